@@ -1,0 +1,61 @@
+// Reads animator controllers from data.
+#include "engine/animation/animator_controller.h"
+
+#include "engine/base/data.h"
+
+namespace engine {
+
+void Read(const Data& data, ClipEvent& event) {
+  data.Required("at", event.at);
+  data.Required("name", event.name);
+  data.Optional("argument", event.argument);
+  data.Check(event.at >= 0 && event.at <= 1, "\"at\" must lie between 0 and 1");
+}
+
+void Read(const Data& data, AnimationClip& clip) {
+  data.Optional("length", clip.length);
+  data.Optional("loop", clip.loop);
+  data.Optional("events", clip.events);
+  data.Check(clip.length > 0 || (clip.length == 0 && !clip.loop), "the clip needs a positive length");
+  data.Check(std::ranges::is_sorted(clip.events, {}, &ClipEvent::at), "events must be in order");
+  if (!data.Has("tracks")) return;
+  for (const auto& [key, curve] : data["tracks"].Members()) {
+    const auto dot = key.rfind('.');
+    const auto channel = ParseEnum<BoneChannel>(key.substr(dot + 1));
+    curve.Check(dot != key.npos && channel, "expected a key such as \"head.pitch\"");
+    clip.tracks.push_back({key.substr(0, dot), *channel, curve.As<Curve>()});
+  }
+}
+
+void Read(const Data& data, AnimatorTransition& transition) {
+  data.Optional("from", transition.from);
+  data.Required("to", transition.to);
+  data.Optional("trigger", transition.trigger);
+  data.Optional("when", transition.when);
+  data.Optional("unless", transition.unless);
+  data.Optional("after", transition.after);
+}
+
+void Read(const Data& data, AnimatorLayer& layer) {
+  for (const auto& [name, state] : data["states"].Members()) {
+    layer.states.push_back({name, state.As<AnimationClip>(), state.Get<std::string>("next", "")});
+  }
+  data.Check(!layer.states.empty(), "a layer needs a state");
+  data.Optional("transitions", layer.transitions);
+
+  const auto checkState = [&](const std::string& name) {
+    if (!name.empty() && !data["states"].Has(name)) data.Fail("there is no state \"" + name + '"');
+  };
+  for (const auto& state : layer.states) checkState(state.next);
+  for (const auto& transition : layer.transitions) {
+    checkState(transition.from);
+    checkState(transition.to);
+  }
+}
+
+void Read(const Data& data, AnimatorController& controller) {
+  data.Required("layers", controller.layers);
+  data.Optional("blendTime", controller.blendTime);
+}
+
+}  // namespace engine

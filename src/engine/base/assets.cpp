@@ -1,0 +1,45 @@
+// The files under assets/.
+#include "engine/base/assets.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/files.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+const fs::path& Assets::Root() {
+  static const fs::path root = [] {
+    const char* chosen = std::getenv("WINDUP_ASSETS");
+    return chosen ? fs::path(chosen) : fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+  }();
+  return root;
+}
+
+bool Assets::Exists(std::string_view path) {
+  std::error_code error;
+  return fs::is_regular_file(Root() / path, error);
+}
+
+std::vector<std::string> Assets::List(std::string_view folder) {
+  std::error_code error;
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, error)) {
+    if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(Root()));
+  }
+  if (error) throw AssetError(fmt::format("assets/{}: {}", folder, error.message()));
+  std::ranges::sort(paths);
+  return paths;
+}
+
+std::string Assets::ReadText(std::string_view path) {
+  auto text = ReadFile(Root() / path);
+  if (!text) throw AssetError(fmt::format("assets/{}: the file is missing or unreadable", path));
+  return std::move(*text);
+}
+
+Data Assets::ReadData(std::string_view path) { return Data::Parse(ReadText(path), fmt::format("assets/{}", path)); }
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// Typed reading of JSON assets.
+#include "engine/base/data.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/numbers.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Only a failure needs a value's path, so it is searched for then instead of being carried along.
+std::optional<std::string> PathTo(const Json& from, const Json* target) {
+  if (&from == target) return "";
+  if (!from.is_structured()) return std::nullopt;
+  for (const auto& item : from.items()) {
+    if (const auto rest = PathTo(item.value(), target)) return '/' + item.key() + *rest;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct Data::Document {
+  Json root;
+  std::string source;
+};
+
+Data Data::Parse(std::string_view text, std::string source) {
+  auto document = std::make_shared<Document>();
+  document->source = std::move(source);
+  try {
+    document->root = Json::parse(text, nullptr, true, true);
+  } catch (const Json::exception& error) {
+    throw AssetError(fmt::format("{}: {}", document->source, error.what()));
+  }
+  return {document, document->root};
+}
+
+void Data::Fail(std::string_view reason) const {
+  const std::string path = PathTo(document_->root, value_).value_or("");
+  throw AssetError(fmt::format("{}: {}: {}", document_->source, path.empty() ? "/" : path, reason));
+}
+
+bool Data::IsText() const { return value_->is_string(); }
+bool Data::IsNumber() const { return value_->is_number(); }
+bool Data::IsList() const { return value_->is_array(); }
+bool Data::IsObject() const { return value_->is_object(); }
+
+bool Data::Has(std::string_view key) const {
+  Check(IsObject(), "expected an object");
+  return value_->contains(key);
+}
+
+Data Data::operator[](std::string_view key) const {
+  if (!Has(key)) Fail(fmt::format("\"{}\" is missing", key));
+  return {document_, *value_->find(key)};
+}
+
+std::vector<Data> Data::Items() const {
+  Check(IsList(), "expected a list");
+  std::vector<Data> items;
+  items.reserve(value_->size());
+  for (const Json& item : *value_) items.push_back({document_, item});
+  return items;
+}
+
+std::vector<std::pair<std::string, Data>> Data::Members() const {
+  Check(IsObject(), "expected an object");
+  std::vector<std::pair<std::string, Data>> members;
+  for (const auto& item : value_->items()) members.emplace_back(item.key(), Data{document_, item.value()});
+  return members;
+}
+
+void Read(const Data& data, bool& value) {
+  data.Check(data.value_->is_boolean(), "expected true or false");
+  value = data.value_->get<bool>();
+}
+
+void Read(const Data& data, int& value) {
+  data.Check(data.value_->is_number_integer(), "expected a whole number");
+  const auto number = data.value_->get<double>();
+  value = ToInt(number);
+  data.Check(value == number, "the number is too large");
+}
+
+void Read(const Data& data, float& value) {
+  data.Check(data.IsNumber(), "expected a number");
+  value = data.value_->get<float>();
+}
+
+void Read(const Data& data, std::string& value) {
+  data.Check(data.IsText(), "expected a text");
+  value = data.value_->get<std::string>();
+}
+
+void Read(const Data& data, Vec2& value) {
+  const auto [x, y] = data.As<std::array<float, 2>>();
+  value = {x, y};
+}
+
+void Read(const Data& data, Vec2i& value) {
+  const auto [x, y] = data.As<std::array<int, 2>>();
+  value = {x, y};
+}
+
+void Read(const Data& data, Vec3& value) {
+  if (data.IsNumber()) {
+    value = Vec3(data.As<float>());
+    return;
+  }
+  const auto [x, y, z] = data.As<std::array<float, 3>>();
+  value = {x, y, z};
+}
+
+void Read(const Data& data, Colour& value) {
+  constexpr std::string_view kReason = "expected \"#RRGGBB\" or \"#RRGGBBAA\"";
+  const auto text = data.As<std::string>();
+  data.Check(text.starts_with('#') && (text.size() == 7 || text.size() == 9), kReason);
+  std::uint32_t bits = 0;
+  const char* end = text.data() + text.size();
+  data.Check(std::from_chars(text.data() + 1, end, bits, 16).ptr == end, kReason);
+  value = text.size() == 7 ? Colour::Hex(bits) : Colour::Hex(bits >> 8, (bits & 255) / 255.f);
+}
+
+void Read(const Data& data, Curve& value) {
+  std::vector<Curve::Key> keys;
+  for (const Vec2& key : data.As<std::vector<Vec2>>()) keys.push_back({key.x, key.y});
+  data.Check(!keys.empty(), "a curve needs a key");
+  data.Check(std::ranges::is_sorted(keys, {}, &Curve::Key::time), "a curve's times must ascend");
+  value = Curve(std::move(keys));
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+// Typed reading of JSON assets. A value that is missing or of the wrong kind stops the load with its file and key.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/curve.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/base/named_enum.h"
+
+namespace engine {
+
+struct AssetError : FatalError {
+  using FatalError::FatalError;
+};
+
+// One value of a data file. A record becomes readable by giving it `void Read(const Data&, Record&)` in its namespace.
+class Data {
+ public:
+  // `source` names the text in errors. Comments are allowed.
+  static Data Parse(std::string_view text, std::string source);
+
+  bool Has(std::string_view key) const;
+  Data operator[](std::string_view key) const;
+  std::vector<Data> Items() const;
+  // In the file's order.
+  std::vector<std::pair<std::string, Data>> Members() const;
+
+  bool IsText() const;
+  bool IsNumber() const;
+  bool IsList() const;
+  bool IsObject() const;
+
+  template <class T>
+  T As() const {
+    T value{};
+    Read(*this, value);
+    return value;
+  }
+  template <class T>
+  T Get(std::string_view key) const {
+    return (*this)[key].As<T>();
+  }
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    Optional(key, fallback);
+    return fallback;
+  }
+  template <class T>
+  void Required(std::string_view key, T& field) const {
+    Read((*this)[key], field);
+  }
+  // Leaves the field as it is when the key is absent.
+  template <class T>
+  void Optional(std::string_view key, T& field) const {
+    if (Has(key)) Required(key, field);
+  }
+
+  [[noreturn]] void Fail(std::string_view reason) const;
+  void Check(bool holds, std::string_view reason) const {
+    if (!holds) Fail(reason);
+  }
+
+  friend void Read(const Data& data, bool& value);
+  friend void Read(const Data& data, int& value);
+  friend void Read(const Data& data, float& value);
+  friend void Read(const Data& data, std::string& value);
+
+ private:
+  struct Document;
+  Data(std::shared_ptr<const Document> document, const nlohmann::ordered_json& value)
+      : document_(std::move(document)), value_(&value) {}
+
+  std::shared_ptr<const Document> document_;
+  const nlohmann::ordered_json* value_;
+};
+
+// Vectors are lists, and a Vec3 may be one number for all three. Colours are "#RRGGBB" or "#RRGGBBAA".
+// Curves are lists of [time, value]. Enumerations are their members' names.
+void Read(const Data& data, Vec2& value);
+void Read(const Data& data, Vec2i& value);
+void Read(const Data& data, Vec3& value);
+void Read(const Data& data, Colour& value);
+void Read(const Data& data, Curve& value);
+
+template <NamedEnum E>
+void Read(const Data& data, E& value) {
+  const auto name = data.As<std::string>();
+  const auto member = ParseEnum<E>(name);
+  if (!member) data.Fail("unknown name \"" + name + '"');
+  value = *member;
+}
+
+template <class T>
+void Read(const Data& data, std::optional<T>& value) {
+  value = data.As<T>();
+}
+
+template <class T>
+void Read(const Data& data, std::vector<T>& values) {
+  values.clear();
+  for (const Data& item : data.Items()) values.push_back(item.As<T>());
+}
+
+template <class T, std::size_t N>
+void Read(const Data& data, std::array<T, N>& values) {
+  const auto items = data.Items();
+  if (items.size() != N) data.Fail("expected " + std::to_string(N) + " entries");
+  for (std::size_t i = 0; i < N; ++i) Read(items[i], values[i]);
+}
+
+// An object keyed by member names; members that it leaves out keep their values.
+template <class E, class T>
+void Read(const Data& data, EnumArray<E, T>& values) {
+  for (const auto& [name, item] : data.Members()) {
+    const auto member = ParseEnum<E>(name);
+    if (!member) item.Fail("unknown key");
+    Read(item, values[*member]);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// The log, and the guard that keeps one callback's exception from ending the game.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+
+// An error that the game cannot go on after, such as a bad asset. No guard catches it.
+struct FatalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Main thread only.
+class Log {
+ public:
+  enum class Level { Info, Warning, Error, Fault };
+  using Sink = std::function<void(Level, std::string_view)>;
+
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Format(Level::Info, format, fmt::make_format_args(args...));
+  }
+  template <class... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Format(Level::Warning, format, fmt::make_format_args(args...));
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Format(Level::Error, format, fmt::make_format_args(args...));
+  }
+  static void Write(Level level, std::string_view message);
+
+  // Reports an exception that was caught and survived.
+  static void Fault(const std::exception& error, std::string_view where = {});
+  static int FaultCount();
+
+  // The sink hears every message until the run ends.
+  static void AddSink(Sink sink);
+  static std::string_view LevelName(Level level);
+
+ private:
+  static void Format(Level level, fmt::string_view format, fmt::format_args args);
+};
+
+// Runs the work; an exception ends only the work, and is logged as a fault. Tells whether it ran to its end.
+template <class Work>
+bool Guard(Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Fault(error);
+    return false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Splitting, trimming and replacing in text.
+#include "engine/base/strings.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::string ShiftLetters(std::string_view text, char from, char to) {
+  std::string shifted(text);
+  std::ranges::transform(shifted, shifted.begin(),
+                         [=](char c) { return c >= from && c < from + 26 ? static_cast<char>(c - from + to) : c; });
+  return shifted;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (;;) {
+    const auto end = text.find(separator);
+    pieces.emplace_back(text.substr(0, end));
+    if (end == text.npos) return pieces;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const auto first = text.find_first_not_of(kBlanks);
+  return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// The components that take part in one per-frame pass.
+#include "engine/scene/pass.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Pass::RunsBefore(const Component& a, const Component& b) {
+  return std::pair(a.ExecutionOrder(), a.serial_) < std::pair(b.ExecutionOrder(), b.serial_);
+}
+
+void Pass::Enlist(Component& component) {
+  if (!(component.passes_ & bit_) || (component.listedPasses_ & bit_)) return;
+  component.listedPasses_ |= bit_;
+  joining_.emplace_back(component);
+}
+
+void Pass::Refresh() {
+  const auto hasLeft = [this](const Ref<Component>& member) {
+    if (member && !member->running_) member->listedPasses_ &= ~bit_;
+    return !member || !member->running_;
+  };
+  std::erase_if(members_, hasLeft);
+  std::erase_if(joining_, hasLeft);
+  if (joining_.empty()) return;
+
+  const auto before = [](const Ref<Component>& a, const Ref<Component>& b) { return RunsBefore(*a, *b); };
+  std::ranges::sort(joining_, before);
+  const auto firstNew = members_.insert(members_.end(), joining_.begin(), joining_.end());
+  std::inplace_merge(members_.begin(), firstNew, members_.end(), before);
+  joining_.clear();
+}
+
+void Pass::Run() {
+  Refresh();
+  for (const auto& member : members_) {
+    Component& component = *member;
+    if (component.running_ && component.started_) component.Guarded([&] { (component.*hook_)(); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// The few components that must start, or read the back key, before the rest.
+#pragma once
+
+namespace game::execution_order {
+
+inline constexpr int kLocManager = -40;
+inline constexpr int kPanelManager = -30;
+inline constexpr int kPopupManager = -20;
+inline constexpr int kMasterManager = -10;
+// Screens that others lie over, and that ask whether such an overlay has just taken the back key.
+inline constexpr int kBaseScreen = 10;
+
+}  // namespace game::execution_order
