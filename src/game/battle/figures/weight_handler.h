@@ -1,0 +1,33 @@
+// How far and how fast each weight class is knocked back.
+#pragma once
+
+#include "game/battle/catalogue/animal_enums.h"
+
+namespace game {
+
+struct WeightInfo {
+  float knockbackDistance = 1;
+  float knockbackTime = 1;
+  // A factor on the speed over the fraction travelled.
+  Curve knockbackCurve;
+  // A factor on the distance, by the attacker's class.
+  EnumArray<AnimalWeights, float> multiplierFromOtherWeights;
+};
+
+struct WeightHandler {
+  static constexpr std::string_view kPath = "units/weights.json";
+
+  EnumArray<AnimalWeights, WeightInfo> weightInfos;
+
+  float GetKnockbackDistance(AnimalWeights attacker, AnimalWeights victim) const {
+    return weightInfos[victim].knockbackDistance * weightInfos[victim].multiplierFromOtherWeights[attacker];
+  }
+  float GetKnockbackTime(AnimalWeights victim) const { return weightInfos[victim].knockbackTime; }
+  float EvaluateCurve(float deltaLerp, AnimalWeights weightClass) const {
+    return weightInfos[weightClass].knockbackCurve.Evaluate(deltaLerp);
+  }
+};
+
+void Read(const Data& data, WeightHandler& handler);
+
+}  // namespace game
