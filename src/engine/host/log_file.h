@@ -1,0 +1,14 @@
+// Log sinks that write timed lines.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+// Starts the file afresh, and again whenever it has grown large.
+Log::Sink FileLog(const std::filesystem::path& path);
+Log::Sink StandardErrorLog();
+
+}  // namespace engine

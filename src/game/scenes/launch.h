@@ -1,0 +1,25 @@
+// Starts the game in a world: what the window, the scripted player and the tests all have in common.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "game/prelude.h"
+
+namespace game {
+
+struct LaunchOptions {
+  std::filesystem::path profile;
+  // Empty means the profile's own.
+  std::filesystem::path backend;
+  Vec2i size{540, 960};
+};
+
+// "540x960"; none unless both numbers are sensible for a window.
+std::optional<Vec2i> ParseScreenSize(std::string_view text);
+
+// Opens the profile and asks for the loading scene. Throws a FatalError when the profile cannot be used.
+void Launch(const LaunchOptions& options);
+
+}  // namespace game

@@ -1,0 +1,34 @@
+// The command-line options that every program which runs the game takes.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <functional>
+
+#include "engine/base/version.h"
+#include "game/scenes/launch.h"
+
+inline void AddLaunchArguments(CLI::App& app, game::LaunchOptions& options) {
+  app.set_version_flag("--version", app.get_name() + ' ' + std::string(engine::ApplicationVersion()));
+  app.add_option("--profile", options.profile, "The folder that holds the save")->option_text("DIR");
+  app.add_option("--backend", options.backend, "A back-end file to share with other players")->option_text("FILE");
+  const auto setSize = [&options](const std::string& text) {
+    const auto size = game::ParseScreenSize(text);
+    if (!size) throw CLI::ValidationError("--size", "expected a size such as 540x960, each side from 200 to 8192");
+    options.size = *size;
+  };
+  app.add_option_function<std::string>("--size", setSize, "The window's size (540x960)")->option_text("WxH");
+}
+
+// Parses the arguments and runs the program. Any failure becomes one line and a non-zero exit status.
+inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& run) {
+  try {
+    app.parse(argc, argv);
+    return run();
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), error.what());
+    return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
+  }
+}

@@ -1,0 +1,36 @@
+// Reads the options, opens the window and runs the game.
+#include <cstdlib>
+#include <random>
+
+#include "engine/host/window.h"
+#include "engine/scene/world.h"
+#include "launch_arguments.h"
+
+namespace {
+
+std::filesystem::path DefaultProfile() {
+  constexpr const char* kFolder = "windup-brigade";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / kFolder;
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share" / kFolder;
+  throw engine::FatalError("HOME is not set: name a folder for the save with --profile");
+}
+
+int Play(game::LaunchOptions options) {
+  if (options.profile.empty()) options.profile = DefaultProfile();
+  engine::World world;
+  engine::Random() = engine::Generator(std::random_device{}());
+  game::Launch(options);
+  engine::Window(world, "Windup Brigade", options.size).Run();
+  world.Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Windup Brigade: buy toys, merge them and watch them fight.", "windup");
+  game::LaunchOptions options;
+  AddLaunchArguments(app, options);
+  return RunProgram(app, argc, argv, [&] { return Play(options); });
+}
