@@ -1,0 +1,46 @@
+// Dates, numbers, curves and data files at their edges.
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/base/clock.h"
+#include "engine/base/data.h"
+#include "engine/base/numbers.h"
+
+namespace engine {
+namespace {
+
+TEST(Dates, RoundTripAndRefuseWhatDoesNotExist) {
+  for (const char* text : {"2030-01-31 13:05:00", "0001-01-01 00:00:00", "2028-02-29 23:59:59"}) {
+    EXPECT_EQ(FormatDateTime(ParseDateTime(text).value()), text);
+  }
+  for (const char* text : {"", "2030-02-30 00:00:00", "2030-01-31 24:00:00", "2030-01-31", "2030-01-31 13:05:00x"}) {
+    EXPECT_FALSE(ParseDateTime(text)) << text;
+  }
+}
+
+TEST(Numbers, SaturateAndParseWholeTextsOnly) {
+  EXPECT_EQ(ToInt(1e30), INT_MAX);
+  EXPECT_EQ(ToInt(std::nan("")), 0);
+  EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  for (const char* text : {"", "1.5", "12a", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+TEST(Curves, ClampAtTheirEndsAndNeverOvershootAKey) {
+  const Curve curve{{0, 0}, {0.1f, 1}, {0.9f, 1}, {1, 0.5f}};
+  EXPECT_EQ(curve.Evaluate(-5), 0);
+  EXPECT_EQ(curve.Evaluate(5), 0.5f);
+  for (float t = 0; t < 1; t += 0.01f) EXPECT_LE(curve.Evaluate(t), 1.0001f);
+  EXPECT_FLOAT_EQ(Curve::Linear().Evaluate(0.3f), 0.3f);
+}
+
+TEST(DataFiles, ABadValueNamesItsFileKeyAndReason) {
+  const Data data = Data::Parse(R"({"toys": [{"speed": "fast"}]} // comments are fine)", "toys.json");
+  EXPECT_THAT([&] { data["toys"].Items()[0].Get<float>("speed"); },
+              testing::ThrowsMessage<AssetError>("toys.json: /toys/0/speed: expected a number"));
+}
+
+}  // namespace
+}  // namespace engine
