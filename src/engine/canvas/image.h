@@ -1,0 +1,76 @@
+// A picture on the canvas: SVG art, a texture or a plain colour.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/graphic.h"
+
+namespace engine {
+
+class Texture;
+struct Raster;
+
+// Replaces a placeholder, written "#RRGGBB" in the SVG, before the art is rasterised. Alpha is not used.
+struct ColourSwap {
+  Colour from, to;
+  bool operator==(const ColourSwap&) const = default;
+};
+
+// Shows `texture` if there is one, else `sprite`, else a plain rectangle; `colour` tints all three.
+class Image final : public Graphic {
+ public:
+  enum class Mode {
+    Stretch,
+    // Keeps the picture's shape, as large as fits.
+    Fit,
+    // Keeps the picture's shape and covers the rectangle; the excess is cut off.
+    Cover,
+    // Keeps the corners given by `slice` and stretches what lies between. Art only.
+    Sliced,
+    // Repeats from the bottom left. Art only.
+    Tiled
+  };
+  // What `fillAmount` uncovers: from the left, from the bottom, or clockwise from the top.
+  enum class Fill { Horizontal, Vertical, Radial };
+
+  explicit Image(std::string spritePath = {}, Mode drawMode = Mode::Fit)
+      : sprite(std::move(spritePath)), mode(drawMode) {}
+  explicit Image(Colour plain) : Image() { colour = plain; }
+
+  // The path of an SVG below assets/art, without the extension: "icons/coin".
+  std::string sprite;
+  std::vector<ColourSwap> swaps;
+  std::shared_ptr<const Texture> texture;
+
+  Mode mode;
+  // In the SVG's own units.
+  Edges slice;
+  // Canvas units for each SVG unit, when sliced or tiled.
+  float artScale = 1;
+  // Shifts a tiled picture, in tiles.
+  Vec2 tileOffset;
+  Fill fill = Fill::Horizontal;
+  float fillAmount = 1;
+  // Drains the colour, for something locked or unavailable.
+  bool greyed = false;
+
+  // The asset file of a sprite.
+  static std::string SpriteFile(std::string_view sprite);
+
+  void Paint(Painter& painter, Rect rect) override;
+
+ private:
+  const Raster& RasterAt(Painter& painter, Vec2 size);
+  void PaintSliced(Painter& painter, Rect rect, Vec2 artSize);
+  void PaintTiled(Painter& painter, Rect rect, Vec2 artSize);
+
+  std::shared_ptr<Raster> raster_;
+  std::string rasterSprite_;
+  std::vector<ColourSwap> rasterSwaps_;
+  Vec2i wantedPixels_;
+  std::uint64_t paintedFrame_ = 0;
+};
+
+}  // namespace engine
