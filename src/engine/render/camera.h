@@ -1,0 +1,54 @@
+// A perspective view of the scene, along its object's +z.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Camera : public EngineComponent {
+ public:
+  // Vertical, in degrees.
+  float fieldOfView = 60;
+  float nearClip = 0.5f;
+  float farClip = 300;
+  // A camera that sees no layer draws nothing and clears nothing.
+  LayerMask cullingMask = kAllLayers;
+  // Lower depths draw first.
+  float depth = 0;
+  // None draws over what earlier cameras drew. A target texture is then cleared to transparent.
+  std::optional<Colour> clearColour;
+  // None draws to the screen.
+  RenderTexture targetTexture;
+  // From 0 to 1. The screen takes the greatest blur of its cameras; the canvas stays sharp.
+  float blur = 0;
+
+  // The running cameras by depth.
+  static std::vector<Camera*> All();
+  // The first running camera that draws something to the screen.
+  static Ref<Camera> Main();
+
+  // That of the target texture or the screen.
+  Vec2i PixelSize() const;
+  float Aspect() const;
+
+  // Screen points are pixels from the bottom left; the viewport runs from (0, 0) there to (1, 1). A point's z is its
+  // distance in front of the camera.
+  Ray ScreenPointToRay(Vec2 point) const;
+  Vec3 WorldToScreenPoint(Vec3 point) const;
+  Vec3 WorldToViewportPoint(Vec3 point) const;
+  Vec3 ScreenToWorldPoint(Vec3 point) const;
+  Vec2 ScreenToViewportPoint(Vec2 point) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Half the view's width and height at distance 1.
+  Vec2 HalfExtent() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// A model as its file describes it: simple shapes on the bones of a rig. docs/art.md has the format.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/shape.h"
+
+namespace engine {
+
+class Data;
+
+inline constexpr int kMaxBones = 16;
+inline constexpr int kMaxMeshLevel = 5;
+
+struct Bone {
+  std::string name;
+  // Always earlier in the list; -1 for none.
+  int parent = -1;
+  // What it turns about, in the model's space.
+  Vec3 pivot;
+};
+
+struct Piece {
+  enum class Side { Both, Friend, Enemy };
+
+  Shape shape;
+  // From the shape's space to the model's, at rest.
+  Mat4 transform{1};
+  Colour colour;
+  int bone = 0;
+  int firstLevel = 1, lastLevel = kMaxMeshLevel;
+  Side side = Side::Both;
+  // From 0 (cloth) to 1 (polished).
+  float gloss = 0.7f;
+  // Unlit, and left alone like a kept piece.
+  bool glows = false;
+  // Finishes and the enemy's tint leave it alone.
+  bool keepsColour = false;
+
+  bool IsShown(int level, bool enemy) const {
+    return level >= firstLevel && level <= lastLevel && side != (enemy ? Side::Friend : Side::Enemy);
+  }
+};
+
+struct Model {
+  // Empty for a rigid model, which has just one bone.
+  std::string rig;
+  std::vector<Bone> bones;
+  // Includes, mirrors and repeats are all spelled out.
+  std::vector<Piece> pieces;
+
+  // `name` is the path below assets/models without ".json", such as "toys/Barbarian". Valid until the run ends.
+  static const Model& Load(std::string_view name);
+  static bool Exists(std::string_view name);
+
+  std::optional<int> FindBone(std::string_view name) const;
+  // At rest, in the model's space.
+  Bounds GetBounds(int level = 1) const;
+};
+
+void Read(const Data& data, Model& model);
+
+}  // namespace engine

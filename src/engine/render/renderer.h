@@ -1,0 +1,22 @@
+// Draws whole frames: every camera, then the overlay.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+// Draws over the cameras' picture. It finds the target bound, the viewport set to `size` with y up, premultiplied
+// blending on, and depth, culling and scissor off. There is one overlay, and it lasts until the run ends.
+void SetOverlay(std::function<void(Vec2i size)> draw);
+
+// Into the window's back buffer, at the screen's size. The host swaps.
+void DrawFrame();
+// Draws the same picture off screen. Opens a hidden graphics context if there is no window.
+Bitmap CaptureFrame();
+
+// Of the last frame drawn or captured, the overlay's included.
+int DrawCallCount();
+
+}  // namespace engine
