@@ -1,0 +1,34 @@
+// The mission table, CSVs/Missions: each type's goals, rewards and text.
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "game/progression/missions/mission.h"
+
+namespace game {
+
+enum class LocIDs;
+
+class MissionsStats {
+ public:
+  struct MissionsStat {
+    enum class CSVColumns { MissionID, Goals, CoinReward, GemReward, TicketReward, Description };
+
+    Missions missionID = Missions::OpenChests;
+    // Each by difficulty.
+    EnumArray<MissionDifficulty, int> goals, coinReward, gemReward, ticketReward;
+    LocIDs descritpion{};
+  };
+
+  static void Initialise();
+  // Replaces the table. Throws an AssetError for a short row or a repeated type.
+  static void ReadFromString(std::string_view text);
+
+  // In file order.
+  static const std::vector<MissionsStat>& Stats();
+  static const std::map<Missions, MissionsStat>& StatsById();
+};
+
+}  // namespace game

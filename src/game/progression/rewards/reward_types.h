@@ -1,0 +1,32 @@
+// The kinds of reward that chests, packs, tickets and popups deal in.
+#pragma once
+
+#include <vector>
+
+#include "game/progression/wallet/currency.h"
+
+namespace game {
+
+NAMED_ENUM(CardPackTypes, Basic, Super)
+// The pictures of the generic reward popup.
+NAMED_ENUM(LevelRewards, Coins, Gems, BasicChest, EpicChest)
+NAMED_ENUM(RewardTypes, Card, Chest, CardPack, Currency)
+
+// What a day's mission tickets pay at one threshold.
+struct TicketRewardItem {
+  int ticketUnlockThreshold = 0;
+  RewardTypes reward = RewardTypes::Card;
+  CardPackTypes cardPackType = CardPackTypes::Basic;
+  Currency currencyType = Currency::Coins;
+  int currencyAmount = 0;
+  ChestTypes chestType = ChestTypes::BasicChest;
+};
+
+void Read(const Data& data, TicketRewardItem& item);
+
+struct OpenedPack {
+  CardPackTypes type = CardPackTypes::Basic;
+  std::vector<int> animals;
+};
+
+}  // namespace game
