@@ -1,0 +1,64 @@
+// The saved-values store: every saved value of the game, kept as one JSON text in one device preference.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "game/prelude.h"
+
+namespace game {
+
+// Writes stay in memory until Save. A key that the store lacks is looked for among the plain device preferences.
+class ExtendedPlayerPrefs {
+ public:
+  // A list or an object, which no reader takes but which survives a save.
+  struct RawJson {
+    std::string text;
+    bool operator==(const RawJson&) const = default;
+  };
+  using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string, RawJson>;
+  using Dictionary = std::map<std::string, Value, std::less<>>;
+
+  static constexpr std::string_view SavedValueKey = "SavedValues";
+  static constexpr std::string_view TimeLastSavedKey = "LastTimeSaved";
+  static constexpr DateTime EpochTime{};
+
+  // A value that cannot be had as the type counts as absent. The default is never stored.
+  static int GetInt(std::string_view key, int defaultValue = 0) { return FindInt(key).value_or(defaultValue); }
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static std::optional<int> FindInt(std::string_view key);
+  static std::optional<std::string> FindString(std::string_view key);
+  static bool HasKey(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string value);
+  static void DeleteKey(std::string_view key);
+  // Deletes the plain device preferences too.
+  static void DeleteAll();
+
+  // Replaces what is in memory with what was last saved.
+  static void Load();
+  // Writes to the device. The save tables are copied in first, so that every save is of one consistent moment.
+  static void Save();
+  // Raised at the start of Save, for whoever holds values that the store has not seen yet.
+  static Event<>& BeforeSave();
+  // In UTC.
+  static DateTime GetTimeLastSaved();
+
+  // Replaces what is in memory. False, leaving the store empty, unless the text is a JSON object.
+  static bool DeserialisePlayerPrefs(std::string_view input);
+  static std::optional<Dictionary> DeserialiseToDictionary(std::string_view input);
+  // Empty, or none, when the store was never loaded.
+  static std::string SerialisePlayerPrefs();
+  static std::optional<std::vector<std::uint8_t>> SerialisePlayerPrefsToData();
+};
+
+}  // namespace game

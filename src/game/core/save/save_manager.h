@@ -1,0 +1,62 @@
+// The tables in which the managers keep their saved state, and the codecs for what is saved as text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/save/saved_keys.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class Army;
+struct Mission;
+struct UnitLoccationContainer;
+
+class SaveManager : public Component {
+ public:
+  // Builds the tables afresh from the saved-values store.
+  void Initialise();
+  void LoadAllData();
+
+  // An absent key takes the default, and keeps it.
+  int GetInt(SavedInts id, int defaultValue = 0);
+  std::string GetString(SavedStrings id, std::string_view defaultValue = {});
+  // `saveImmediately` copies the value into the saved-values store; neither way reaches the device.
+  void SetInt(SavedInts id, int value, bool saveImmediately = false);
+  void SetString(SavedStrings id, std::string value, bool saveImmediately = false);
+  void SaveIndividualIntsToPrefs(SavedInts parameter);
+  void SaveIndividualStringToPrefs(SavedStrings parameter);
+  // Writes everything to the device.
+  void SaveToPlayerPrefs();
+
+  // The codecs. Their writers save immediately; the army's and the formation's validate both ways.
+
+  std::vector<int> LoadAnimalsArray(SavedStrings toLoad) const;
+  void SaveAnimalsArray(const std::vector<int>& animals, SavedStrings saveAs);
+  // None when there is no saved set, or it is damaged.
+  std::optional<std::vector<Mission>> LoadDailyMissions() const;
+  void SaveDailyMissions(const std::vector<Mission>& dailyMissions);
+  Army LoadTroopInventory();
+  void SaveArmyValues(Army& army);
+  std::vector<UnitLoccationContainer> LoadCurrentFormation();
+  void SaveCurrentFormation(std::vector<UnitLoccationContainer>& formation);
+
+  // These repair in place, queue compensation for any damage, and answer true when there was none.
+  bool ValidateArmy(Army& army, bool sendAnalytic);
+  bool ValidateFormation(std::vector<UnitLoccationContainer>& formation, bool sendAnalytic);
+
+  void OnCreate() override;
+  void OnApplicationQuit() override;
+
+ private:
+  void CopyTablesToStore();
+
+  EnumArray<SavedInts, std::optional<int>> runtimeInts_;
+  EnumArray<SavedStrings, std::optional<std::string>> runtimeStrings_;
+  bool initialised_ = false;
+};
+
+}  // namespace game

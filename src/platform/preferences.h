@@ -1,0 +1,43 @@
+// The device's preference store: integers, floats and strings by key.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// Changes stay in memory until Flush. This base keeps them there for good; a subclass adds storage.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  virtual ~Preferences() = default;
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // An entry of another type reads as the fallback, except that an integer serves as a float.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // None when the key is absent.
+  const Value* Find(std::string_view key) const;
+
+  void SetInt(std::string_view key, int value) { values_[std::string(key)] = value; }
+  void SetFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
+  void SetString(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }
+  void DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
+  void DeleteAll() { values_.clear(); }
+
+  // Writes everything to storage. A failure is logged and leaves what was stored before whole.
+  virtual bool Flush() { return true; }
+  // For an entry whose content turns out to be unreadable: keeps it where no later write reaches it, and puts the last
+  // good copy's entry in its place, if there is one.
+  virtual void SetAside(std::string_view key) { DeleteKey(key); }
+
+ protected:
+  using Values = std::map<std::string, Value, std::less<>>;
+  Values values_;
+};
+
+}  // namespace platform
