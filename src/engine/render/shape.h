@@ -10,40 +10,43 @@
 namespace engine {
 
 // All are centred on the origin, and the round ones stand along y. `round` is the radius of the edges.
+namespace solid {
 
-struct BoxShape {
+struct Box {
   Vec3 size{1};
   float round = 0;
 };
 
-struct SphereShape {
+struct Sphere {
   float radius = 0.5f;
   // Only the upper half, closed by a flat base.
   bool dome = false;
 };
 
 // A cylinder or cone.
-struct ConeShape {
+struct Cone {
   float bottomRadius = 0.5f, topRadius = 0.5f, height = 1, round = 0;
 };
 
 // `length` lies between the centres of its two ends.
-struct CapsuleShape {
+struct Capsule {
   float bottomRadius = 0.5f, topRadius = 0.5f, length = 1;
 };
 
 // An arc of less than 360 degrees is centred on +z.
-struct TorusShape {
+struct Torus {
   float radius = 0.5f, tubeRadius = 0.1f, arc = 360;
 };
 
 // An outline in x and y, given thickness along z.
-struct PrismShape {
+struct Prism {
   std::vector<Vec2> outline;
   float depth = 0.1f, round = 0;
 };
 
-using Shape = std::variant<BoxShape, SphereShape, ConeShape, CapsuleShape, TorusShape, PrismShape>;
+}  // namespace solid
+
+using Shape = std::variant<solid::Box, solid::Sphere, solid::Cone, solid::Capsule, solid::Torus, solid::Prism>;
 
 // The cross product of a triangle's first two edges points outwards.
 struct Surface {
