@@ -1,0 +1,80 @@
+// Keeps the current language and answers text look-ups in it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/core/execution_order.h"
+#include "game/prelude.h"
+#include "game/ui/localisation/loc_ids.h"
+#include "game/ui/localisation/loc_languages.h"
+#include "game/ui/localisation/loc_table.h"
+#include "game/ui/localisation/substrings.h"
+
+namespace game {
+
+// What a language changes about its labels' type: assets/texts/fonts/<language>_FontOverride.json.
+struct FontOverrideScriptable {
+  std::string font;
+  float fontSizePercentage = 1;
+};
+void Read(const Data& data, FontOverrideScriptable& fontOverride);
+
+// Every scene that shows text has one; add it before any label.
+class LocManager : public Component {
+ public:
+  static constexpr std::string_view SelectedLanguagePlayerPrefsKey = "CurrentLanguage";
+  static constexpr std::string_view LocCSVFileName = "Loc_Strings";
+
+  static inline Ref<LocManager> instance;
+  static LocManager& Instance() { return *instance; }
+
+  LocLanguages CurrentLanguage() const { return currentLanguage_; }
+  // Refreshes every label on an active object.
+  void SetLanguage(LocLanguages language);
+  void SaveLanguageSelection() const;
+  static LocLanguages GetInstalledLanguage();
+  static void RefreshAllLocalizedText();
+
+  bool IsLanguageRightToLeft() const { return IsLanguageRightToLeft(currentLanguage_); }
+  static bool IsLanguageRightToLeft(LocLanguages language);
+  // None when the current language keeps the labels' own type.
+  const std::optional<FontOverrideScriptable>& GetOverrideFont() const { return fontOverrides_[currentLanguage_]; }
+
+  bool IsValidCSVLineNo(int csvLineNo) const { return table_.HasRow(csvLineNo); }
+  // Empty for a row that the table lacks.
+  std::string Get(int csvLineNo) const;
+  std::string Get(LocIDs id) const { return Get(static_cast<int>(id)); }
+  std::string Get(LocIDs id, LocLanguages language) const;
+  // By the member's name; any other name throws.
+  std::string Get(std::string_view locID) const { return Get(locID, currentLanguage_); }
+  std::string Get(std::string_view locID, LocLanguages language) const;
+  std::string Get(LocIDs id, const Substrings& substrings) const { return substrings.Fill(Get(id)); }
+  std::string GetWithSubstrings(LocIDs id, const Substrings& substrings) const { return Get(id, substrings); }
+  std::string GetWithSubstrings(LocIDs id, std::span<const LocIDs> substrings) const;
+
+  void Initialise();
+
+  void OnCreate() override;
+  void Start() override { RefreshAllLocalizedText(); }
+  int ExecutionOrder() const override { return execution_order::kLocManager; }
+
+ private:
+  void LoadFontOverrides();
+
+  LocTable table_;
+  EnumArray<LocLanguages, std::optional<FontOverrideScriptable>> fontOverrides_;
+  LocLanguages currentLanguage_ = LocLanguages::English;
+};
+
+// Language actions for buttons. Each also saves the choice.
+struct LocNotifier {
+  static void ChangeToNextLanguage();
+  static void ChangeToPreviousLanguage();
+  // One step beyond either end wraps round.
+  static void ChangeLanguage(int language);
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// Shows popups one at a time, in the order in which they were asked for.
+#pragma once
+
+#include "game/core/execution_order.h"
+#include "game/prelude.h"
+#include "game/ui/popups/popup.h"
+
+namespace game {
+
+// Finds every Popup below its object at its first frame; requests made earlier open then.
+class PopupManager : public Component {
+ public:
+  static inline Ref<PopupManager> instance;
+
+  // The overlay that dims the screen, with the four states of ui_state. It lies behind the popups, outside all of them,
+  // and its clips decide when it swallows taps. May be absent.
+  Ref<Animator> popupDarkenator;
+
+  // Unless duplicates are allowed, a request for a kind that is open or queued is dropped.
+  static void ShowOrEnqueuePopup(PopupInfo info, bool allowDuplicate = false);
+  static void EnqueuePopup(PopupInfo info);
+  static void ShowPendingPopups();
+  static void CloseActivePopup();
+  static void CancelAllPopups();
+  static void ClearPendingPopups();
+
+  // The open popup, or none; one that is closing no longer counts. Ask it whether it IsFullyShown.
+  static Ref<Popup> CurrentActivePopup();
+  static bool PopupActive() { return static_cast<bool>(CurrentActivePopup()); }
+  static bool IsPopupActive(PopupIDs id);
+  // Open, or still closing.
+  static bool PopupShowing();
+
+  static const EnumArray<PopupIDs, Ref<Popup>>& Popups();
+  // The component on or below that popup's object, or none.
+  template <class Content>
+  static Ref<Content> FindContent(PopupIDs id) {
+    return Popups()[id] ? Popups()[id]->Owner().GetInChildren<Content>(Search::IncludeInactive) : nullptr;
+  }
+
+  void OnCreate() override { instance = this; }
+  void Start() override;
+  void OnDestroy() override;
+  int ExecutionOrder() const override { return execution_order::kPopupManager; }
+
+ private:
+  bool LoadPopups();
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// Plays a sound when the panel on its object starts to open or close.
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace game {
+
+class PanelAudioListener : public Component {
+ public:
+  std::string onEnableSound, onDisableSound;
+
+  void PlayOnEnable() const;
+  void PlayOnDisable() const;
+
+  void Start() override;
+};
+
+}  // namespace game
