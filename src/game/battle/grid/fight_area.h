@@ -9,7 +9,7 @@
 namespace game {
 
 class AnimalPrefabContainer;
-class ChallengeInfo;
+struct ChallengeInfo;
 class GridManager;
 struct Level;
 

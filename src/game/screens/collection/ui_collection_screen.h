@@ -1,0 +1,32 @@
+// The collection tab: a card for every unit kind, the unlocked ones first.
+#pragma once
+
+#include <vector>
+
+#include "game/prelude.h"
+
+namespace game {
+
+class UI_AnimalTileCollection;
+
+class UI_CollectionScreen : public Component {
+ public:
+  Template cardTemplate;
+  Ref<Text> animalsAmount;
+  Ref<SceneObject> animalsLockedTransform, animalsUnlockedTransform;
+  // Shown while some kind is locked.
+  Ref<SceneObject> lockedHeading;
+  Ref<ScrollView> animalsScrollRect;
+
+  void Start() override;
+  void WhenEnabled();
+  void UpdateInfo() { WhenEnabled(); }
+
+ private:
+  // In the order of the catalogue's `usedIds`.
+  std::vector<Ref<UI_AnimalTileCollection>> tiles_;
+};
+
+void BuildCollectionPanel(SceneObject& parent);
+
+}  // namespace game
