@@ -51,8 +51,8 @@ class Global {
   static constexpr int TargetLayer = 13;
 
   static constexpr std::string_view globalIconsPath = "ui/global_icons.json";
-  static constexpr std::string_view weightHandlerPath = "units/weight_handler.json";
-  static constexpr std::string_view missionsPath = "tables/Missions.tsv";
+  static constexpr std::string_view weightHandlerPath = "units/weights.json";
+  static constexpr std::string_view missionsPath = "CSVs/Missions.tsv";
 
   // Loads the two shared assets, so that a bad one stops the start instead of a battle.
   static void Initialise();

@@ -49,7 +49,7 @@ class MasterManager : public Component {
   Ref<game::PvpManager> pvpManager;
   std::shared_ptr<game::AnimalsContainer> animalsContainer;
   std::shared_ptr<game::StoreInfo> storeInfo;
-  std::shared_ptr<game::ChallengesContainer> challengesContainer;
+  Ref<game::ChallengesContainer> challengesContainer;
   AudioSnapshot sfxOn, sfxOff;
 
   // None outside the main scene.

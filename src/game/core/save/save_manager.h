@@ -11,7 +11,7 @@
 
 namespace game {
 
-class Army;
+class ArmyTable;
 struct Mission;
 struct UnitLoccationContainer;
 
@@ -39,13 +39,13 @@ class SaveManager : public Component {
   // None when there is no saved set, or it is damaged.
   std::optional<std::vector<Mission>> LoadDailyMissions() const;
   void SaveDailyMissions(const std::vector<Mission>& dailyMissions);
-  Army LoadTroopInventory();
-  void SaveArmyValues(Army& army);
+  ArmyTable LoadTroopInventory();
+  void SaveArmyValues(ArmyTable& army);
   std::vector<UnitLoccationContainer> LoadCurrentFormation();
   void SaveCurrentFormation(std::vector<UnitLoccationContainer>& formation);
 
   // These repair in place, queue compensation for any damage, and answer true when there was none.
-  bool ValidateArmy(Army& army, bool sendAnalytic);
+  bool ValidateArmy(ArmyTable& army, bool sendAnalytic);
   bool ValidateFormation(std::vector<UnitLoccationContainer>& formation, bool sendAnalytic);
 
   void OnCreate() override;

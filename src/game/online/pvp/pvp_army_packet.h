@@ -1,0 +1,26 @@
+// A defending army as it is published.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/battle/army/unit_container.h"
+#include "game/prelude.h"
+
+namespace game {
+
+struct PvpArmyPacket {
+  Formation formation;
+  Vec2i gridSize{0, 0};
+
+  std::string ToJson() const;
+  // None for a text of any other shape.
+  static std::optional<PvpArmyPacket> FromJson(std::string_view text);
+  // Whether a battle can be set up against it. It comes from another player, so nothing about it is taken on trust.
+  bool IsPlayable() const;
+
+  bool operator==(const PvpArmyPacket&) const = default;
+};
+
+}  // namespace game

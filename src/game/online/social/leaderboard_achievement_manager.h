@@ -1,0 +1,30 @@
+// The campaign's score on the platform's leaderboard.
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace game {
+
+class LeaderboardAchievementManager : public Component {
+ public:
+  // The first one created.
+  static inline Ref<LeaderboardAchievementManager> instance;
+  static LeaderboardAchievementManager& Instance() { return *instance; }
+  // Switches the component off and hides the menu's button.
+  static constexpr bool disableLeaderboards = false;
+
+  std::string AndroidLeaderboardID;
+
+  void SignIn();
+  void ShowLeaderboards();
+  void ReportLeaderboardScore(int score);
+
+  void OnCreate() override;
+
+ private:
+  static void SignInCallback(bool success);
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// Shares a square picture of the game.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "game/prelude.h"
+
+namespace game {
+
+// Holds the camera that takes the picture.
+class ShareScreenSet : public Component {
+ public:
+  // The last one created.
+  static inline Ref<ShareScreenSet> Inst;
+
+  Ref<Camera> cam;
+
+  // As wide as the screen.
+  Bitmap TakeScreenShot() const;
+
+  void OnCreate() override { Inst = this; }
+};
+
+// Add it to a button's object and bind the button to ShareScreenshot.
+class ShareScreenButton : public Component {
+ public:
+  std::string screenshotName = "screenshot.png";
+  // "{0}" stands for a number.
+  std::string screenshotText = "Meet my toy army in Windup Brigade! Batteries needed: {0}.";
+
+  void ShareScreenshot();
+  // The platform's answer to a permission request: "true" shares the last text again.
+  void PermissionCallback(const std::string& permissionWasGranted);
+
+ private:
+  void WriteAndShare();
+  Routine DelayedShare();
+
+  std::filesystem::path screenShotPath_;
+  std::string text_;
+};
+
+}  // namespace game
