@@ -24,7 +24,7 @@ class RemoteConfig {
   virtual std::optional<float> FindFloat(std::string_view key) const = 0;
   virtual std::optional<std::string> FindString(std::string_view key) const = 0;
 
-  // Looks for new values; the notices follow on a later frame.
+  // Looks for new values; if there are any, the notices follow on a later frame.
   virtual void Fetch() = 0;
 };
 

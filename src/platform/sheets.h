@@ -13,8 +13,8 @@ namespace platform {
 // Each sheet, with what it is given and the answers that it can give. The back key gives the last one named.
 namespace sheet {
 
-inline constexpr std::string_view kConsent = "Consent";                // Accept, Refuse
-inline constexpr std::string_view kPurchase = "Purchase";              // fields product, price; Buy, Cancel
+inline constexpr std::string_view kConsent = "Consent";    // Accept, Refuse
+inline constexpr std::string_view kPurchase = "Purchase";  // fields product, price, perhaps owned; Buy, Cancel
 inline constexpr std::string_view kInterstitialAd = "InterstitialAd";  // Close
 inline constexpr std::string_view kRewardedAd = "RewardedAd";          // Watched, or Close when it is left early
 inline constexpr std::string_view kAdDebugger = "AdDebugger";          // rows of subject, state; Close

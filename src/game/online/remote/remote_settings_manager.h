@@ -33,6 +33,9 @@ class RemoteSettingsManager : public Component {
   static int GetOverride(std::string_view key, int designed);
   static int GetCompositeOverride(std::string_view key, int index, int designed);
 
+  // Whether a comma list of country codes names that country. No list names an unknown one.
+  static bool ListsCountry(std::string_view list, std::string_view country);
+
   static void UpdateSettings();
   static std::string DebugString();
 

@@ -8,8 +8,8 @@
 
 namespace game {
 
-// Lives in the main scene.
-class StoreInfo : public Component, public StoreCatalogue {
+// Owned by the master manager.
+class StoreInfo : public Tracked, public StoreCatalogue {
  public:
   // Reads the catalogue from the assets.
   StoreInfo();
@@ -49,7 +49,7 @@ class StoreInfo : public Component, public StoreCatalogue {
   static std::string GetActiveStore();
 
  private:
-  Routine FillPriceTextsWhenKnown();
+  static Routine FillPriceTextsWhenKnown(Ref<StoreInfo> info);
 
   int adsWatched_ = 0;
   DateTime adWatchStartTime_;

@@ -1,0 +1,195 @@
+// Every value that operators can change remotely, each with a built-in default.
+#include "game/online/remote/remote_settings_manager.h"
+
+#include <regex>
+
+#include "engine/base/strings.h"
+#include "game/online/remote/remote_keys.h"
+#include "platform/remote_config.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+
+platform::RemoteConfig& Config() { return platform::Service<platform::RemoteConfig>(); }
+
+std::optional<bool> ParseFlag(std::string_view text) {
+  const std::string word = ToLower(Trim(text));
+  return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+}
+
+template <class T>
+void SetList(RemoteSettingsCompositeObject<T>& entry, std::optional<std::string> text) {
+  entry.currentInputString = text.value_or(std::string(entry.defaultInputString));
+  entry.currentValues.clear();
+  for (const auto& part : Split(entry.currentInputString, ',')) {
+    if constexpr (std::same_as<T, bool>) {
+      entry.currentValues.push_back(ParseFlag(part).value_or(entry.defaultValue));
+    } else {
+      entry.currentValues.push_back(ParseInt(part).value_or(entry.defaultValue));
+    }
+  }
+}
+
+// The defaults answer even in a run that has no manager.
+struct Tables : RemoteKeys {
+  Tables() {
+    for (auto& entry : remoteCompositeBools) SetList(entry, std::nullopt);
+    for (auto& entry : remoteCompositeInts) SetList(entry, std::nullopt);
+  }
+};
+
+Tables& Keys() { return RunState<Tables>(); }
+
+template <class Entry>
+const Entry* Find(const std::vector<Entry>& table, std::string_view key) {
+  const auto found = std::ranges::find(table, key, &Entry::key);
+  return found == table.end() ? nullptr : &*found;
+}
+
+template <class T>
+T Plain(const std::vector<RemoteSettingObject<T>>& table, std::string_view kind, std::string_view key) {
+  if (const auto* entry = Find(table, key)) return entry->currentValue;
+  Log::Error("[RemoteSettingsManager] Could not find {} value for {}", kind, key);
+  return {};
+}
+
+template <class T>
+T Element(const std::vector<RemoteSettingsCompositeObject<T>>& table, std::string_view key, int index) {
+  constexpr bool kFlags = std::same_as<T, bool>;
+  const auto* entry = Find(table, key);
+  if (!entry) {
+    Log::Error("[RemoteSettingsManager] Could not find {} composite value for {}", kFlags ? "bool" : "int", key);
+    return {};
+  }
+  if (index >= 0 && index < std::ssize(entry->currentValues)) return entry->currentValues[index];
+  Log::Error("[RemoteSettingsManager] Index not in composite value {}{}", key, kFlags ? "" : ", returning default");
+  return entry->defaultValue;
+}
+
+// Month first, or year first; then perhaps a time, AM or PM, and a zone.
+std::optional<DateTime> ParseUniversalTime(const std::string& text) {
+  static const std::regex pattern(R"(\s*(?:(\d\d?)/(\d\d?)/(\d{4})|(\d{4})-(\d\d?)-(\d\d?)))"
+                                  R"((?:[ T]+(\d\d?):(\d\d)(?::(\d\d))?\s*([AP]M)?)?)"
+                                  R"(\s*(?:Z|GMT|UTC|([+-])(\d\d?):?(\d\d)?)?\s*)",
+                                  std::regex::icase);
+  std::smatch match;
+  constexpr std::size_t kLongestDate = 64;
+  if (text.size() > kLongestDate || !std::regex_match(text, match, pattern)) return std::nullopt;
+  const auto number = [&match](int group) { return ParseInt(match.str(group)).value_or(0); };
+
+  int hour = number(7);
+  if (match[10].matched && hour <= 12) hour = hour % 12 + (ToLower(match.str(10)) == "pm" ? 12 : 0);
+  const auto written = match[1].matched ? MakeDateTime(number(3), number(1), number(2), hour, number(8), number(9))
+                                        : MakeDateTime(number(4), number(5), number(6), hour, number(8), number(9));
+  if (!written) return std::nullopt;
+  const std::chrono::minutes offset{number(12) * 60 + number(13)};
+  return match.str(11) == "-" ? *written + offset : *written - offset;
+}
+
+}  // namespace
+
+void RemoteSettingsManager::OnCreate() {
+  if (instance_) return Owner().Destroy();
+  instance_ = this;
+  Owner().KeepAcrossLoads();
+  Config().completed.Subscribe(this, &RemoteSettingsManager::RemoteSettingsCompleted);
+  Config().updated.Subscribe(this, &RemoteSettingsManager::RemoteSettingsUpdated);
+  UpdateSettings();
+}
+
+void RemoteSettingsManager::OnApplicationFocus(bool focused) {
+  if (focused) Config().Fetch();
+}
+
+bool RemoteSettingsManager::GetBool(std::string_view key) { return Plain(Keys().remoteBools, "bool", key); }
+int RemoteSettingsManager::GetInt(std::string_view key) { return Plain(Keys().remoteInts, "int", key); }
+float RemoteSettingsManager::GetFloat(std::string_view key) { return Plain(Keys().remoteFloats, "float", key); }
+std::string RemoteSettingsManager::GetString(std::string_view key) {
+  return Plain(Keys().remoteStrings, "string", key);
+}
+
+DateTime RemoteSettingsManager::GetDateTime(std::string_view key) {
+  if (const auto time = ParseUniversalTime(GetString(key))) return *time;
+  Log::Info("[RemoteSettingsManager] Cannot parse {} into a datetime", key);
+  return Clock::UtcNow();
+}
+
+int RemoteSettingsManager::GetCompositeInt(std::string_view key, int index) {
+  return Element(Keys().remoteCompositeInts, key, index);
+}
+
+bool RemoteSettingsManager::GetCompositeBool(std::string_view key, int index) {
+  return Element(Keys().remoteCompositeBools, key, index);
+}
+
+std::optional<std::vector<int>> RemoteSettingsManager::GetCompositeValues(std::string_view key) {
+  if (const auto* entry = Find(Keys().remoteCompositeInts, key)) return entry->currentValues;
+  if (const auto* entry = Find(Keys().remoteCompositeBools, key)) {
+    return std::vector<int>(entry->currentValues.begin(), entry->currentValues.end());
+  }
+  Log::Error("[RemoteSettingsManager] Could not find composite values for {}", key);
+  return std::nullopt;
+}
+
+int RemoteSettingsManager::GetOverride(std::string_view key, int designed) {
+  const int remote = GetInt(key);
+  return remote < 0 ? designed : remote;
+}
+
+int RemoteSettingsManager::GetCompositeOverride(std::string_view key, int index, int designed) {
+  const int remote = GetCompositeInt(key, index);
+  return remote < 0 ? designed : remote;
+}
+
+void RemoteSettingsManager::UpdateSettings() {
+  const platform::RemoteConfig& config = Config();
+  const auto reread = [&config](auto& table, auto find) {
+    for (auto& entry : table) entry.currentValue = (config.*find)(entry.key).value_or(entry.defaultValue);
+  };
+  Tables& keys = Keys();
+  reread(keys.remoteBools, &platform::RemoteConfig::FindBool);
+  reread(keys.remoteFloats, &platform::RemoteConfig::FindFloat);
+  reread(keys.remoteInts, &platform::RemoteConfig::FindInt);
+  reread(keys.remoteStrings, &platform::RemoteConfig::FindString);
+  for (auto& entry : keys.remoteCompositeBools) SetList(entry, config.FindString(entry.key));
+  for (auto& entry : keys.remoteCompositeInts) SetList(entry, config.FindString(entry.key));
+}
+
+std::string RemoteSettingsManager::DebugString() {
+  const Tables& keys = Keys();
+  std::string text;
+  const auto line = [&text](std::string_view key, const auto& value) { text += fmt::format("{}:{}\n", key, value); };
+  text += "\n\n RemoteBools \n";
+  for (const auto& entry : keys.remoteBools) line(entry.key, FlagText(entry.currentValue));
+  text += "\n\n RemoteFloats \n";
+  for (const auto& entry : keys.remoteFloats) line(entry.key, entry.currentValue);
+  text += "\n\n RemoteInts \n";
+  for (const auto& entry : keys.remoteInts) line(entry.key, entry.currentValue);
+  text += "\n\n RemoteStrings \n";
+  for (const auto& entry : keys.remoteStrings) line(entry.key, entry.currentValue);
+  text += "\n\n RemoteCompositeBools";
+  for (const auto& entry : keys.remoteCompositeBools) line(entry.key, entry.currentInputString);
+  text += "\n\n RemoteCompositeInts";
+  for (const auto& entry : keys.remoteCompositeInts) line(entry.key, entry.currentInputString);
+  return text;
+}
+
+bool RemoteSettingsManager::ListsCountry(std::string_view list, std::string_view country) {
+  return !country.empty() && std::ranges::any_of(Split(list, ','), [country](const std::string& entry) {
+    return ToLower(Trim(entry)) == ToLower(country);
+  });
+}
+
+void RemoteSettingsManager::RemoteSettingsCompleted(bool wasUpdatedFromServer, bool settingsChanged, int) {
+  UpdateSettings();
+  Log::Info("Remote Settings Completed. Was updated from server: {}, Settings Changed: {}, \n{}",
+            FlagText(wasUpdatedFromServer), FlagText(settingsChanged), DebugString());
+}
+
+void RemoteSettingsManager::RemoteSettingsUpdated() {
+  UpdateSettings();
+  Log::Info("Remote Settings Updated. {}", DebugString());
+}
+
+}  // namespace game

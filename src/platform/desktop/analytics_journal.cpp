@@ -1,0 +1,49 @@
+// The file in the profile that stands in for every analytics server.
+#include "platform/desktop/analytics_journal.h"
+
+#include <fstream>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace platform {
+
+void AnalyticsJournal::SetCollecting(bool collecting) {
+  collecting_ = collecting;
+  for (const auto& line : std::exchange(waiting_, {})) {
+    if (collecting) Append(line);
+  }
+}
+
+void AnalyticsJournal::Record(std::string_view channel, std::string_view event, const EventParameters& parameters) {
+  if (collecting_ == false) return;
+  std::string line =
+      ToJson({{"time", engine::FormatDateTime(engine::Clock::UtcNow())}, {"channel", channel}, {"event", event}});
+  line.insert(line.size() - 1, ",\"parameters\":" + ToJson(parameters));
+  if (collecting_) {
+    Append(line);
+  } else {
+    waiting_.push_back(std::move(line));
+  }
+}
+
+void AnalyticsJournal::Append(const std::string& line) {
+  std::error_code missing;
+  const auto size = std::filesystem::file_size(file_, missing);
+  if (!missing && size + line.size() >= sizeCap_) DropOlderHalf();
+
+  std::ofstream out(file_, std::ios::app);
+  out << line << '\n' << std::flush;
+  if (!out && !std::exchange(warnedOfFailure_, true))
+    engine::Log::Warning("[Analytics] Cannot write {}", file_.string());
+}
+
+void AnalyticsJournal::DropOlderHalf() const {
+  const std::string text = engine::ReadFile(file_).value_or("");
+  const auto kept = std::min<std::size_t>(text.size(), sizeCap_) / 2;
+  const auto cut = text.find('\n', text.size() - kept);
+  std::ofstream(file_, std::ios::trunc) << (cut == std::string::npos ? "" : text.substr(cut + 1));
+}
+
+}  // namespace platform

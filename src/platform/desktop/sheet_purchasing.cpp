@@ -1,0 +1,99 @@
+// Purchases confirmed on a sheet.
+#include "platform/desktop/sheet_purchasing.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/base/assets.h"
+#include "engine/base/numbers.h"
+#include "engine/base/strings.h"
+#include "engine/scene/world.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "platform/sheets.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kCountPreference = "Purchasing_Transactions";
+
+std::vector<std::string> ReadList(std::string_view preference) {
+  auto entries = engine::Split(Service<Preferences>().GetString(preference), ',');
+  std::erase(entries, "");
+  return entries;
+}
+
+void WriteList(std::string_view preference, const std::vector<std::string>& entries) {
+  Service<Preferences>().SetString(preference, fmt::to_string(fmt::join(entries, ",")));
+}
+
+void AddToList(std::string_view preference, std::string entry) {
+  auto entries = ReadList(preference);
+  entries.push_back(std::move(entry));
+  WriteList(preference, entries);
+}
+
+}  // namespace
+
+void SheetPurchasing::Initialise(std::vector<ProductDefinition> products) {
+  const engine::Data prices = engine::Assets::ReadData("store/prices.json");
+  listings_.clear();
+  for (const auto& [id, type] : products) {
+    if (!prices["cents"].Has(id)) continue;
+    const double price = prices["cents"].Get<int>(id) / 100.0;
+    const std::string text = fmt::format("{}{:.2f}", prices.Get<std::string>("symbol"), price);
+    listings_.push_back({{id, true, text, price, prices.Get<std::string>("currency")}, type});
+  }
+  engine::World::Current().Post(engine::Bind(*this, &SheetPurchasing::FinishInitialising));
+}
+
+void SheetPurchasing::FinishInitialising() {
+  initialised.Raise();
+  for (const auto& entry : ReadList(kUnconfirmedPreference)) {
+    const auto parts = engine::Split(entry, ':');
+    purchased.Raise({parts.front(), FindProduct(parts.back()).value_or(Product{.id = parts.back()})});
+  }
+}
+
+const SheetPurchasing::Listing* SheetPurchasing::FindListing(std::string_view id) const {
+  const auto found = std::ranges::find_if(listings_, [id](const Listing& listing) { return listing.product.id == id; });
+  return found == listings_.end() ? nullptr : &*found;
+}
+
+std::optional<Product> SheetPurchasing::FindProduct(std::string_view id) const {
+  const Listing* listing = FindListing(id);
+  return listing ? std::optional(listing->product) : std::nullopt;
+}
+
+void SheetPurchasing::InitiatePurchase(std::string_view productId) {
+  const Listing* listing = FindListing(productId);
+  if (!listing) throw std::invalid_argument(fmt::format("{} is not for sale", productId));
+  const bool owned = std::ranges::count(ReadList(kOwnedPreference), productId) > 0;
+  SheetRequest request{.name = sheet::kPurchase,
+                       .fields = {{"product", listing->product.id}, {"price", listing->product.priceText}},
+                       .onAnswer = engine::Bind(*this, &SheetPurchasing::Conclude, *listing, owned)};
+  if (owned) request.fields["owned"] = "true";
+  Service<Sheets>().Show(std::move(request));
+}
+
+void SheetPurchasing::Conclude(const Listing& listing, bool owned, std::string_view answer) {
+  if (owned) return purchaseFailed.Raise(listing.product, "DuplicateTransaction");
+  if (answer != "Buy") return purchaseFailed.Raise(listing.product, "UserCancelled");
+
+  Preferences& preferences = Service<Preferences>();
+  const int count = engine::SaturatingAdd(preferences.GetInt(kCountPreference), 1);
+  const Transaction transaction{fmt::format("local-{}", count), listing.product};
+  preferences.SetInt(kCountPreference, count);
+  AddToList(kUnconfirmedPreference, transaction.id + ':' + listing.product.id);
+  if (listing.type != ProductType::Consumable) AddToList(kOwnedPreference, listing.product.id);
+  preferences.Flush();
+  purchased.Raise(transaction);
+}
+
+void SheetPurchasing::Confirm(std::string_view transactionId) {
+  auto entries = ReadList(kUnconfirmedPreference);
+  std::erase_if(entries, [&](const std::string& entry) { return engine::Split(entry, ':').front() == transactionId; });
+  WriteList(kUnconfirmedPreference, entries);
+  Service<Preferences>().Flush();
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Purchases confirmed on a sheet. No money is taken; what is owned or still undelivered is kept in the preferences.
+#pragma once
+
+#include "platform/purchasing.h"
+
+namespace platform {
+
+class SheetPurchasing : public Purchasing, public engine::Tracked {
+ public:
+  // Comma lists: of product ids, and of "transaction id:product id".
+  static constexpr std::string_view kOwnedPreference = "Purchasing_Owned";
+  static constexpr std::string_view kUnconfirmedPreference = "Purchasing_Unconfirmed";
+
+  void Initialise(std::vector<ProductDefinition> products) override;
+  std::optional<Product> FindProduct(std::string_view id) const override;
+  void InitiatePurchase(std::string_view productId) override;
+  void Confirm(std::string_view transactionId) override;
+  std::string_view PlatformName() const override { return "Linux"; }
+  bool RestoreTransactions(std::function<void(bool)>) override { return false; }
+
+ private:
+  struct Listing {
+    Product product;
+    ProductType type;
+  };
+
+  const Listing* FindListing(std::string_view id) const;
+  void FinishInitialising();
+  void Conclude(const Listing& listing, bool owned, std::string_view answer);
+
+  std::vector<Listing> listings_;
+};
+
+}  // namespace platform
