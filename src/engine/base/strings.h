@@ -13,5 +13,7 @@ std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// A flag as the logs spell it.
+constexpr std::string_view FlagText(bool flag) { return flag ? "True" : "False"; }
 
 }  // namespace engine
