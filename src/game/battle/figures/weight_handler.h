@@ -15,8 +15,6 @@ struct WeightInfo {
 };
 
 struct WeightHandler {
-  static constexpr std::string_view kPath = "units/weights.json";
-
   EnumArray<AnimalWeights, WeightInfo> weightInfos;
 
   float GetKnockbackDistance(AnimalWeights attacker, AnimalWeights victim) const {
