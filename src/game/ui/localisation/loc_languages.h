@@ -14,8 +14,10 @@ NAMED_ENUM(LocLanguages, Arabic, Brazilian_Portuguese, Chinese_Simplified, Chine
 struct LocLanguagesInfo {
   static constexpr std::array RightToLeftLanguages{LocLanguages::Arabic};
 
-  // From a locale name such as "pt_BR.UTF-8". None for a language that the game does not speak.
-  static std::optional<LocLanguages> SystemLangToLocLang(std::string_view locale);
+  // From codes such as "pt" and "BR". None for a language that the game does not speak.
+  static std::optional<LocLanguages> SystemLangToLocLang(std::string_view language, std::string_view country);
+  // Such as "zh-TW", by which text is set in the right regional letter forms.
+  static std::string_view Tag(LocLanguages language);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/core/execution_order.h"
-#include "game/prelude.h"
+#include "game/core/manager_base.h"
 #include "game/ui/localisation/loc_ids.h"
 #include "game/ui/localisation/loc_languages.h"
 #include "game/ui/localisation/loc_table.h"
@@ -15,7 +15,7 @@
 
 namespace game {
 
-// What a language changes about its labels' type: assets/texts/fonts/<language>_FontOverride.json.
+// What a language changes about its labels' type: "<language>_FontOverride" in assets/texts/fonts.json.
 struct FontOverrideScriptable {
   std::string font;
   float fontSizePercentage = 1;
@@ -23,13 +23,10 @@ struct FontOverrideScriptable {
 void Read(const Data& data, FontOverrideScriptable& fontOverride);
 
 // Every scene that shows text has one; add it before any label.
-class LocManager : public Component {
+class LocManager : public ManagerBase<LocManager> {
  public:
   static constexpr std::string_view SelectedLanguagePlayerPrefsKey = "CurrentLanguage";
   static constexpr std::string_view LocCSVFileName = "Loc_Strings";
-
-  static inline Ref<LocManager> instance;
-  static LocManager& Instance() { return *instance; }
 
   LocLanguages CurrentLanguage() const { return currentLanguage_; }
   // Refreshes every label on an active object.
@@ -55,9 +52,11 @@ class LocManager : public Component {
   std::string GetWithSubstrings(LocIDs id, const Substrings& substrings) const { return Get(id, substrings); }
   std::string GetWithSubstrings(LocIDs id, std::span<const LocIDs> substrings) const;
 
-  void Initialise();
+  // Loads the fonts and the table, and takes the stored language or else the device's.
+  void Initialise() override;
+  // The language is saved when it is chosen.
+  void Save() override {}
 
-  void OnCreate() override;
   void Start() override { RefreshAllLocalizedText(); }
   int ExecutionOrder() const override { return execution_order::kLocManager; }
 

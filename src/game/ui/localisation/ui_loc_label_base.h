@@ -1,6 +1,7 @@
 // Labels that show a row of the text table in the current language.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/prelude.h"
@@ -75,9 +76,14 @@ class UILocLabelText : public UILocLabelBase {
   void OverrideFont(const FontOverrideScriptable* fontOverride) override;
 
  private:
+  struct Type {
+    std::string font;
+    float size = 0;
+  };
+
   Ref<Text> textLabel_;
-  std::string originalFont_;
-  float originalTextSize_ = 0;
+  // The label's own type, while a language's override stands in for it.
+  std::optional<Type> original_;
 };
 
 // The canvas has one kind of text element, which serves for outlined text too.

@@ -4,16 +4,23 @@
 #include <functional>
 #include <vector>
 
+#include "engine/canvas/pointer.h"
 #include "game/prelude.h"
+
+namespace engine {
+class LayoutGroup;
+}
 
 namespace game {
 
-// At content position 0 the first element is in the middle of the view. Inert until Refresh.
-class ScrollSnap : public Component {
+// It goes on the scroll view's object. At content position 0 the first element is in the middle of the view. Inert
+// until Refresh.
+class ScrollSnap : public Component, public DragHandler, public WheelHandler {
  public:
   using IndexCallback = std::function<void(int)>;
 
   Ref<ScrollView> buttonScroll;
+  Ref<LayoutGroup> horizontalLayout;
   // The content; its children are the elements, all of one width, in a row.
   Ref<RectTransform> buttonHolder;
   float snapTime = 0.5f;
@@ -27,16 +34,17 @@ class ScrollSnap : public Component {
   void LerpToIndex(int index, bool immediate);
   int ClosestIndex() const { return closestIndex_; }
 
-  void OnCreate() override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(float notches) override;
   void Update() override;
 
  private:
-  void OnBeginDrag();
-  void OnEndDrag();
   Routine WaitForSlowDown();
   Routine Snap(int index);
   void EndSnap(int index);
   void ScaleElements();
+  int Clamped(int index) const;
   float ContentX() const;
   void SetContentX(float x);
 

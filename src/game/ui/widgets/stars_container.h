@@ -1,19 +1,17 @@
-// Shows a rank as stars, or as a number on a shield when there are too few stars.
+// A rank display as a component of its own.
 #pragma once
 
-#include <vector>
-
 #include "game/prelude.h"
+#include "game/screens/set_up/rank_stars.h"
 
 namespace game {
 
-class StarsContainer : public Component {
+class StarsContainer : public Component, public RankStars {
  public:
-  std::vector<Ref<SceneObject>> stars;
-  Ref<SceneObject> starShield;
-  Ref<Text> starShieldText;
-
-  void UpdateStars(int rank);
+  void UpdateStars(int rank) {
+    currentRank_ = rank;
+    Show(rank);
+  }
   int CurrentRank() const { return currentRank_; }
 
  private:

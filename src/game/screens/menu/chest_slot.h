@@ -1,0 +1,32 @@
+// One of the main menu's two chest slots: it mirrors the chests held and counts down between refreshes.
+#pragma once
+
+#include "game/prelude.h"
+#include "game/progression/wallet/currency.h"
+
+namespace game {
+
+class ChestSlot {
+ public:
+  Ref<SceneObject> chest;
+  // May be absent.
+  Ref<SceneObject> chestVIP;
+  // No chest held, counting down, ready.
+  Ref<SceneObject> empty, filling, full;
+  Ref<Text> amountText, timeText;
+
+  explicit ChestSlot(ChestTypes type) : type_(type) {}
+
+  ChestTypes Type() const { return type_; }
+  void Refresh();
+  void CountDown();
+
+ private:
+  void ShowTime();
+
+  ChestTypes type_;
+  double timer_ = 0;
+  bool timing_ = false;
+};
+
+}  // namespace game

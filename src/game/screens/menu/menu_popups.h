@@ -1,0 +1,60 @@
+// The contents of the popups that the main menu and the settings open.
+#pragma once
+
+#include <vector>
+
+#include "game/prelude.h"
+#include "game/progression/wallet/currency.h"
+
+namespace game {
+
+class UILocLabelBase;
+
+// The countdown inside the popup that offers to hurry a chest.
+class ChestPopupTimerHandler : public Component {
+ public:
+  static inline Ref<ChestPopupTimerHandler> instance;
+
+  // The popup's title, whose text tells which chest is meant.
+  Ref<UILocLabelBase> headerLabel;
+  Ref<UILocLabelBase> adWatchButton;
+  Ref<Text> text;
+
+  void UpdateTimer();
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  void ReadChestFromTitle();
+  void ShowTime();
+
+  ChestTypes type_ = ChestTypes::BasicChest;
+  float time_ = 0;
+  int lastSecond_ = -1;
+};
+
+// What a repaired save is compensated with.
+class UI_ErrorCompensation : public Component {
+ public:
+  Ref<Text> coinsAmount;
+  // Counts epic chests.
+  Ref<Text> gemsAmount;
+
+  void WhenEnabled();
+};
+
+// Shows the page of the release that a remote setting names.
+class UI_PopupWhatsNew : public Component {
+ public:
+  std::vector<Ref<SceneObject>> whatsNewVersions;
+
+  void OnPopupEnabled();
+};
+
+// ChestOpen, IdleRewards, VIPRewards, NewChallenge, NewVersion, ErrorCompensation, WhatsNew and Credits.
+void BuildMenuPopups(SceneObject& parent);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// Shows what the idle chest holds and pays it out, on its own panel and in the chest-full popup.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class UILocLabelBase;
+
+class UI_IdleRewards : public Component {
+ public:
+  Ref<UILocLabelBase> coinsRate, gemsRate;
+  Ref<Text> coinsAmount, gemsAmount;
+  Ref<SceneObject> threeTimesRewardButton;
+  // May be absent.
+  Ref<SceneObject> closeButton;
+
+  void WhenEnabled();
+  void TripleRewards();
+  // Pays, and closes the panel.
+  void ClaimRewards();
+  void ClaimRewardsHeadless();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void OnTripleAdWatched();
+
+  int previousMinute_ = -1;
+  bool hasSeenVideoAd_ = false, hasOpenedAtMaxCapacity_ = false;
+};
+
+// The local clock's minute of the hour; the idle chest is brought up to date whenever it changes.
+int CurrentMinute();
+
+void BuildIdleRewardsPanel(SceneObject& parent);
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// Small companions of a button: its sound, the back key, and a web address.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/prelude.h"
+
+namespace game {
+
+class SuperButton;
+
+enum class UIAudioTriggerTypes { In, Out, Tick, Off, Purchase, Start, Custom, NotSure };
+
+// Bind PlayAudio to the button's `onAnimStart`.
+class VantrellAudioUITrigger : public Component {
+ public:
+  bool ignore = false;
+  UIAudioTriggerTypes type;
+  // Plays the refusal instead.
+  bool disabled = false;
+
+  explicit VantrellAudioUITrigger(UIAudioTriggerTypes sound = UIAudioTriggerTypes::In) : type(sound) {}
+
+  void PlayAudio() const;
+  void StopAudio(std::string_view audioToStop) const;
+  void OnSetButtonInteractable(bool interactable) { disabled = !interactable; }
+};
+
+// Presses the button when the back key goes down, unless a popup or the input blocker lies over it.
+class AndroidBackButton : public Component {
+ public:
+  Ref<SuperButton> superButton;
+
+  void Update() override;
+};
+
+class OpenPlatformSpecificURL : public Component {
+ public:
+  // The address for every platform but the iPhone, for which there is no build.
+  std::string urlAndroid;
+
+  void OpenURL() const;
+};
+
+}  // namespace game
