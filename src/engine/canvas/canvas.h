@@ -22,6 +22,8 @@ class Canvas final : public CanvasElement {
   // The column, in canvas units and in screen pixels.
   static Vec2 Size();
   static Rect Column();
+  // The column about its centre, as the parent of objects that have none.
+  static RectTransform::Placement RootPlacement();
 
   void OnCreate() override;
 };

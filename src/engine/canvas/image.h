@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/canvas/graphic.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
-class Texture;
 struct Raster;
 
 // Replaces a placeholder, written "#RRGGBB" in the SVG, before the art is rasterised. Alpha is not used.
@@ -42,7 +42,7 @@ class Image final : public Graphic {
   // The path of an SVG below assets/art, without the extension: "icons/coin".
   std::string sprite;
   std::vector<ColourSwap> swaps;
-  std::shared_ptr<const Texture> texture;
+  Texture texture;
 
   Mode mode;
   // In the SVG's own units.
@@ -62,9 +62,13 @@ class Image final : public Graphic {
   void Paint(Painter& painter, Rect rect) override;
 
  private:
-  const Raster& RasterAt(Painter& painter, Vec2 size);
+  // Has the painter draw with the art, rasterised for that size in canvas units.
+  void UseArt(Painter& painter, Vec2 size);
+  void PaintWhole(Painter& painter, Rect rect, Vec2 pictureSize);
   void PaintSliced(Painter& painter, Rect rect, Vec2 artSize);
   void PaintTiled(Painter& painter, Rect rect, Vec2 artSize);
+  // Draws as much of one piece of the picture as the fill uncovers of `whole`.
+  void PaintPiece(Painter& painter, Rect whole, Rect piece, Rect source) const;
 
   std::shared_ptr<Raster> raster_;
   std::string rasterSprite_;

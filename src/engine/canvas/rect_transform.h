@@ -90,6 +90,8 @@ class RectTransform final : public EngineComponent {
 
   Rect ParentLocalRect() const;
   Rect AreaWithin(Rect parent) const;
+  bool IsPlacedByLayout() const;
+  Placement PlaceOnScreen() const;
 
   // What a layout group gave it, from the parent's top left corner; void once it has left that group's object.
   Rect slot_;

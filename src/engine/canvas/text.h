@@ -38,6 +38,8 @@ class Text final : public Graphic {
   struct Cache;
   Cache& Current() const;
   Cache& FittedTo(Vec2 box) const;
+  // Unwrapped, at the full font size.
+  Vec2 NaturalSize() const;
 
   std::unique_ptr<Cache> cache_;
 };

@@ -46,5 +46,7 @@ class Bitmap {
 Vec2 SvgSize(std::string_view path);
 // Stretched to fill `size`.
 Bitmap RasteriseSvg(std::string_view path, Vec2i size);
+// The same from the text of an SVG; `source` names it in errors.
+Bitmap RasteriseSvgText(std::string_view svg, std::string_view source, Vec2i size);
 
 }  // namespace engine

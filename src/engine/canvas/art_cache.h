@@ -1,0 +1,27 @@
+// SVG art, rasterised once for each size and colouring in which it is shown.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/image.h"
+
+namespace engine {
+
+class ArtCache {
+ public:
+  // In the SVG's own units.
+  Vec2 SizeOf(const std::string& sprite);
+  std::shared_ptr<Raster> Get(const std::string& sprite, const std::vector<ColourSwap>& swaps, Vec2i pixels);
+
+ private:
+  void DropUnused();
+
+  std::map<std::string, Vec2> sizes_;
+  std::map<std::string, std::shared_ptr<Raster>> rasters_;
+  std::size_t pixelsSinceDrop_ = 0;
+};
+
+}  // namespace engine

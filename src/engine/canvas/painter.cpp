@@ -1,0 +1,88 @@
+// Batched drawing of the canvas.
+#include "engine/canvas/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/canvas/canvas.h"
+
+namespace engine {
+
+Painter::Painter()
+    : program_("canvas"),
+      mesh_(sizeof(Vertex), {{2, offsetof(Vertex, position)},
+                             {2, offsetof(Vertex, uv)},
+                             {4, offsetof(Vertex, colour)},
+                             {1, offsetof(Vertex, grey)}}),
+      white_{Bitmap({1, 1})} {
+  white_.bitmap.Fill({});
+}
+
+void Painter::Begin(Vec2i screenSize) {
+  screenSize_ = screenSize;
+  texture_ = nullptr;
+}
+
+void Painter::End() { Flush(); }
+
+bool Painter::Shows(Rect rect) const { return !node_.clip.Intersection(node_.toScreen.Enclose(rect)).IsEmpty(); }
+
+Vec2 Painter::Snap(Vec2 point) const {
+  const float scale = Canvas::PixelScale();
+  if (node_.toScreen.xAxis != Vec2(scale, 0) || node_.toScreen.yAxis != Vec2(0, scale)) return point;
+  const Vec2 pixel = node_.toScreen(point);
+  return point + (glm::floor(pixel + 0.5f) - pixel) / scale;
+}
+
+void Painter::Use(Raster& raster) {
+  if (!Atlas::Takes(raster)) {
+    if (!raster.ownTexture) raster.ownTexture = std::make_unique<gl::Texture2D>(raster.bitmap);
+    return Use(*raster.ownTexture, kWholePicture);
+  }
+  if (!atlas_.Admit(raster)) {
+    Flush();
+    atlas_.Clear();
+    atlas_.Admit(raster);
+  }
+  Use(atlas_.GetTexture(), raster.area);
+}
+
+void Painter::Use(const gl::Texture2D& texture, Rect area) {
+  if (texture_ != &texture) Flush();
+  texture_ = &texture;
+  area_ = area;
+}
+
+std::array<Painter::Corner, 4> Painter::Quad(Rect rect, Rect source, Colour colour) {
+  const auto corner = [&](Vec2 fraction) { return Corner{rect.At(fraction), source.At(fraction), colour}; };
+  return {corner(anchor::kBottomLeft), corner(anchor::kBottomRight), corner(anchor::kTopRight),
+          corner(anchor::kTopLeft)};
+}
+
+void Painter::Polygon(std::span<const Corner> corners, bool greyed) {
+  if (clip_ != node_.clip) Flush();
+  clip_ = node_.clip;
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  for (const auto& [position, source, colour] : corners) {
+    vertices_.push_back({node_.toScreen(position) / screenSize_ * 2.f - 1.f, area_.At({source.x, 1 - source.y}),
+                         colour.WithAlpha(1).AsVec4() * Clamp01(colour.a * node_.alpha), greyed ? 1.f : 0.f});
+  }
+  for (std::uint32_t i = 2; i < corners.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+}
+
+void Painter::Flush() {
+  if (!indices_.empty() && !clip_.IsEmpty()) {
+    const Vec2i low = glm::round(clip_.min), high = glm::round(clip_.max);
+    program_.Use();
+    texture_->Bind();
+    mesh_.Upload(vertices_, indices_);
+    // On only while drawing, because a portrait may be rendered between two batches.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    mesh_.Draw();
+    glDisable(GL_SCISSOR_TEST);
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine
