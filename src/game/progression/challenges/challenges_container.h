@@ -12,7 +12,7 @@ class ChallengesContainer : public Component {
  public:
   std::vector<ChallengeInfo> challengeInfos;
 
-  void OnCreate() override;
+  ChallengesContainer();
   void Initialise();
 
   ChallengeInfo* GetChallengeInfo(ChallengeLevel challenge);

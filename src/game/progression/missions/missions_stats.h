@@ -1,4 +1,4 @@
-// The mission table, CSVs/Missions: each type's goals, rewards and text.
+// The mission table: each type's goals, rewards and text.
 #pragma once
 
 #include <map>

@@ -1,0 +1,114 @@
+// Prizes for mission tickets and spins of the wheel.
+#include "engine/audio/audio.h"
+#include "game/battle/army/army_manager.h"
+#include "game/battle/catalogue/animals_container.h"
+#include "game/core/global.h"
+#include "game/core/master_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/online/analytics/analytics_manager.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/rewards/spin_wheel_data.h"
+#include "game/progression/store/store_info.h"
+#include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/cards/ui_new_card.h"
+#include "game/ui/panels/panel_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+using Items = AnalyticsManager::Items;
+
+void GiveCard(int id, int rank, Items& given) {
+  const AnimalUnit* unit = MasterManager::AnimalsContainer().GetAnimalUnit(id);
+  if (!unit) {
+    Log::Info("Animal with unit id {} does not exist. Skipping reward.", id);
+    return;
+  }
+  if (!PanelManager::IsPanelEnabled(PanelID::NewCard)) PanelManager::EnablePanel(PanelID::NewCard);
+  const int armyID = MasterManager::ArmyManager().AddToArmy(id, rank);
+  MasterManager::UIManager().newCard->UpdateCurrentAnimal(*unit, false, armyID, rank);
+  given.push_back(TransactionParameter::Unit(id, 1, rank));
+}
+
+void GivePack(RewardsManager& rewards, CardPackTypes type, Items& given) {
+  const CardPack* pack = MasterManager::StoreInfo().GetCardPack(type);
+  if (!pack) return;
+  for (const int id : rewards.OpenCardPack(pack->cardsRecieved, pack->rarityOdds, type)) {
+    const int rank = pack->DrawRank();
+    MasterManager::ArmyManager().AddToArmy(id, rank);
+    given.push_back(TransactionParameter::Unit(id, 1, rank));
+  }
+  PanelManager::EnablePanel(PanelID::OpeningPack);
+}
+
+}  // namespace
+
+const TicketRewardItem* RewardsManager::GetNextTicketReward(int currentTickets) const {
+  const auto next = std::ranges::find_if(
+      ticketRewardItems, [=](const TicketRewardItem& item) { return item.ticketUnlockThreshold > currentTickets; });
+  return next == ticketRewardItems.end() ? nullptr : &*next;
+}
+
+void RewardsManager::ClaimTicketReward(int ticketThreshold) {
+  auto& wallet = MasterManager::InventoryManager();
+  Items given;
+  for (const TicketRewardItem& item : ticketRewardItems) {
+    if (item.ticketUnlockThreshold != ticketThreshold) continue;
+    switch (item.reward) {
+      case RewardTypes::Card:
+        GiveCard(InOnboarding() ? GetNextOnboardingAnimal(false) : GetAnimalFromCardDeck(), 1, given);
+        break;
+      case RewardTypes::Chest:
+        wallet.AddToChests(1, item.chestType);
+        given.push_back(TransactionParameter::Chest(item.chestType));
+        break;
+      case RewardTypes::CardPack:
+        GivePack(*this, item.cardPackType, given);
+        break;
+      case RewardTypes::Currency:
+        wallet.AddToCurrencies(item.currencyAmount, item.currencyType);
+        given.push_back(TransactionParameter::OfCurrency(item.currencyType, item.currencyAmount));
+        break;
+    }
+  }
+  AnalyticsManager::SendTransactionEvent("ticketReward", AnalyticsManager::TransactionType::source, given);
+}
+
+int RewardsManager::GetTimeRemainingSpinWheel() const { return Clock::SecondsUntil(spinWheelRefreshTime_); }
+
+void RewardsManager::IncrementSpinWheelSpins() {
+  if (spinWheelSpins_++ == 0) SetSpinWheelRefreshTime();
+}
+
+void RewardsManager::SetSpinWheelRefreshTime() {
+  spinWheelRefreshTime_ = Clock::Now() + std::chrono::days(1);
+  MasterManager::SaveManager().SetTime(SavedStrings::SpinWheelRefreshTime, spinWheelRefreshTime_, true);
+}
+
+void RewardsManager::SetSpinsWheelSpins(int value) {
+  spinWheelSpins_ = value;
+  MasterManager::SaveManager().SetInt(SavedInts::SpinWheelSpinsToday, value);
+  MasterManager::SaveManager().SaveToPlayerPrefs();
+}
+
+void RewardsManager::UpdateSpinWheel() {
+  if (!CanSpinWheel() && spinWheelRefreshTime_ <= Clock::Now()) SetSpinsWheelSpins(0);
+}
+
+void RewardsManager::GetSpinWheelReward(const SpinWheelReward& reward) {
+  Items given;
+  if (reward.RewardType == SpinWheelReward::SpinWheelRewardType::Animal) {
+    const int id = MasterManager::AnimalsContainer().GetUnlockedAnimalOfRarity(reward.AnimalRarity, true);
+    GiveCard(id, std::clamp(reward.AnimalRank, 1, Global::maxRank), given);
+    if (!given.empty()) Audio::Play("UI_In2");
+  } else {
+    const int amount = reward.CurrencyAmount();
+    MasterManager::InventoryManager().AddToCurrencies(amount, reward.CurrencyType, "UI_TripleReward");
+    given.push_back(TransactionParameter::OfCurrency(reward.CurrencyType, amount));
+    ShowRewardsPopup(reward.CurrencyType == Currency::Coins ? LevelRewards::Coins : LevelRewards::Gems, amount);
+  }
+  AnalyticsManager::SendTransactionEvent("spinWheelReward", AnalyticsManager::TransactionType::source, given);
+}
+
+}  // namespace game
