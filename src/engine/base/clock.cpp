@@ -9,6 +9,8 @@
 
 #include "engine/base/run_state.h"
 
+#include "engine/base/numbers.h"
+
 namespace engine {
 namespace {
 
@@ -66,6 +68,8 @@ DateTime Clock::Now() {
 }
 
 void Clock::SetVirtual(DateTime now) { RunState<VirtualTime>() = {now}; }
+int Clock::SecondsUntil(DateTime time) { return std::max(0, ToInt(TotalSeconds(time - Now()))); }
+
 bool Clock::IsVirtual() { return RunState<VirtualTime>().start.has_value(); }
 void Clock::Advance(double seconds) { RunState<VirtualTime>().elapsed += seconds; }
 

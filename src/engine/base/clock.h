@@ -27,6 +27,8 @@ class Clock {
  public:
   static DateTime Now();
   static DateTime UtcNow();
+  // Whole seconds from Now, and 0 once the time has passed.
+  static int SecondsUntil(DateTime time);
 
   // Leaves the machine's clock: from here on time is `now`, in UTC, and moves only by Advance.
   static void SetVirtual(DateTime now);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "game/core/save/saved_keys.h"
 #include "game/prelude.h"
 
@@ -27,6 +28,11 @@ class SaveManager : public Component {
   // `saveImmediately` copies the value into the saved-values store; neither way reaches the device.
   void SetInt(SavedInts id, int value, bool saveImmediately = false);
   void SetString(SavedStrings id, std::string value, bool saveImmediately = false);
+  // A missing or damaged time reads as the earliest there is, so its timer has run out.
+  DateTime GetTime(SavedStrings id) { return ParseDateTime(GetString(id)).value_or(kMinDateTime); }
+  void SetTime(SavedStrings id, DateTime time, bool saveImmediately = false) {
+    SetString(id, FormatDateTime(time), saveImmediately);
+  }
   void SaveIndividualIntsToPrefs(SavedInts parameter);
   void SaveIndividualStringToPrefs(SavedStrings parameter);
   // Writes everything to the device.

@@ -50,7 +50,7 @@ bool MissionManager::SavedSetIsSound() const {
            return mission.progress >= 0 && mission.progress <= mission.goal &&
                   std::ranges::count(currentMissions, mission.missionID, &Mission::missionID) == 1 &&
                   (mission.missionID != Missions::KillSpecificAnimals ||
-                   MasterManager::AnimalsContainer().Contains(static_cast<int>(mission.animal)));
+                   MasterManager::AnimalsContainer().FindAnimal(static_cast<int>(mission.animal)));
          });
 }
 

@@ -52,7 +52,7 @@ void RewardsManager::LoadCards() {
   currentCostForCard_ = CardPrice();
   animalUnlocks_ = Catalogue().GetAllAnimalUnlockLocations();
 
-  const auto unknown = [](int id) { return !Catalogue().Contains(id); };
+  const auto unknown = [](int id) { return !Catalogue().FindAnimal(id); };
   animalUnlockedId_ = Save().GetInt(SavedInts::AnimalUnlockFrontingID, -1);
   if (unknown(animalUnlockedId_)) animalUnlockedId_ = -1;
   unlockQueue_ = Save().LoadAnimalsArray(SavedStrings::UnlockQueue);
@@ -112,10 +112,10 @@ int RewardsManager::GetAnimalFromCardDeck() {
   }
   // The deck deals the newest unlocked kind, then each older one in turn, and starts over.
   const int level = MasterManager::LevelManager().CurrentCampaignLevelIndex();
-  const auto locked = std::ranges::find_if(animalUnlocks_, [level](Vec2i unlock) { return unlock.x >= level; });
+  const auto locked = std::ranges::find_if(animalUnlocks_, [level](auto unlock) { return unlock.level >= level; });
   const int newest = std::max(0, static_cast<int>(locked - animalUnlocks_.begin()) - 1);
   if (cardsBoughtSinceLastUnlock_ > newest || cardsBoughtSinceLastUnlock_ < 0) ClearCardsBoughtSinceLastUnlock();
-  const int id = animalUnlocks_.at(newest - cardsBoughtSinceLastUnlock_).y;
+  const int id = animalUnlocks_.at(newest - cardsBoughtSinceLastUnlock_).unitID;
   SetCardsBoughtSinceLastUnlock(cardsBoughtSinceLastUnlock_ + 1);
   return id;
 }

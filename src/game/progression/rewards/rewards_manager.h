@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "game/battle/catalogue/animals_container.h"
 #include "game/progression/rewards/reward_settings.h"
 
 namespace game {
@@ -188,8 +189,7 @@ class RewardsManager : public Component, public RewardSettings {
   int IdleCap(const IdleStore& store) const { return SaturatingMultiply(idleChestCapacity, store.rate); }
   void SaveIdleStores() const;
 
-  // The campaign level index at which a kind unlocks (x) and its unit id (y), by level.
-  std::vector<Vec2i> animalUnlocks_;
+  std::vector<AnimalsContainer::UnlockLocation> animalUnlocks_;
   std::vector<int> unlockQueue_;
   int animalUnlockedId_ = -1;
   int cardsBought_ = 0, cardsRerolled_ = 0, cardsBoughtSinceLastUnlock_ = 0, currentCostForCard_ = 0;

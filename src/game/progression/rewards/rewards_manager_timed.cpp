@@ -203,7 +203,7 @@ int RewardsManager::CalculateTotalCoinRewardForEnemyTeamKills(const Level& level
     if (!kind) continue;
     const float multiplier = Variables::GetFloat(Variables::coinRewardMultiplier, unit.unitRank - 1);
     const int coins = ToInt(multiplier * static_cast<float>(kind->stats.baseCurrencyReward));
-    total += ToInt(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)) * kind->FigureCount();
+    total += ToInt(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)) * kind->figureCount;
   }
   return total;
 }
