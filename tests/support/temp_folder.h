@@ -1,31 +1,8 @@
-// A fresh folder that is removed with everything in it.
+// A folder that lasts for one test.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
+#include "engine/base/temp_folder.h"
 
 namespace test {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "windup-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-    path_ = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-}  // namespace test
+using engine::TempFolder;
+}

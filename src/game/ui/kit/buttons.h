@@ -1,0 +1,31 @@
+// Widgets that are pressed. Each is a SuperButton that squashes, clicks and then runs its action.
+#pragma once
+
+#include "game/ui/kit/labels.h"
+#include "game/ui/kit/theme.h"
+#include "game/ui/widgets/notifier.h"
+
+namespace game::kit {
+
+// Makes any widget a button. `name` says its job: "Start", "Close". Make the action with Bind(screen, &Screen::Start).
+// It fades while it is not interactable.
+Widget Pressable(std::string name, Widget look, Action action);
+// The usual button. Its content, such as a Label, Amount or Column, lies clear of the outline and lip.
+Widget PushButton(std::string name, Widget content, Action action, Colour colour = theme::kGo);
+Widget TextButton(std::string name, LocIDs id, Action action, Colour colour = theme::kSky);
+// A screen's one main button.
+Widget PrimaryButton(std::string name, LocIDs id, Action action);
+// Square.
+Widget IconButton(std::string name, std::string_view icon, Action action, Colour colour = theme::kSky,
+                  float size = theme::kTouchSize);
+// Round and red; named "Close".
+Widget CloseButton(Action action);
+// Invisible and silent, and acts at once: for "tap anywhere".
+Widget TapArea(std::string name, Action action);
+
+// A red dot on its parent's top right corner, for code to show and hide.
+Widget Dot();
+// The same, lit while any of the conditions holds.
+Widget Badge(std::vector<NotifierConditions> conditions, bool updatesWhileActive = false);
+
+}  // namespace game::kit

@@ -1,0 +1,85 @@
+// The frames that layouts are mounted in.
+#include "game/ui/kit/frames.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "game/ui/kit/kit.h"
+
+namespace game::kit {
+namespace {
+
+template <class Entity, class Id>
+Entity& AddEntity(SceneObject& parent, Id id) {
+  SceneObject& object = parent.AddChild(std::string(EnumName(id)));
+  AddFrame(object);
+  return object.Add<Entity>(id);
+}
+
+}  // namespace
+
+Animator& AddFrame(SceneObject& object) {
+  object.Add<Canvas>();
+  object.Add<GraphicRaycaster>();
+  const Ref entrances = object.Add<Entrances>();
+  return AddOnOffAnimator(object, [entrances](SceneObject& frame, float shown) {
+    Fade(frame, shown * 2);
+    entrances->Pose(shown);
+  });
+}
+
+Panel& AddPanel(SceneObject& parent, PanelID id) { return AddEntity<Panel>(parent, id); }
+Popup& AddPopup(SceneObject& parent, PopupIDs id) { return AddEntity<Popup>(parent, id); }
+
+Widget Dialog(Widgets content) {
+  return Column(std::move(content))
+      .Named("Dialog")
+      .On(Card(theme::kPaper, {}, 1.3f))
+      .Width(theme::kDialogWidth)
+      .Pad({52, 60, 52, 68})
+      .Gap(32)
+      .At(anchor::kCentre)
+      .Enter(Entrance::Pop);
+}
+
+Widget Dialog(Widget title, Widgets content, Colour colour) {
+  return Dialog(std::move(content))
+      .Pad({52, 108, 52, 68})
+      .With({Ribbon(std::move(title), colour).Width(760).At(anchor::kTop, {0, 66})});
+}
+
+Widget Corner(Widget button) { return button.At(anchor::kTopRight, {38, 44}); }
+
+Widget PopupTitle(Popup& popup) { return Label(Type::Heading).Into(popup.titleText); }
+Widget PopupBody(Popup& popup) { return Label(Type::Body).Into(popup.bodyText); }
+Widget PopupImage(Popup& popup, float size) { return Portrait().Size(size, size).Into(popup.popupImage); }
+
+Widget AsPopupButton(Popup& popup, Widget button, Ref<UILocLabelBase>* label) {
+  return button.Then([&popup, label](SceneObject& object) {
+    popup.popupButtonInfo.push_back({object.Get<Button>(), label ? *label : nullptr});
+  });
+}
+
+Widget PopupButton(Popup& popup, std::string name, Colour colour) {
+  return AsPopupButton(popup, TextButton(std::move(name), LocIDs::Confirm_Ok, {}, colour))
+      .Then([&popup](SceneObject& object) {
+        popup.popupButtonInfo.back().buttonText = object.GetInChildren<UILocLabelBase>();
+      });
+}
+
+Widget PopupClose(Popup& popup) { return Corner(AsPopupButton(popup, CloseButton({}))); }
+
+Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
+                       Colour colour) {
+  Popup& popup = AddPopup(parent, id);
+  Widgets row;
+  for (const std::string& name : buttons) {
+    Widget button = PopupButton(popup, name, row.empty() ? theme::kGo : theme::kSky);
+    row.push_back(buttons.size() == 1 ? button.Width(440) : button.Grow());
+  }
+  Widgets content{PopupBody(popup), Row(std::move(row))};
+  if (!icon.empty()) content.insert(content.begin(), Icon(icon, 220).Loop(Idle::Bob));
+  Mount(popup, {Dialog(PopupTitle(popup), std::move(content), colour)});
+  return popup;
+}
+
+}  // namespace game::kit

@@ -1,0 +1,39 @@
+// The frames that layouts are mounted in: panels, popups and dialogs.
+#pragma once
+
+#include "game/ui/kit/labels.h"
+#include "game/ui/kit/theme.h"
+#include "game/ui/panels/panel.h"
+#include "game/ui/popups/popup.h"
+
+namespace game::kit {
+
+// Makes the object a canvas that fades, and plays its widgets' entrances, through the states of an on/off animator.
+Animator& AddFrame(SceneObject& object);
+// Each is a new framed child named after its id. Add the screen's component to its object, then Mount the layout.
+Panel& AddPanel(SceneObject& parent, PanelID id);
+Popup& AddPopup(SceneObject& parent, PopupIDs id);
+
+// A paper card in the middle of the screen, as tall as the column of its content, under a ribbon with the title.
+// Add a Corner for a close button.
+Widget Dialog(Widget title, Widgets content, Colour colour = theme::kSky);
+// The same without a title.
+Widget Dialog(Widgets content);
+// Puts a button on a dialog's top right corner.
+Widget Corner(Widget button);
+
+// These make a widget a part of the popup, which fills it from each request.
+Widget PopupTitle(Popup& popup);
+Widget PopupBody(Popup& popup);
+Widget PopupImage(Popup& popup, float size = 260);
+// Buttons are numbered in the order in which they appear in the layout. Their actions come with the request.
+Widget PopupButton(Popup& popup, std::string name, Colour colour = theme::kGo);
+// For a button with a look of its own; `label`, bound within that look, takes the request's button text.
+Widget AsPopupButton(Popup& popup, Widget button, Ref<UILocLabelBase>* label = nullptr);
+Widget PopupClose(Popup& popup);
+
+// A whole popup of a title, an icon (or none), a body and a row of buttons with those names, the first one green.
+Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
+                       Colour colour = theme::kSky);
+
+}  // namespace game::kit

@@ -1,0 +1,85 @@
+// The fixture for tests of the whole game.
+#include "support/game_test.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "playtest/commands.h"
+
+namespace test {
+
+using namespace engine;
+
+SavedValues Veteran(int levelIndex, SavedValues more) {
+  more.insert({{"CurrentCampaignLevel", levelIndex}, {"CurrentCampaignLevelContainer", levelIndex / 10}});
+  for (const char* flag : {"Has_Seen_Buying_FTUE", "Has_Seen_Merging_FTUE", "Has_Seen_Chest_FTUE", "Has_Seen_Rate_Me",
+                           "Has_Seen_Spin_Wheel_FTUE", "Has_Seen_Ad_Warning", "Has_Been_Asked_For_Local_Notifs"}) {
+    more.emplace(flag, 1);
+  }
+  return more;
+}
+
+GameTest::GameTest() {
+  options.launch.profile = profile.Path();
+  options.log = [this](Log::Level level, std::string_view message) {
+    log.emplace_back(message);
+    if (level == Log::Level::Fault) faults_.emplace_back(message);
+  };
+}
+
+GameTest::~GameTest() { EXPECT_EQ(std::ssize(faults_), expectedFaults) << testing::PrintToString(faults_); }
+
+void GameTest::WriteSave(const SavedValues& values) const {
+  auto saved = nlohmann::json::object();
+  for (const auto& entry : values) std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
+  WriteFile("preferences.json", nlohmann::json{{"SavedValues", saved.dump()}}.dump());
+}
+
+void GameTest::WriteFile(const std::string& name, std::string_view contents) const {
+  std::ofstream(profile.Path() / name, std::ios::binary) << contents;
+}
+
+void GameTest::Launch() {
+  if (player_) options.now = Clock::Now();
+  player_.emplace(options);
+}
+
+void GameTest::Boot() {
+  Launch();
+  for (int second = 0; second < 20 && World::Current().SceneName() == "Loading"; ++second) {
+    if (playtest::IsFullyShown("Consent")) player().Tap("Consent/Accept");
+    player().Wait(1);
+  }
+  player().Until("Splash", 5);
+}
+
+void GameTest::Boot(const SavedValues& values) {
+  WriteSave(values);
+  Boot();
+}
+
+void GameTest::BootToMenu(const SavedValues& values) {
+  Boot(values);
+  Play("tap Splash/Start\nuntil MainMenu 5");
+}
+
+void GameTest::Restart() {
+  player().Quit();
+  Boot();
+}
+
+void GameTest::KillAndRestart() { Boot(); }
+
+void GameTest::Play(std::string_view script) {
+  for (const std::string& line : Split(script, '\n')) {
+    const auto answer = playtest::RunCommand(player(), line);
+    if (answer && !answer->ok) throw playtest::Failure(answer->json);
+  }
+}
+
+bool GameTest::Logged(std::string_view text) const {
+  return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace test

@@ -1,0 +1,61 @@
+// The fixture for tests of the whole game: it boots from a small profile and is played as a player would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "playtest/player.h"
+#include "playtest/view.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+// The members of the "SavedValues" object.
+using SavedValues = std::map<std::string, std::variant<int, std::string>>;
+
+// A player at that level index who has seen every tutorial and one-time prompt, with `more` laid over that.
+SavedValues Veteran(int levelIndex, SavedValues more = {});
+
+// Any fault that the test did not expect fails it. A command that fails throws, which ends the test.
+class GameTest : public testing::Test {
+ protected:
+  GameTest();
+  ~GameTest() override;
+
+  // Before Boot. WriteSave replaces preferences.json; WriteFile puts any other file, such as remote.json, beside it.
+  void WriteSave(const SavedValues& values) const;
+  void WriteFile(const std::string& name, std::string_view contents) const;
+
+  // Starts the game and leaves it on the loading scene. A game that is still running is killed first.
+  void Launch();
+  // Launches, accepts the consent sheet if it comes, and returns with the Splash panel shown.
+  void Boot();
+  void Boot(const SavedValues& values);
+  // Boots and goes on to the main menu; the save must be past the tutorial.
+  void BootToMenu(const SavedValues& values);
+  // Each boots again from the same profile, at the same time of day. Restart quits first; the other saves nothing.
+  void Restart();
+  void KillAndRestart();
+
+  // Runs playtest commands, one a line.
+  void Play(std::string_view script);
+  playtest::Player& player() { return player_.value(); }
+  // Whether some log line holds the text.
+  bool Logged(std::string_view text) const;
+
+  TempFolder profile;
+  playtest::PlayerOptions options;
+  std::vector<std::string> log;
+  int expectedFaults = 0;
+
+ private:
+  std::vector<std::string> faults_;
+  std::optional<playtest::Player> player_;
+};
+
+}  // namespace test
