@@ -23,6 +23,9 @@ class NavMesh : public EngineComponent {
   // The nearest walkable point on any running mesh, if one lies within the distance.
   static std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance);
 
+  // For measuring: steps the steering of its agents and nothing else, not even their objects.
+  void SteerOnly(float seconds);
+
   void OnEnable() override;
   void OnDisable() override;
 
