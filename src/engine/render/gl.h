@@ -114,12 +114,14 @@ class Framebuffer : public Object {
   explicit Framebuffer(const Texture2D& texture);
   // Into buffers of its own, with depth.
   Framebuffer(Vec2i size, int samples);
+  // Into the window.
+  explicit Framebuffer(Vec2i windowSize);
   ~Framebuffer();
 
   Vec2i Size() const { return size_; }
   // Also sets the viewport.
   void Bind() const;
-  // Resolves the samples into a target of the same size.
+  // Leaves the target bound. With several samples a pixel, the sizes must be equal.
   void CopyTo(const Framebuffer& target) const;
   // Row 0 of the buffer becomes the bitmap's top row.
   Bitmap Read() const;
@@ -144,10 +146,16 @@ class StateGuard {
 
 enum class Depth { Off, Test, TestAndWrite };
 void SetDepth(Depth depth);
+// Which triangles are left out, by how they wind on the target.
+enum class Cull { Nothing, Clockwise, Anticlockwise };
+void SetCulling(Cull cull);
 // Blending is always of premultiplied colours.
 void SetBlending(bool on);
 // Clears colour and depth.
 void Clear(Colour colour);
+void ClearDepth();
+// Waits until all drawing is done.
+void Finish();
 
 // Draw calls since the run began.
 std::uint64_t DrawCallsSoFar();

@@ -11,6 +11,7 @@ namespace engine {
 
 class Data;
 struct Model;
+struct View;
 
 // A flat rounded rectangle covered with an SVG.
 struct GroundLayer {
@@ -45,6 +46,7 @@ class Ground : public Drawable {
   ~Ground() override;
 
   void Submit(DrawList& list) override;
+  void Draw(const View& view);
 
  private:
   struct Baked;

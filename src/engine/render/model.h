@@ -1,6 +1,7 @@
 // A model as its file describes it: simple shapes on the bones of a rig. docs/art.md has the format.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ struct Model {
   std::optional<int> FindBone(std::string_view name) const;
   // At rest, in the model's space.
   Bounds GetBounds(int level = 1) const;
+
+ private:
+  mutable std::array<std::optional<Bounds>, kMaxMeshLevel> bounds_;
 };
 
 void Read(const Data& data, Model& model);

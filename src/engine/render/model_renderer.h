@@ -37,9 +37,11 @@ class ModelRenderer : public Drawable {
   void Submit(DrawList& list) override;
 
  private:
+  Mat4 CarriedMatrix() const;
+
   const Model* model_ = nullptr;
   Ref<ModelRenderer> carrier_;
-  int carrierBone_ = 0;
+  std::string carrierBone_;
 };
 
 }  // namespace engine

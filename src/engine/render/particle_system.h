@@ -57,6 +57,7 @@ class ParticleSystem : public Drawable {
   // Makes the particles that were due since the last call and are still alive.
   void CatchUp(const Mat4& frame);
   void Spawn(const Emitter& emitter, double born, float turn, const Mat4& frame);
+  void Show(const Particle& particle, float age, const Mat4& frame, DrawList& list) const;
 
   const ParticleEffect* effect_;
   bool emission_ = true;

@@ -1,0 +1,101 @@
+// A picture in memory, and the ways in and out of one.
+#include "engine/render/bitmap.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <memory>
+
+#include "engine/base/assets.h"
+
+namespace engine {
+namespace {
+
+using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+// Cairo has no read-only surfaces, hence the cast.
+CairoSurface SurfaceOf(const Bitmap& bitmap) {
+  auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.Pixels().data()));
+  const Vec2i size = bitmap.Size();
+  return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4),
+          cairo_surface_destroy};
+}
+
+SvgHandle ParseSvg(std::string_view text, std::string_view source) {
+  GError* error = nullptr;
+  SvgHandle svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+                g_object_unref);
+  if (svg) return svg;
+  const std::string reason = error->message;
+  g_error_free(error);
+  throw AssetError(fmt::format("{}: {}", source, reason));
+}
+
+Vec2 SizeOf(RsvgHandle& svg, std::string_view source) {
+  gboolean hasViewBox = false;
+  RsvgRectangle box{};
+  rsvg_handle_get_intrinsic_dimensions(&svg, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+  if (!hasViewBox) rsvg_handle_get_intrinsic_size_in_pixels(&svg, &box.width, &box.height);
+  if (box.width <= 0 || box.height <= 0) throw AssetError(fmt::format("{}: needs a viewBox", source));
+  return {box.width, box.height};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(Vec2i size) : size_(glm::max(size, 0)), pixels_(static_cast<std::size_t>(size_.x) * size_.y) {}
+
+Colour Bitmap::At(int x, int y) const {
+  const std::uint32_t pixel = pixels_.at(static_cast<std::size_t>(y) * size_.x + x);
+  const float alpha = static_cast<float>(pixel >> 24) / 255;
+  if (alpha == 0) return {0, 0, 0, 0};
+  const Colour stored = Colour::Hex(pixel);
+  return {stored.r / alpha, stored.g / alpha, stored.b / alpha, alpha};
+}
+
+void Bitmap::Fill(Colour colour) {
+  Paint([colour](cairo_t* cairo) {
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cairo, colour.r, colour.g, colour.b, colour.a);
+    cairo_paint(cairo);
+  });
+}
+
+void Bitmap::Draw(const Bitmap& source, Vec2i position) {
+  Paint([&](cairo_t* cairo) {
+    cairo_set_source_surface(cairo, SurfaceOf(source).get(), position.x, position.y);
+    cairo_paint(cairo);
+  });
+}
+
+void Bitmap::Paint(const std::function<void(_cairo*)>& paint) {
+  const CairoSurface surface = SurfaceOf(*this);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+  paint(cairo.get());
+  cairo_surface_flush(surface.get());
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  return cairo_surface_write_to_png(SurfaceOf(*this).get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Vec2 SvgSize(std::string_view path) { return SizeOf(*ParseSvg(Assets::ReadText(path), path), path); }
+
+Bitmap RasteriseSvg(std::string_view path, Vec2i size) { return RasteriseSvgText(Assets::ReadText(path), path, size); }
+
+Bitmap RasteriseSvgText(std::string_view text, std::string_view source, Vec2i size) {
+  const SvgHandle svg = ParseSvg(text, source);
+  const Vec2 natural = SizeOf(*svg, source);
+  Bitmap bitmap(size);
+  if (bitmap.Empty()) return bitmap;
+  bitmap.Paint([&](cairo_t* cairo) {
+    const RsvgRectangle viewport{0, 0, natural.x, natural.y};
+    cairo_scale(cairo, size.x / viewport.width, size.y / viewport.height);
+    if (!rsvg_handle_render_document(svg.get(), cairo, &viewport, nullptr)) {
+      throw AssetError(fmt::format("{}: cannot be drawn", source));
+    }
+  });
+  return bitmap;
+}
+
+}  // namespace engine

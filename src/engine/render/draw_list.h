@@ -1,0 +1,39 @@
+// Everything that goes into one picture.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/model_pass.h"
+#include "engine/render/sprite_batch.h"
+
+namespace engine {
+
+class Ground;
+namespace gl {
+class Framebuffer;
+class Texture2D;
+}  // namespace gl
+
+class DrawList {
+ public:
+  explicit DrawList(const View& seenFrom) : view(seenFrom) {}
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+
+  const View view;
+  ModelPass models{view};
+  std::vector<Ground*> grounds;
+  // What lies on the ground, and what floats above it.
+  SpriteBatch decals, sprites;
+
+  // Into the bound target.
+  void Draw();
+  // Replaces the texture's picture.
+  void DrawInto(const gl::Texture2D& texture, Colour background);
+};
+
+// A target with depth and smooth edges, shared by all pictures of that size.
+const gl::Framebuffer& SmoothTarget(Vec2i size);
+
+}  // namespace engine
