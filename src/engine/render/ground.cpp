@@ -9,6 +9,7 @@
 #include "engine/render/baked_model.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
+#include "engine/render/model.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -26,7 +27,9 @@ using Cover = std::vector<float>;
 void CoverTriangle(Cover& cover, Vec2 a, Vec2 b, Vec2 c) {
   const Vec2i low = glm::max(Vec2i(glm::min(a, glm::min(b, c))), 0);
   const Vec2i high = glm::min(Vec2i(glm::max(a, glm::max(b, c))), kLightPixels - 1);
-  const auto side = [](Vec2 from, Vec2 to, Vec2 p) { return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x); };
+  const auto side = [](Vec2 from, Vec2 to, Vec2 p) {
+    return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+  };
   // A closed shape's other half covers the same pixels.
   if (side(a, b, c) <= 0) return;
   for (int y = low.y; y <= high.y; ++y) {
@@ -103,11 +106,13 @@ struct LayerMesh {
     const int steps = layer.round > 0 ? 12 : 0;
     std::vector<Vertex> vertices;
     for (int corner = 0; corner < 4; ++corner) {
-      const Vec2 centre = Vec2{corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1} * (layer.size / 2.f - layer.round);
+      const Vec2 centre =
+          Vec2{corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1} * (layer.size / 2.f - layer.round);
       for (int step = 0; step <= steps; ++step) {
         const float angle = glm::radians(90.f * corner + 90.f * step / std::max(steps, 1));
         const Vec2 offset = centre + Vec2{std::cos(angle), std::sin(angle)} * layer.round, point = layer.at + offset;
-        const Vec2 uv = layer.tile > 0 ? Vec2{point.x, -point.y} / layer.tile : Vec2{offset.x, -offset.y} / layer.size + 0.5f;
+        const Vec2 uv =
+            layer.tile > 0 ? Vec2{point.x, -point.y} / layer.tile : Vec2{offset.x, -offset.y} / layer.size + 0.5f;
         vertices.push_back({{point.x, height, point.y}, uv});
       }
     }
@@ -151,10 +156,20 @@ void Read(const Data& data, GroundLayer& layer) {
   data.Check(layer.size.x > 0 && layer.size.y > 0 && layer.tile >= 0, "sizes must be positive");
 }
 
+void Read(const Data& data, Ground& ground) {
+  data.Required("ground", ground.layers);
+  data.Optional("light", ground.light);
+  data.Check(ground.light.empty() || Assets::Exists(ground.light), "the light picture is missing");
+  if (data.Has("scenery")) ground.scenery = &Model::Load(data.Get<std::string>("scenery"));
+}
+
 Ground::Ground() = default;
 Ground::~Ground() = default;
 
-void Ground::Submit(DrawList& list) { list.grounds.push_back(this); }
+void Ground::Submit(DrawList& list) {
+  list.grounds.push_back(this);
+  if (scenery) list.models.Add(*scenery, 1, material, Owner().DrawMatrix());
+}
 
 void Ground::Draw(const View& view) {
   if (!baked_) baked_ = std::make_unique<Baked>(*this);

@@ -1,4 +1,4 @@
-// A patterned floor, with the soft shadows of the scenery that stands on it.
+// A patterned floor, with the scenery that stands on it and that scenery's soft shadows.
 #pragma once
 
 #include <memory>
@@ -37,7 +37,7 @@ class Ground : public Drawable {
 
   // From the bottom up.
   std::vector<GroundLayer> layers;
-  // Casts shadows, standing at the same origin.
+  // Stands on the floor, at the same origin, and casts its shadows.
   const Model* scenery = nullptr;
   // An SVG, +z up, that multiplies the floor's colours: #CCCCCC changes nothing, and white is a patch of sun.
   std::string light;
@@ -52,5 +52,8 @@ class Ground : public Drawable {
   struct Baked;
   std::unique_ptr<Baked> baked_;
 };
+
+// { "ground": [layers], "scenery": "scenery/Bedroom", "light": "environments/art/window.svg" }
+void Read(const Data& data, Ground& ground);
 
 }  // namespace engine

@@ -12,9 +12,9 @@ namespace {
 constexpr int kDeepestNesting = 12;
 constexpr std::string_view kShapeKeys[] = {"box",   "sphere", "dome", "cylinder", "cone",   "capsule",
                                            "torus", "prism",  "star", "group",    "include"};
-constexpr std::string_view kOtherKeys[] = {"round", "arc",   "depth",  "from",   "to",     "at",     "turn",
-                                           "scale", "bone",  "colour", "palette", "gloss", "glow",   "keep",
-                                           "level", "until", "side",   "mirror", "repeat", "ring",   "copies"};
+constexpr std::string_view kOtherKeys[] = {"round", "arc",   "depth",  "from",    "to",     "at",   "turn",
+                                           "scale", "bone",  "colour", "palette", "gloss",  "glow", "keep",
+                                           "level", "until", "side",   "mirror",  "repeat", "ring", "copies"};
 
 using Palette = std::map<std::string, Colour>;
 
@@ -300,7 +300,7 @@ Bounds Model::GetBounds(int level) const {
   Vec3 low{std::numeric_limits<float>::max()}, high = -low;
   for (const Piece& piece : pieces) {
     if (!piece.IsShown(level, false)) continue;
-    for (const Vec3 position : Tessellate(piece.shape, 0.01f).positions) {
+    for (const Vec3& position : Tessellate(piece.shape, 0.01f).positions) {
       const Vec3 placed = piece.transform * Vec4(position, 1);
       low = glm::min(low, placed);
       high = glm::max(high, placed);

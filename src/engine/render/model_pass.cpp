@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/numbers.h"
 #include "engine/base/run_state.h"
@@ -35,18 +36,25 @@ struct FinishLook {
 FinishLook LookOf(Finish finish) {
   const auto hex = [](std::uint32_t rgb) { return Colour::Hex(rgb); };
   switch (finish) {
-    case Finish::Bronze: return {hex(0x5E2A14), hex(0xCE7A3A), hex(0xFFD9A8), {1, 0.25f, 0}};
-    case Finish::Silver: return {hex(0x46507A), hex(0xB9C6DE), hex(0xFFFFFF), {1, 0.25f, 0}};
-    case Finish::Gold: return {hex(0x9A4E08), hex(0xFFC428), hex(0xFFF9C8), {1, 0.3f, 0}};
-    case Finish::Crystal: return {hex(0x2468D8), hex(0x5FE0F5), hex(0xF2FFFF), {0.7f, 1, 0.35f}};
-    default: return {hex(0x120A3C), hex(0x4A22A8), hex(0xFF7BE8), {0.15f, 1.1f, 1}};
+    case Finish::Bronze:
+      return {hex(0x5E2A14), hex(0xCE7A3A), hex(0xFFD9A8), {1, 0.25f, 0}};
+    case Finish::Silver:
+      return {hex(0x46507A), hex(0xB9C6DE), hex(0xFFFFFF), {1, 0.25f, 0}};
+    case Finish::Gold:
+      return {hex(0x9A4E08), hex(0xFFC428), hex(0xFFF9C8), {1, 0.3f, 0}};
+    case Finish::Crystal:
+      return {hex(0x2468D8), hex(0x5FE0F5), hex(0xF2FFFF), {0.7f, 1, 0.35f}};
+    default:
+      return {hex(0x120A3C), hex(0x4A22A8), hex(0xFF7BE8), {0.15f, 1.1f, 1}};
   }
 }
 
 struct ModelMesh {
   using Vertex = BakedModel::Vertex;
 
-  explicit ModelMesh(const BakedModel& baked) : stretches(baked.stretches) { mesh.Upload(baked.vertices, baked.indices); }
+  explicit ModelMesh(const BakedModel& baked) : stretches(baked.stretches) {
+    mesh.Upload(baked.vertices, baked.indices);
+  }
 
   gl::Mesh mesh{sizeof(Vertex),
                 {{3, offsetof(Vertex, position)},
@@ -165,9 +173,10 @@ void ModelPass::Draw(std::span<const Item> items) const {
     program.Set("bones", std::span(boneRows_).subspan(item.firstRow, model.bones.size() * 3));
 
     const bool isScenery = glm::length(model.GetBounds(item.level).extents) > kSceneryRadius;
-    const float pixelsPerUnit =
-        ScaleOf(item.toWorld) * static_cast<float>(view_.size.y) / (2 * view_.halfExtent.y * std::max(item.depth, 0.1f));
-    const int detail = RoundToInt(std::log(kCoarsestTolerance * pixelsPerUnit / kPixelTolerance) / std::log(kDetailStep));
+    const float pixelsPerUnit = ScaleOf(item.toWorld) * static_cast<float>(view_.size.y) /
+                                (2 * view_.halfExtent.y * std::max(item.depth, 0.1f));
+    const int detail =
+        RoundToInt(std::log(kCoarsestTolerance * pixelsPerUnit / kPixelTolerance) / std::log(kDetailStep));
     const ModelMesh& mesh = resources.MeshOf(model, item.level, material.enemy,
                                              std::clamp(detail, 0, isScenery ? kFinestSceneryDetail : kFinestDetail));
     isScenery ? DrawSeenStretches(mesh, item.toWorld, view_) : mesh.mesh.Draw();

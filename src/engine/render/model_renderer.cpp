@@ -55,7 +55,7 @@ Bounds ModelRenderer::LocalBounds() const { return model_ ? model_->GetBounds(me
 Bounds ModelRenderer::WorldBounds() const {
   const Bounds local = LocalBounds();
   Bounds world{Owner().ToWorld(local.center), {}};
-  for (const Vec3 axis : {kRight, kUp, kForward}) {
+  for (const Vec3& axis : {kRight, kUp, kForward}) {
     world.extents += glm::abs(Owner().ToWorld(local.center + axis * local.extents) - world.center);
   }
   return world;

@@ -2,7 +2,9 @@
 #include "engine/render/particle_system.h"
 
 #include <limits>
+#include <utility>
 
+#include "engine/base/run_state.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_effect.h"
 #include "engine/scene/frame_time.h"
@@ -82,14 +84,16 @@ void ParticleSystem::CatchUp(const Mat4& frame) {
       }
     };
     if (emitter.burst > 0) {
-      forEachDue(effect_->loop ? effect_->duration : std::numeric_limits<float>::max(), [&](double born, const Mat4& at) {
-        for (int i = 0; i < emitter.burst; ++i) {
-          Spawn(emitter, born, emitter.even ? static_cast<float>(i) / emitter.burst : generator_.Value(), at);
-        }
-      });
+      forEachDue(
+          effect_->loop ? effect_->duration : std::numeric_limits<float>::max(), [&](double born, const Mat4& at) {
+            for (int i = 0; i < emitter.burst; ++i) {
+              Spawn(emitter, born, emitter.even ? static_cast<float>(i) / emitter.burst : generator_.Value(), at);
+            }
+          });
     }
     if (emitter.rate > 0) {
-      forEachDue(1.0 / emitter.rate, [&](double born, const Mat4& at) { Spawn(emitter, born, generator_.Value(), at); });
+      forEachDue(1.0 / emitter.rate,
+                 [&](double born, const Mat4& at) { Spawn(emitter, born, generator_.Value(), at); });
     }
   }
 }
@@ -103,7 +107,8 @@ void ParticleSystem::Spawn(const Emitter& emitter, double born, float turn, cons
   const Vec3 scatter = Vec3{draw(half), draw(half), draw(half)} * emitter.box;
   particles_.push_back({&emitter, born, draw(emitter.life), draw(emitter.size), draw(emitter.angle), draw(emitter.spin),
                         emitter.colours[generator_.Range(0, static_cast<int>(emitter.colours.size()))],
-                        emitter.at + scatter + direction * draw(emitter.radius), direction * draw(emitter.speed), frame});
+                        emitter.at + scatter + direction * draw(emitter.radius), direction * draw(emitter.speed),
+                        frame});
 }
 
 void ParticleSystem::Submit(DrawList& list) {
@@ -149,12 +154,12 @@ void ParticleSystem::Show(const Particle& particle, float age, const Mat4& frame
   const Vec4 colour =
       Lerp(particle.colour, emitter.endColour.value_or(particle.colour), progress).AsVec4() * material.tint.AsVec4();
   const float cos = std::cos(angle) * half * shrink, sin = std::sin(angle) * half * shrink;
-  list.sprites.Add(emitter.sprite,
-                   SpriteBatch::CornersAround(position, right * cos + up * sin, (up * cos - right * sin) * emitter.stretch),
-                   {colour.r, colour.g, colour.b, colour.a * emitter.alphaOverLife.Evaluate(progress)},
-                   // Within one effect, later emitters lie on top.
-                   -view.DepthOf(frame[3]) + 0.001f * static_cast<float>(&emitter - effect_->emitters.data()),
-                   emitter.additive);
+  list.sprites.Add(
+      emitter.sprite,
+      SpriteBatch::CornersAround(position, right * cos + up * sin, (up * cos - right * sin) * emitter.stretch),
+      {colour.r, colour.g, colour.b, colour.a * emitter.alphaOverLife.Evaluate(progress)},
+      // Within one effect, later emitters lie on top.
+      -view.DepthOf(frame[3]) + 0.001f * static_cast<float>(&emitter - effect_->emitters.data()), emitter.additive);
 }
 
 }  // namespace engine

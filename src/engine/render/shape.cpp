@@ -68,7 +68,8 @@ void AddTriangle(Surface& surface, std::uint32_t a, std::uint32_t b, std::uint32
 
 // Joins all the vertices so far, which lie in rows of that length.
 void StitchRows(Surface& surface, std::size_t rowLength, bool closeRing) {
-  const auto length = static_cast<std::uint32_t>(rowLength), count = static_cast<std::uint32_t>(surface.positions.size());
+  const auto length = static_cast<std::uint32_t>(rowLength),
+             count = static_cast<std::uint32_t>(surface.positions.size());
   for (std::uint32_t row = 0; row + (closeRing ? 0 : length) < count; row += length) {
     const std::uint32_t next = (row + length) % count;
     for (std::uint32_t i = 0; i + 1 < length; ++i) {
@@ -81,7 +82,8 @@ void StitchRows(Surface& surface, std::size_t rowLength, bool closeRing) {
 // Spins an outline, whose x is the distance from the y axis, about that axis.
 Surface Spin(const Outline& outline, float tolerance, float arc = 2 * kPi) {
   const bool whole = arc >= 2 * kPi - 0.001f;
-  const float widest = std::ranges::max(outline, {}, [](const EdgePoint& point) { return point.position.x; }).position.x;
+  const float widest =
+      std::ranges::max(outline, {}, [](const EdgePoint& point) { return point.position.x; }).position.x;
   const int steps = std::max(whole ? kFewestSteps : 2, Steps(widest, arc, tolerance));
   Surface surface;
   for (int i = 0; i < steps + (whole ? 0 : 1); ++i) {
@@ -96,7 +98,7 @@ Surface Spin(const Outline& outline, float tolerance, float arc = 2 * kPi) {
 // Fills an anticlockwise polygon by clipping ears.
 void AddCap(Surface& surface, const std::vector<Vec2>& polygon, float z) {
   const auto first = static_cast<std::uint32_t>(surface.positions.size());
-  for (const Vec2 point : polygon) AddVertex(surface, {point, z}, {0, 0, z > 0 ? 1 : -1});
+  for (const Vec2& point : polygon) AddVertex(surface, {point, z}, {0, 0, z > 0 ? 1 : -1});
   std::vector<std::uint32_t> left(polygon.size());
   std::iota(left.begin(), left.end(), 0);
   for (std::size_t at = 0, misses = 0; left.size() >= 3; at %= left.size()) {
@@ -204,7 +206,8 @@ Surface Triangles(const solid::Torus& torus, float tolerance) {
   for (const float angle : {-arc / 2, arc / 2}) {
     const Vec3 centre = Vec3{std::sin(angle), 0, std::cos(angle)} * torus.radius;
     const auto first = static_cast<std::uint32_t>(surface.positions.size());
-    for (std::size_t i = 0; i < ball.positions.size(); ++i) AddVertex(surface, centre + ball.positions[i], ball.normals[i]);
+    for (std::size_t i = 0; i < ball.positions.size(); ++i)
+      AddVertex(surface, centre + ball.positions[i], ball.normals[i]);
     for (const std::uint32_t index : ball.indices) surface.indices.push_back(first + index);
   }
   return surface;

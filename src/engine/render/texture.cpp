@@ -2,6 +2,7 @@
 #include "engine/render/texture.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/gl.h"
 #include "engine/render/gl_context.h"
