@@ -5,12 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "game/battle/army/army_table.h"
 #include "game/prelude.h"
-
-namespace engine {
-struct Material;
-}
 
 namespace game {
 
@@ -31,7 +28,7 @@ class ArmyManager : public Component {
   // A new player's army and where it stands.
   Formation startingArmy;
   // One for each rank from `materialUpgradeStart` on.
-  std::vector<std::shared_ptr<const Material>> levelUpgradeMaterials;
+  std::vector<Material> levelUpgradeMaterials;
   int materialUpgradeStart = 0;
 
   void Initialise();
@@ -61,7 +58,7 @@ class ArmyManager : public Component {
   std::optional<int> TryGetAnimalID(int armyID) const;
   bool DoesAnimalExistInArmy(int armyID) const { return TryGetAnimalID(armyID).has_value(); }
   // Null below the first upgraded rank.
-  std::shared_ptr<const Material> GetMaterialForRank(int rank) const;
+  const Material* GetMaterialForRank(int rank) const;
   int GetRandomUnlockedAnimal() const;
 
   // Changes.
@@ -70,7 +67,7 @@ class ArmyManager : public Component {
   // Returns the new unit's army id.
   int AddToArmy(int unitID, int rank = 1, bool addToNewAnimals = true, bool addToMissionProgress = true,
                 bool tryAddToPool = true);
-  // Leaves the battle's live lists to the caller.
+  // Takes its formation record too, but leaves the battle's live lists to the caller.
   void RemoveFromArmy(int unitID, int armyID);
   // For the catalogue's value, or for the given one.
   void SellAnimal(int unitID, int armyID);
@@ -112,13 +109,15 @@ class ArmyManager : public Component {
   void UnlockMissedKinds();
   const std::vector<UnitContainer>* FindOrComplain(int unitID) const;
   void MergePair(const MergeableAnimalsData& pair);
-  void SaveArmy() const;
+  void SaveArmy();
   void SaveFormation();
   void SaveNewAnimalQueue() const;
 
   ArmyTable army_;
   Formation currentFormation_;
-  std::vector<int> newAnimalQueue_, armyIDs_;
+  std::vector<int> newAnimalQueue_;
+  // Ascending.
+  std::vector<int> armyIDs_;
 };
 
 void Read(const Data& data, ArmyManager& manager);

@@ -20,6 +20,8 @@ class BattlefieldCamera : public Component {
   Vec3 topViewPosition{0}, topViewRotation{0};
   Vec3 sideViewPosition{0}, sideViewRotation{0};
   Vec3 startingBattlePosition{0}, startingBattleRotation{0};
+  // The width and depth of floor that the side and top views show at full zoom-out. They draw back for a larger arena.
+  Vec2 framedSize{1};
   Curve transitionCurve = Curve::Linear(), transitionToBattleCurve = Curve::Linear();
   float automaticTransitionLength = 1, transitionToBattleLength = 1;
 
@@ -36,6 +38,8 @@ class BattlefieldCamera : public Component {
   void OnCreate() override;
   void LateUpdate() override;
 
+  // Centres the set-up views on an arena, and fits them to it.
+  void FrameArena(const Bounds& arena);
   void SetToStartPos();
   void ChangePreroundPosition(float deltaLerp);
   // To the top view, or back to the side view.
@@ -64,8 +68,8 @@ class BattlefieldCamera : public Component {
     Vec3 position{0}, rotation{0};
   };
 
-  View SideView() const { return {sideViewPosition, sideViewRotation}; }
-  View TopView() const { return {topViewPosition, topViewRotation}; }
+  View SideView() const { return {sideViewPosition * framingScale_, sideViewRotation}; }
+  View TopView() const { return {topViewPosition * framingScale_, topViewRotation}; }
   void ShowView(const View& from, const View& to, float amount);
   void Begin(Transition transition, const View& from, const View& to, float length);
   void UpdateTransition();
@@ -73,7 +77,7 @@ class BattlefieldCamera : public Component {
   void AimTracking();
 
   Ref<Camera> cam_;
-  float zoomLevel_ = 0, zoomVelocity_ = 0;
+  float zoomLevel_ = 0, zoomVelocity_ = 0, framingScale_ = 1;
   // 0 is the side view and 1 the top view.
   float startPositionLerpBetween_ = 0;
   View current_, start_, end_;

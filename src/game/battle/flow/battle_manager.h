@@ -11,6 +11,7 @@ namespace game {
 
 class Animal;
 class AnimalPrefabContainer;
+class FightArea;
 struct Level;
 
 enum class DamageNerfType { Loss, Moving };
@@ -96,9 +97,9 @@ class BattleManager : public Component {
  private:
   Figures& List(bool isPlayer) { return isPlayer ? playerArmy_ : enemyArmy_; }
   void RefreshUnitCounters() const;
-  void Win(const std::shared_ptr<const Level>& level);
-  void Lose(const Level& level, bool surrender);
-  void SaveNerf() const;
+  void Win(const FightArea& area);
+  void Lose(const FightArea& area, bool surrender);
+  void SetNerf(float nerf, bool movingNerfClaimed);
   Routine EORWait(bool win);
 
   Figures playerArmy_, enemyArmy_;

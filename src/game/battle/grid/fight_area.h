@@ -1,7 +1,8 @@
 // The arena: both grids, the boss's spot, and the set-up that fills them for a level.
 #pragma once
 
-#include <optional>
+#include <memory>
+#include <string>
 
 #include "game/battle/army/unit_container.h"
 #include "game/prelude.h"
@@ -41,6 +42,8 @@ class FightArea : public Component {
   // A battle against another player's army, which belongs to neither the campaign nor a challenge.
   bool IsPvpLevel() const { return givenLevel_ && !IsChallengeLevel(); }
   bool IsSetup() const;
+  // "level12" or "ForestFrenzy3".
+  std::string LevelNameForAnalytics() const;
 
   // For the current campaign level.
   void SetUpFightArea();
@@ -64,8 +67,9 @@ class FightArea : public Component {
   void StartFight();
 
  private:
-  void SetUp(const Level& level, Vec2i playerGridSize, float distance);
-  void PlacePlayerFormation();
+  void SetUp(const Level& level);
+  // The floor that both grids cover.
+  Bounds Arena() const;
   float PlayerFrontZ() const;
 
   std::shared_ptr<const Level> currentLevel_;

@@ -57,10 +57,12 @@ class GridManager : public Component {
   void RemoveAnimal(const GridElement& tile);
   void RemoveAllAnimals();
   void RemoveAllButOneAnimalsFromGrid();
+  // Frees every tile without touching the groups, which the pool may have reused by now.
+  void ForgetAnimals();
 
  private:
-  Vec3 PlacementPosition(const Tiles& tiles, Vec2i pivot) const;
-  void Occupy(AnimalPrefabContainer& group, Vec2i anchor, Vec2i pivot, bool addToFormation, bool atBossSpot);
+  static Vec3 PlacementPosition(const Tiles& tiles);
+  void Occupy(AnimalPrefabContainer& group, Vec2i anchor, Vec2i pivot, bool addToFormation);
 
   // Row after row.
   Tiles gridSerialized_;

@@ -13,13 +13,14 @@ class AnimalInfoPreviewOnScreen;
 class AnimalPrefabContainer;
 class GridElement;
 class UI_AnimalTile;
+class UI_BattlefieldSetUp;
 
 NAMED_ENUM(InputStates, MainMenu, BattlefieldSetUp, BattlefieldCombat, EOR)
 
 class InputManager : public Component {
  public:
   // Least seconds between two tile ray casts while a finger moves.
-  float inputRaycastInterval = 0.02f;
+  float inputRaycastInterval = 0.01f;
   // The tile under the finger over the barracks, and the label over a held unit.
   Template cursorTilePrefab, infoPrefab;
   // Canvas units.
@@ -50,12 +51,15 @@ class InputManager : public Component {
   Routine ShowMergingFTUE(Ref<AnimalPrefabContainer> held, Ref<AnimalPrefabContainer> target, bool fromGrid);
 
  private:
+  static UI_BattlefieldSetUp& SetUpScreen();
+  static Camera& GameCamera();
+
   void RegisterInput();
   void GetInput();
   void CameraControl();
   void RotatePreRoundCamera();
   // How far the pointer has dragged a toy preview since the last frame, while the button stays down.
-  std::optional<Vec2> PreviewSpin();
+  static std::optional<Vec2> PreviewSpin();
 
   void UpdateAttachedPositions();
   void MoveHeldGroup();
@@ -74,6 +78,11 @@ class InputManager : public Component {
   void HandleCursorOverBarracks();
   bool TryMergeIntoTile();
   void OfferSale();
+  void Sell();
+  void CancelSale(bool fromGrid);
+  void LiftFromGrid();
+  bool PlaceOnSelectedTile();
+  bool MergeIntoSelectedTile();
   void HandleNoValidSelection();
   void ReturnHeld(bool fromGrid);
   void MergeAnimals(AnimalPrefabContainer& held, AnimalPrefabContainer& target, bool fromGrid);
@@ -83,9 +92,9 @@ class InputManager : public Component {
   Ref<GridElement> selectedTile_;
   Ref<AnimalInfoPreviewOnScreen> animalPreviewInfo_;
   Ref<UI_AnimalTile> currentAnimalTile_;
-  Ref<RectTransform> attachedPanel_;
-  std::optional<Vec2> toyPrevMousePos_;
-  Vec2 previousMousePos_{0}, touchStartPos_{0};
+  // What is left of the wheel's notches, which are fed to the camera as a short pinch.
+  float pendingZoom_ = 0;
+  Vec2 touchStartPos_{0};
   bool fromGrid_ = false, offeredForSale_ = false, adjustingCamera_ = false, inputLocked_ = false;
 };
 

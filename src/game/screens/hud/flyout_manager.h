@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AnimalPrefabContainer;
 class CurrencyFlyout;
 class StarsFlyout;
 struct AnimalUnit;
@@ -25,6 +26,8 @@ class FlyoutManager : public Component {
 
   void ShowCurrencyFlyout(const Ref<SceneObject>& target, Currency type, int amount);
   void ShowStarsFlyout(const Ref<SceneObject>& target, int rank, int id, const AnimalUnit& unit);
+  // Over a group that has just been merged.
+  void ShowStarsFlyout(const AnimalPrefabContainer& group);
   void UpdateFlyoutPositions();
   void DisableAllFlyouts();
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/prelude.h"
-#include "game/screens/set_up/rank_stars.h"
 
 namespace game {
 
+class StarsContainer;
 class UILocLabelBase;
 struct AnimalUnit;
 enum class Currency;
@@ -42,7 +42,7 @@ class CurrencyFlyout : public Component {
 class StarsFlyout : public Component {
  public:
   Ref<CanvasGroup> canvasGroup;
-  RankStars rankStars;
+  Ref<StarsContainer> stars;
   Ref<SceneObject> perkUnlockedText;
   Ref<UILocLabelBase> perkUnlockedTextElement;
   Ref<Animator> anim;
@@ -54,7 +54,7 @@ class StarsFlyout : public Component {
 
   void UpdateInfo(Vec2 position, int animalID, int rank, const AnimalUnit& unit);
   void UpdatePosition(Vec2 position);
-  void UpdateStars() { rankStars.Show(currentRank_); }
+  void UpdateStars();
   void FixedUpdate() override;
 
  private:

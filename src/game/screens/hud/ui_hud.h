@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "game/prelude.h"
@@ -10,20 +9,18 @@
 namespace game {
 
 class UILocLabelBase;
-struct AnimalUnit;
 struct Level;
 
 class UI_HUD : public Component {
  public:
-  // Each boss's kind and rank.
-  using BossUnits = std::vector<std::pair<const AnimalUnit*, int>>;
-
   Ref<Text> playerCount, enemyCount, coins, bossHealth;
   Ref<UILocLabelBase> bossName, levelTitle;
   Ref<Animator> coinsAnim, playerArmyCountAnim, enemyArmyCountAnim, bossHealthAnimator;
   Ref<SceneObject> bossInfoGO, coinsGO, unitCountGO;
   Ref<Slider> bossHealthSlider;
   std::vector<Ref<Animator>> milestoneAnimators;
+
+  static constexpr std::string_view kBossIntroState = "ANM_BossHPIn";
 
   void Start() override;
   void Update() override;
@@ -33,7 +30,8 @@ class UI_HUD : public Component {
 
   void UpdateCoins();
   void UpdateUnitNumbers();
-  void EnableBossInfo(const BossUnits& units);
+  // For the bosses that stand on the field.
+  void EnableBossInfo();
   void UpdateBossHealth(float amount, float total);
   void PlayMilestoneAnimation(int milestone);
   void ResetMilestones();

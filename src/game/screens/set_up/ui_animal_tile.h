@@ -1,19 +1,20 @@
 // One unit in the barracks: tap to place it, hold to lift it.
 #pragma once
 
+#include "engine/canvas/pointer.h"
 #include "game/prelude.h"
-#include "game/screens/set_up/rank_stars.h"
 
 namespace game {
 
 class UI_AnimalTileManager;
+class StarsContainer;
 class UILocLabelBase;
 
-class UI_AnimalTile : public Component {
+class UI_AnimalTile : public Component, public PressHandler, public HoverHandler {
  public:
   Ref<Image> portrait, background;
   Ref<UILocLabelBase> nameLabel;
-  RankStars rankStars;
+  Ref<StarsContainer> stars;
   // These may be absent.
   Ref<Text> rankText;
   Ref<SceneObject> mergeNotifier;
@@ -29,7 +30,7 @@ class UI_AnimalTile : public Component {
   void ShowMergeableAnim();
   void PlayMerge();
   void EndMerging() { isMerging_ = false; }
-  void UpdateStars() { rankStars.Show(rank_); }
+  void UpdateStars();
   void UpdateMergeableNotifier();
 
   int CurrentAnimalID() const { return id_; }
@@ -39,9 +40,9 @@ class UI_AnimalTile : public Component {
   bool CheckForMergeable(int animalID, int animalRank) const { return id_ == animalID && rank_ == animalRank; }
   bool IsTile(int id, int rank, int index) const { return CheckForMergeable(id, rank) && index_ == index; }
 
-  void PointerPressed();
-  void PointerEntered();
-  void PointerLeft();
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
   void PlaceAnimal();
   void Update() override;
   void OnDisable() override;
@@ -61,7 +62,7 @@ class UI_AnimalTile : public Component {
 class AnimalInfoPreviewOnScreen : public Component {
  public:
   Ref<UILocLabelBase> name;
-  RankStars rankStars;
+  Ref<StarsContainer> stars;
 
   void UpdateInfo(int animalID, int rank);
 };

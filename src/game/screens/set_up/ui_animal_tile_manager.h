@@ -3,13 +3,14 @@
 
 #include <vector>
 
+#include "engine/canvas/pointer.h"
 #include "game/prelude.h"
 
 namespace game {
 
 class UI_AnimalTile;
 
-class UI_AnimalTileManager : public Component {
+class UI_AnimalTileManager : public Component, public HoverHandler {
  public:
   // None until the barracks has first been opened.
   static inline Ref<UI_AnimalTileManager> instance;
@@ -49,8 +50,8 @@ class UI_AnimalTileManager : public Component {
 
   void EnableScrollView();
   void DisableScrollView();
-  void PointerEntered();
-  void PointerLeft();
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
 
  private:
   UI_AnimalTile& FreeTile();
@@ -62,12 +63,12 @@ class UI_AnimalTileManager : public Component {
   RoutineHandle leaving_;
 };
 
-class UI_SellButton : public Component {
+class UI_SellButton : public Component, public HoverHandler {
  public:
   Ref<SceneObject> highlight;
 
-  void PointerEntered();
-  void PointerLeft();
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
   void OnDisable() override;
 
  private:
