@@ -70,7 +70,7 @@ void ArmyManager::GiveStartingArmy() {
 
 void ArmyManager::UnlockMissedKinds() {
   const int levelIndex = MasterManager::LevelManager().CurrentCampaignLevelIndex();
-  for (const AnimalUnit& kind : MasterManager::AnimalsContainer().animals) {
+  for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
     const bool passed = kind.unlockCondition == AnimalUnlockConditions::Progression && kind.levelUnlockedAt < levelIndex;
     if (passed && !AnimalUnlocked(kind.id)) UnlockAnimal(kind.id);
   }
@@ -171,7 +171,7 @@ void ArmyManager::UnlockAnimal(int unitID) {
 
 int ArmyManager::AddToArmy(int unitID, int rank, bool addToNewAnimals, bool addToMissionProgress, bool tryAddToPool) {
   const AnimalsContainer& catalogue = MasterManager::AnimalsContainer();
-  if (!catalogue.AnimalExists(unitID)) {
+  if (!catalogue.FindAnimal(unitID)) {
     Log::Error("Attempted to add animal with id {} that does not exist", unitID);
     unitID = catalogue.GetIDFromEnum(Animals::Boar);
   }
@@ -203,7 +203,7 @@ void ArmyManager::RemoveFromArmy(int unitID, int armyID) {
 
 void ArmyManager::SellAnimal(int unitID, int armyID) {
   const int rank = GetUnit(armyID, unitID).value().unitRank;
-  SellAnimal(unitID, armyID, MasterManager::AnimalsContainer().GetSellValue(unitID, rank));
+  SellAnimal(unitID, armyID, MasterManager::AnimalsContainer().GetSellValue(unitID, rank).value());
 }
 
 void ArmyManager::SellAnimal(int unitID, int armyID, const CurrencyAndType& sellValue) {

@@ -120,7 +120,7 @@ void GridManager::PlaceAnimal(AnimalPrefabContainer& group, Vec2i anchor, Vec2i 
 
 Ref<AnimalPrefabContainer> GridManager::PlaceAnimal(const UnitLoccationContainer& record) {
   const bool validRank = record.unitRank >= 1 && record.unitRank <= Global::maxRank;
-  if (!validRank || !MasterManager::AnimalsContainer().AnimalExists(record.unitID)) return {};
+  if (!validRank || !MasterManager::AnimalsContainer().FindAnimal(record.unitID)) return {};
   AnimalPool& pool = AnimalPool::Instance();
   const auto group = record.isBoss ? pool.GetBossFromPool(record.unitID) : pool.GetAnimalFromPool(record.unitID);
   if (!group || !IsPlacementValid(record.anchorTile, record.pivotTile, group->size)) return {};

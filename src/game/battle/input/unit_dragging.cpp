@@ -17,7 +17,6 @@
 #include "game/core/device/haptics.h"
 #include "game/core/ftue_manager.h"
 #include "game/core/global.h"
-#include "game/core/global_icons.h"
 #include "game/core/master_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"
@@ -27,6 +26,7 @@
 #include "game/screens/set_up/ui_animal_tile.h"
 #include "game/screens/set_up/ui_animal_tile_manager.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
+#include "game/ui/global_icons.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/ui_manager.h"
@@ -317,7 +317,7 @@ void InputManager::OfferSale() {
   Audio::Play("UI_In");
   offeredForSale_ = true;
   const CurrencyAndType value =
-      MasterManager::AnimalsContainer().GetSellValue(currentAnimal->ID(), currentAnimal->Rank());
+      MasterManager::AnimalsContainer().GetSellValue(currentAnimal->ID(), currentAnimal->Rank()).value();
   PopupManager::ShowOrEnqueuePopup(
       {.popupID = PopupIDs::SellConfirmation,
        .titleLocID = LocIDs::Popup_SellAnimal,

@@ -37,7 +37,7 @@ class UI_HUD : public Component {
   void ResetMilestones();
 
  private:
-  bool BossLevel() const;
+  bool ShowsCounters() const;
   void ShowBossHealth(float amount, float total);
 
   std::shared_ptr<const Level> currentLevel_;

@@ -20,7 +20,7 @@ class UI_AnimalTile : public Component, public PressHandler, public HoverHandler
   Ref<SceneObject> mergeNotifier;
   Ref<Animator> animator;
   // Seconds that a press must last to lift the unit, and pixels that it may stray before it counts as a scroll.
-  float dragTime = 0.15f, dragBreakDistance = 24;
+  float dragTime = 0.15f, dragBreakDistance = 70;
 
   // A tile that is only a picture has no manager.
   void Initialise(int id, int rank, int index, const Ref<UI_AnimalTileManager>& parent = {});
@@ -50,6 +50,7 @@ class UI_AnimalTile : public Component, public PressHandler, public HoverHandler
  private:
   void Lift();
   void ShowIdle();
+  void ForgetHover();
 
   Ref<UI_AnimalTileManager> tileManager_;
   int id_ = -1, rank_ = 0, index_ = -1;

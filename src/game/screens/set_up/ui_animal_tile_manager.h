@@ -55,12 +55,10 @@ class UI_AnimalTileManager : public Component, public HoverHandler {
 
  private:
   UI_AnimalTile& FreeTile();
-  void IncreasePoolSize(int count);
-  Routine LeaveAtEndOfFrame();
+  void IncreasePoolSize();
 
   std::vector<Ref<UI_AnimalTile>> tilePool_, animalTiles_;
   Ref<UI_AnimalTile> tileOver_, tileToDisable_;
-  RoutineHandle leaving_;
 };
 
 class UI_SellButton : public Component, public HoverHandler {
@@ -72,10 +70,8 @@ class UI_SellButton : public Component, public HoverHandler {
   void OnDisable() override;
 
  private:
-  Routine LeaveNextFrame();
   void SetHovered(bool hovered);
 
-  RoutineHandle leaving_;
 };
 
 }  // namespace game

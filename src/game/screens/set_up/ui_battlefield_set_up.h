@@ -78,8 +78,8 @@ class UI_BattlefieldSetUp : public Component {
   // Around a tile's removal, so that the rows above the view stay where they are.
   void SaveScrollRectValue();
   void RestoreScrollRectValue();
-  bool HasReachedLevelForLuckyBoost() const;
-  bool IsReadyToShowLuckyBoost() const;
+  static bool HasReachedLevelForLuckyBoost();
+  static bool IsReadyToShowLuckyBoost();
 
   // The tutorial.
 
@@ -103,13 +103,20 @@ class UI_BattlefieldSetUp : public Component {
   bool AttemptSlotPurchase();
 
  private:
-  bool BuyingOffered() const;
+  static bool BuyingOffered();
+  // Whether the back key may leave the screen or close the barracks.
+  bool BackKeyApplies() const;
   void ShowLevelTitle();
   void StartBuyingFTUE();
+  void ShowUnlockOrMergeFTUE();
   void ShowStablePopup(LocIDs title, LocIDs decline);
   void RefreshCardCost();
-  void ShowNewCard(int unitID, int armyID, int rank);
-  std::string LevelTextForAnalytics() const;
+  // Enlists a drawn unit, and opens the new-card panel for it. Returns its army id.
+  int Enlist(int unitID, int rank);
+  void ShowNewCard(const AnimalUnit& unit, int armyID, int rank);
+  void ConfirmMergeAll();
+  void ConfirmClearGrid();
+  void ReportCard(std::string_view event, int price, int coins, std::string_view suffix = {}) const;
 
   std::shared_ptr<const Level> currentLevel_;
   std::string ftueToUpdate_;

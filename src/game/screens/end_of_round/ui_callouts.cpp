@@ -1,0 +1,88 @@
+// Choosing the callouts, and jumping from them into the menu.
+#include "game/screens/end_of_round/ui_callouts.h"
+
+#include "engine/audio/audio.h"
+#include "game/battle/flow/battle_manager.h"
+#include "game/battle/input/input_manager.h"
+#include "game/core/master_manager.h"
+#include "game/progression/areas/area_manager.h"
+#include "game/progression/challenges/challenges_container.h"
+#include "game/progression/levels/level_manager.h"
+#include "game/progression/missions/mission_manager.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/screens/end_of_round/ui_eor.h"
+#include "game/screens/menu/ui_nav.h"
+#include "game/ui/panels/panel_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+void Show(CalloutItem& item, bool shown, bool full) {
+  item.Owner().SetActive(shown);
+  item.Initialise(full);
+}
+
+void FinishJump(UI_Nav::NavIndexes tab) {
+  MasterManager::UIManager().nav->PressNavIcon(tab, true);
+  PanelManager::DisablePanel(PanelID::Callouts);
+}
+
+}  // namespace
+
+void CalloutItem::Initialise(bool full) {
+  fullContainer->SetActive(full);
+  emptyContainer->SetActive(!full);
+}
+
+void UI_Callouts::Start() {
+  PanelManager::SubscribePreEnable(PanelID::Callouts, Bind(*this, &UI_Callouts::WhenEnabled));
+  WhenEnabled();
+}
+
+void UI_Callouts::WhenEnabled() {
+  const auto& won = MasterManager::BattleManager().LastLevelCompleted();
+  toDisable_ = !won ? PanelID::EOR_Lose : won->hasBoss ? PanelID::EOR_WinBoss : PanelID::EOR_Win;
+  const RewardsManager& rewards = MasterManager::RewardsManager();
+  Show(*idleChestContainer, true, rewards.IdleChestAtCapacity());
+  Show(*epicChestContainer, rewards.NumberOfEpicChests() > 0, rewards.GetTimeRemaining(ChestTypes::EpicChest) == 0);
+  Show(*basicChestContainer, rewards.NumberOfBasicChests() > 0, rewards.GetTimeRemaining(ChestTypes::BasicChest) == 0);
+  Show(*missionsContainer, MasterManager::MissionManager().HasCompletedUnclaimedMissions(), true);
+  Show(*challengesContainer, MasterManager::ChallengesContainer().ExistsUnviewedContainer(), true);
+}
+
+void UI_Callouts::AreaSwitch(PanelID enabling) {
+  UI_EOR::ClearBattlefield();
+  AreaManager& areas = MasterManager::AreaManager();
+  // After a challenge the menu's scenery is still hidden.
+  areas.ReturnFromChallengeArea();
+  areas.SwitchArea(MenuAreas::GameArea, MenuAreas::Menu);
+  MasterManager::InputManager().ChangeState(InputStates::MainMenu);
+  PanelManager::DisablePanel(toDisable_);
+  areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), enabling, false, true);
+  Audio::Play("MUSIC_MainMenu");
+  Audio::Play("UI_Reward");
+  Audio::Stop("MUSIC_EOR");
+}
+
+void UI_Callouts::GoToIdle() {
+  GoToMenu();
+  PanelManager::EnablePanel(PanelID::IdleRewards);
+}
+
+void UI_Callouts::GoToMenu() {
+  AreaSwitch(PanelID::MainMenu);
+  FinishJump(UI_Nav::NavIndexes::Home);
+}
+
+void UI_Callouts::GoToMissions() {
+  AreaSwitch(PanelID::Missions);
+  FinishJump(UI_Nav::NavIndexes::Missions);
+}
+
+void UI_Callouts::GoToChallenges() {
+  AreaSwitch(PanelID::Challenges);
+  FinishJump(UI_Nav::NavIndexes::Challenges);
+}
+
+}  // namespace game
