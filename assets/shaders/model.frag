@@ -8,8 +8,8 @@ uniform vec4 tint;
 uniform vec2 effects;
 
 const vec3 kKey = vec3(0.44, 0.39, 0.28);
-const vec3 kSky = vec3(0.70, 0.71, 0.80);
-const vec3 kFloor = vec3(0.60, 0.50, 0.56);
+const vec3 kSky = vec3(0.70, 0.73, 0.82);
+const vec3 kFloor = vec3(0.62, 0.54, 0.60);
 
 #if FINISH
 in vec4 spot;
@@ -23,14 +23,14 @@ vec3 Finished(vec3 normal, float lit, float edge) {
   // The paint's own lightness shows through, so that the pieces can still be told apart.
   float value = dot(paint.rgb, vec3(0.35, 0.5, 0.15));
   float upness = dot(normal, viewUp);
-  float mirrored = smoothstep(-0.05, 0.45, upness) * 0.3 - smoothstep(0.35, 0.0, abs(upness + 0.2)) * 0.22;
-  float tone = value * 0.75 + lit * 0.4 + mirrored * finishTraits.x;
+  float mirrored = smoothstep(-0.05, 0.45, upness) * 0.3 - (1.0 - smoothstep(0.0, 0.35, abs(upness + 0.2))) * 0.26;
+  float tone = value * value * 0.75 + lit * 0.38 + 0.08 + mirrored * finishTraits.x;
   vec3 colour = mix(finishShade, finishBody, clamp(tone * 1.25, 0.0, 1.0));
   colour = mix(colour, finishShine, clamp((tone - 0.9) * 1.2, 0.0, 1.0) * finishTraits.x + edge * edge * finishTraits.y * 0.8);
 
   vec3 place = spot.xyz * 11.0 + vec3(0.0, time * 0.25, 0.0);
   float pick = fract(sin(dot(floor(place), vec3(12.99, 78.23, 37.72))) * 43758.5);
-  float star = smoothstep(0.3, 0.1, length(fract(place) - 0.5)) * step(pick, finishTraits.z * 0.7);
+  float star = (1.0 - smoothstep(0.05, 0.15 + pick * 0.25, length(fract(place) - 0.5))) * step(pick, finishTraits.z * 0.7);
   float cloud = max(0.0, sin(place.x * 0.7 + place.y * 0.9) * sin(place.z * 0.6 - place.y * 0.4));
   return colour + star + vec3(0.0, 0.3, 0.45) * cloud * finishTraits.z;
 }

@@ -22,7 +22,8 @@ struct Placed {
 Placed Place(const Piece& piece, float tolerance) {
   const glm::mat3 linear(piece.transform);
   tolerance /= std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-  Placed placed{&piece, Tessellate(piece.shape, tolerance), glm::inverse(piece.transform), tolerance, piece.transform[3]};
+  Placed placed{&piece, Tessellate(piece.shape, tolerance), glm::inverse(piece.transform), tolerance,
+                piece.transform[3]};
 
   Surface& surface = placed.surface;
   for (Vec3& position : surface.positions) {
@@ -54,8 +55,8 @@ std::vector<std::uint64_t> FindBuried(const Placed& placed, const std::vector<Pl
 
 Colour EnemyColour(Colour colour) {
   const float light = colour.r * 0.3f + colour.g * 0.55f + colour.b * 0.15f;
-  const Colour ember = Lerp(Colour::Hex(0x2A0F2C), Colour::Hex(0xE04A48), light);
-  return Lerp({colour.r * 0.8f, colour.g * 0.66f, colour.b * 0.72f}, ember, 0.62f);
+  const Colour ember = Lerp(Colour::Hex(0x2A0F2C), Colour::Hex(0xD8384C), light);
+  return Lerp({colour.r * 0.86f, colour.g * 0.7f, colour.b * 0.8f}, ember, 0.45f);
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ BakedModel Bake(const Model& model, int level, bool enemy, float tolerance) {
     const Piece& piece = *placed.piece;
     const Surface& surface = placed.surface;
     const bool kept = piece.keepsColour || piece.glows;
-    const auto colour = ToBytes((enemy && !kept ? EnemyColour(piece.colour) : piece.colour).WithAlpha(piece.gloss).AsVec4());
+    const auto colour =
+        ToBytes((enemy && !kept ? EnemyColour(piece.colour) : piece.colour).WithAlpha(piece.gloss).AsVec4());
     const glm::u8vec4 traits{piece.bone, kept ? 255 : 0, piece.glows ? 255 : 0, 0};
 
     const std::vector<std::uint64_t> buried = FindBuried(placed, all);

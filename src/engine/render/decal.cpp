@@ -16,7 +16,8 @@ constexpr Colour kShadowColour = Colour::Hex(0x26204A);
 
 void Decal::Submit(DrawList& list) {
   const Mat4 toWorld = Owner().DrawMatrix();
-  const auto corners = SpriteBatch::CornersAround(Vec3(toWorld[3]) + kLift, toWorld[0] * size.x / 2.f, toWorld[2] * size.y / 2.f);
+  const auto corners =
+      SpriteBatch::CornersAround(Vec3(toWorld[3]) + kLift, toWorld[0] * size.x / 2.f, toWorld[2] * size.y / 2.f);
   list.decals.Add(sprite, corners, material.tint, static_cast<float>(order));
 }
 
@@ -24,9 +25,11 @@ void BlobShadow::Submit(DrawList& list) {
   const Mat4 toWorld = Owner().DrawMatrix();
   const Vec3 centre = Vec3(toWorld[3]) + kLift;
   const float reach = radius * glm::length(toWorld[0]);
-  const auto square = [centre](float half) { return SpriteBatch::CornersAround(centre, kRight * half, kForward * half); };
+  const auto square = [centre](float half) {
+    return SpriteBatch::CornersAround(centre, kRight * half, kForward * half);
+  };
   list.decals.Add("shadow", square(reach * 1.25f), kShadowColour.WithAlpha(opacity), kShadowOrder);
-  list.decals.Add("base", square(reach * 1.1f), ringColour, kShadowOrder + 0.5f);
+  list.decals.Add("base", square(reach), ringColour, kShadowOrder + 0.5f);
 }
 
 }  // namespace engine

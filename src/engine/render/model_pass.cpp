@@ -37,13 +37,13 @@ FinishLook LookOf(Finish finish) {
   const auto hex = [](std::uint32_t rgb) { return Colour::Hex(rgb); };
   switch (finish) {
     case Finish::Bronze:
-      return {hex(0x5E2A14), hex(0xCE7A3A), hex(0xFFD9A8), {1, 0.25f, 0}};
+      return {hex(0x4A1C10), hex(0xCE7A3A), hex(0xFFD9A8), {1, 0.25f, 0}};
     case Finish::Silver:
-      return {hex(0x46507A), hex(0xB9C6DE), hex(0xFFFFFF), {1, 0.25f, 0}};
+      return {hex(0x2C3560), hex(0xB4C4E4), hex(0xFFFFFF), {1, 0.25f, 0}};
     case Finish::Gold:
-      return {hex(0x9A4E08), hex(0xFFC428), hex(0xFFF9C8), {1, 0.3f, 0}};
+      return {hex(0x8A3C06), hex(0xFFC428), hex(0xFFF9C8), {1, 0.3f, 0}};
     case Finish::Crystal:
-      return {hex(0x2468D8), hex(0x5FE0F5), hex(0xF2FFFF), {0.7f, 1, 0.35f}};
+      return {hex(0x1C3FC0), hex(0x45D2F5), hex(0xF2FFFF), {1.2f, 0.8f, 0.3f}};
     default:
       return {hex(0x120A3C), hex(0x4A22A8), hex(0xFF7BE8), {0.15f, 1.1f, 1}};
   }
