@@ -9,7 +9,7 @@ class AddressOpener {
  public:
   virtual ~AddressOpener() = default;
 
-  // False, with nothing opened, for an empty address or one that is not http, https or mailto.
+  // False, with nothing opened, for an empty address or one that is no web, mail or store address.
   virtual bool Open(const std::string& address) = 0;
 };
 

@@ -48,7 +48,7 @@ class MasterManager : public Component {
   Ref<game::LeaderboardAchievementManager> leaderboardAchievementManager;
   Ref<game::PvpManager> pvpManager;
   std::shared_ptr<game::AnimalsContainer> animalsContainer;
-  std::shared_ptr<game::StoreInfo> storeInfo;
+  Ref<game::StoreInfo> storeInfo;
   Ref<game::ChallengesContainer> challengesContainer;
   AudioSnapshot sfxOn, sfxOff;
 
@@ -104,7 +104,6 @@ class MasterManager : public Component {
   void Start() override;
   void OnDisable() override;
   void OnApplicationFocus(bool focused) override;
-  void OnApplicationQuit() override;
   int ExecutionOrder() const override { return execution_order::kMasterManager; }
 
  private:
@@ -116,7 +115,8 @@ class MasterManager : public Component {
   };
   static SharedState& Shared() { return RunState<SharedState>(); }
   static void ApplyMusicVolume();
-  void SetQuitting() { Shared().quitting = true; }
+  void SetQuitting();
+  void BankRound() const;
 
   static inline Ref<MasterManager> instance_;
   Ref<Camera> uiCamera_;

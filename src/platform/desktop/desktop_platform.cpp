@@ -3,8 +3,20 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
+#include "platform/backend/client.h"
+#include "platform/desktop/backend/sqlite_leaderboards.h"
+#include "platform/desktop/backend/sqlite_server.h"
+#include "platform/desktop/curl_services.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_share_sheet.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/desktop/keyring.h"
+#include "platform/desktop/profile_lock.h"
+#include "platform/random_id.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/vibrator.h"
 
 namespace platform {
 namespace {
@@ -21,8 +33,32 @@ Settings LoadSettings(const std::filesystem::path& profile) {
   return settings;
 }
 
+void ProvideDeviceServices(const std::filesystem::path& profile) {
+  Provide<Preferences, FilePreferences>(profile);
+  const Device& device = Provide<Device>(DescribeDevice(profile));
+  Provide<Vibrator>();
+  Provide<AddressOpener, DesktopAddressOpener>();
+  Provide<CredentialStore, Keyring>(Digest(device.uniqueId));
+  Provide<Notifications, DesktopNotifications>();
+  Provide<ShareSheet, DesktopShareSheet>();
+  Provide<WebClient, CurlWebClient>();
+  Provide<Mailer, CurlMailer>();
+}
+
+void ProvideBackend(const std::filesystem::path& file) {
+  Provide<backend::Client>(
+      std::make_unique<backend::SqliteServer>(file, backend::LoadBuiltInPlayers("backend/opponents.json")));
+  Provide<Leaderboards, SqliteLeaderboards>(file, Service<Device>().uniqueId);
+}
+
 }  // namespace
 
-void ProvideDesktopServices(const DesktopOptions& options) { Provide<Settings>(LoadSettings(options.profile)); }
+void ProvideDesktopServices(const DesktopOptions& options) {
+  Provide<ProfileLock>(options.profile);
+  Provide<Settings>(LoadSettings(options.profile));
+  ProvideDeviceServices(options.profile);
+  ProvideBackend(
+      std::filesystem::absolute(options.backend.empty() ? options.profile / "backend.sqlite" : options.backend));
+}
 
 }  // namespace platform

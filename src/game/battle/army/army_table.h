@@ -35,6 +35,10 @@ class ArmyTable {
     return kinds_.emplace_back(Kind{unitID, {}}).units;
   }
 
+  void Remove(int unitID) {
+    std::erase_if(kinds_, [unitID](const Kind& kind) { return kind.unitID == unitID; });
+  }
+
   int UnitCount() const {
     int count = 0;
     for (const Kind& kind : kinds_) count += static_cast<int>(kind.units.size());

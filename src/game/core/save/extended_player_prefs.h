@@ -53,7 +53,8 @@ class ExtendedPlayerPrefs {
   // In UTC.
   static DateTime GetTimeLastSaved();
 
-  // Replaces what is in memory. False, leaving the store empty, unless the text is a JSON object.
+  // True for a JSON object, which replaces what is in memory. An empty text or null empties the store; anything else
+  // leaves it alone.
   static bool DeserialisePlayerPrefs(std::string_view input);
   static std::optional<Dictionary> DeserialiseToDictionary(std::string_view input);
   // Empty, or none, when the store was never loaded.

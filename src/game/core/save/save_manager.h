@@ -62,7 +62,6 @@ class SaveManager : public Component {
 
   EnumArray<SavedInts, std::optional<int>> runtimeInts_;
   EnumArray<SavedStrings, std::optional<std::string>> runtimeStrings_;
-  bool initialised_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,185 @@
+// The saved-values store: every saved value of the game, kept as one JSON text in one device preference.
+#include "game/core/save/extended_player_prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "game/core/save/player_prefs_value_handler.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+
+using Dictionary = ExtendedPlayerPrefs::Dictionary;
+using Value = ExtendedPlayerPrefs::Value;
+using RawJson = ExtendedPlayerPrefs::RawJson;
+using nlohmann::json;
+
+// Writing JSON recurses, so a text nested deeper than this is taken for damage.
+constexpr int kDeepestNesting = 64;
+
+struct Store {
+  std::optional<Dictionary> savedValues;
+  Event<> beforeSave;
+};
+
+std::optional<Dictionary>& SavedValues() { return RunState<Store>().savedValues; }
+platform::Preferences& Device() { return platform::Service<platform::Preferences>(); }
+
+Dictionary& Loaded() {
+  if (!SavedValues()) ExtendedPlayerPrefs::Load();
+  return *SavedValues();
+}
+
+const Value* Stored(std::string_view key) {
+  const auto found = Loaded().find(key);
+  return found == Loaded().end() ? nullptr : &found->second;
+}
+
+Value FromJson(const json& value) {
+  if (value.is_null()) return {};
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_float()) return value.get<double>();
+  const bool tooLarge = value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
+  if (value.is_number() && !tooLarge) return value.get<std::int64_t>();
+  return RawJson{value.dump()};
+}
+
+struct ToJson {
+  json operator()(std::monostate) const { return nullptr; }
+  json operator()(const RawJson& raw) const { return json::parse(raw.text); }
+  json operator()(const auto& plain) const { return plain; }
+};
+
+std::optional<double> AsNumber(const Value* value) {
+  if (std::get_if<std::monostate>(value)) return 0;
+  if (const auto* flag = std::get_if<bool>(value)) return *flag;
+  if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<double>(*whole);
+  if (const auto* number = std::get_if<double>(value)) return *number;
+  return std::nullopt;
+}
+
+std::optional<int> AsInt(const Value* value) {
+  if (const auto* text = std::get_if<std::string>(value)) return ParseInt(*text);
+  const auto number = AsNumber(value);
+  return number && RoundToInt(*number) == std::nearbyint(*number) ? std::optional(RoundToInt(*number)) : std::nullopt;
+}
+
+bool IsBlankOrNull(std::string_view text) { return Trim(text).empty() || Trim(text) == "null"; }
+
+// None when the device's entry is damaged.
+std::optional<Dictionary> ReadDeviceEntry() {
+  const auto* entry = Device().Find(ExtendedPlayerPrefs::SavedValueKey);
+  if (!entry) return Dictionary{};
+  const auto* text = std::get_if<std::string>(entry);
+  if (!text) return std::nullopt;
+  return IsBlankOrNull(*text) ? Dictionary{} : ExtendedPlayerPrefs::DeserialiseToDictionary(*text);
+}
+
+}  // namespace
+
+std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key) {
+  if (const auto stored = AsInt(Stored(key))) return stored;
+  const int* plain = std::get_if<int>(Device().Find(key));
+  if (!plain) return std::nullopt;
+  SetInt(key, *plain);
+  return *plain;
+}
+
+float ExtendedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  if (const auto* text = std::get_if<std::string>(Stored(key))) return ParseFloat(*text).value_or(defaultValue);
+  if (const auto number = AsNumber(Stored(key))) return static_cast<float>(*number);
+  if (!Device().HasKey(key) || std::get_if<std::string>(Device().Find(key))) return defaultValue;
+  const float plain = Device().GetFloat(key);
+  SetFloat(key, plain);
+  return plain;
+}
+
+std::optional<std::string> ExtendedPlayerPrefs::FindString(std::string_view key) {
+  if (const auto* stored = std::get_if<std::string>(Stored(key))) return *stored;
+  const auto* plain = std::get_if<std::string>(Device().Find(key));
+  if (!plain) return std::nullopt;
+  SetString(key, *plain);
+  return *plain;
+}
+
+std::string ExtendedPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  return FindString(key).value_or(std::string(defaultValue));
+}
+
+bool ExtendedPlayerPrefs::HasKey(std::string_view key) { return Stored(key) || Device().HasKey(key); }
+
+void ExtendedPlayerPrefs::SetInt(std::string_view key, int value) { Loaded()[std::string(key)] = std::int64_t{value}; }
+
+void ExtendedPlayerPrefs::SetFloat(std::string_view key, float value) { Loaded()[std::string(key)] = double{value}; }
+
+void ExtendedPlayerPrefs::SetString(std::string_view key, std::string value) {
+  Loaded()[std::string(key)] = std::move(value);
+}
+
+void ExtendedPlayerPrefs::DeleteKey(std::string_view key) {
+  Loaded().erase(std::string(key));
+  Device().DeleteKey(key);
+}
+
+void ExtendedPlayerPrefs::DeleteAll() {
+  if (SavedValues()) SavedValues()->clear();
+  Device().DeleteAll();
+}
+
+void ExtendedPlayerPrefs::Load() {
+  auto values = ReadDeviceEntry();
+  if (!values) {
+    Device().SetAside(SavedValueKey);
+    values = ReadDeviceEntry();
+  }
+  SavedValues() = std::move(values).value_or(Dictionary{});
+}
+
+void ExtendedPlayerPrefs::Save() {
+  BeforeSave().Raise();
+  SetInt(TimeLastSavedKey, ToInt(TotalSeconds(Clock::UtcNow() - EpochTime)));
+  Device().SetString(SavedValueKey, SerialisePlayerPrefs());
+  Device().Flush();
+  PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
+}
+
+Event<>& ExtendedPlayerPrefs::BeforeSave() { return RunState<Store>().beforeSave; }
+
+DateTime ExtendedPlayerPrefs::GetTimeLastSaved() { return EpochTime + std::chrono::seconds(GetInt(TimeLastSavedKey)); }
+
+bool ExtendedPlayerPrefs::DeserialisePlayerPrefs(std::string_view input) {
+  const auto values = DeserialiseToDictionary(input);
+  if (values || IsBlankOrNull(input)) SavedValues() = values.value_or(Dictionary{});
+  return values.has_value();
+}
+
+std::optional<Dictionary> ExtendedPlayerPrefs::DeserialiseToDictionary(std::string_view input) {
+  int deepest = 0;
+  const auto watchDepth = [&deepest](int depth, json::parse_event_t, json&) {
+    deepest = std::max(deepest, depth);
+    return true;
+  };
+  const json parsed = json::parse(input, watchDepth, false);
+  if (!parsed.is_object() || deepest > kDeepestNesting) return std::nullopt;
+  Dictionary values;
+  for (const auto& [key, value] : parsed.items()) values.emplace(key, FromJson(value));
+  return values;
+}
+
+std::string ExtendedPlayerPrefs::SerialisePlayerPrefs() {
+  if (!SavedValues()) return {};
+  json object = json::object();
+  for (const auto& [key, value] : *SavedValues()) object[key] = std::visit(ToJson{}, value);
+  return object.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<std::vector<std::uint8_t>> ExtendedPlayerPrefs::SerialisePlayerPrefsToData() {
+  if (!SavedValues()) return std::nullopt;
+  const std::string text = SerialisePlayerPrefs();
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+}  // namespace game

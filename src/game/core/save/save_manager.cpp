@@ -1,0 +1,64 @@
+// The save tables.
+#include "game/core/save/save_manager.h"
+
+#include "game/core/save/extended_player_prefs.h"
+
+namespace game {
+
+void SaveManager::OnCreate() { ExtendedPlayerPrefs::BeforeSave().Subscribe(this, &SaveManager::CopyTablesToStore); }
+
+void SaveManager::OnApplicationQuit() { SaveToPlayerPrefs(); }
+
+void SaveManager::Initialise() {
+  runtimeInts_ = {};
+  runtimeStrings_ = {};
+  LoadAllData();
+}
+
+// A value of the wrong type stays absent, so that its owner's default applies.
+void SaveManager::LoadAllData() {
+  for (const SavedInts id : EnumValues<SavedInts>()) {
+    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id))) runtimeInts_[id] = value;
+  }
+  for (const SavedStrings id : EnumValues<SavedStrings>()) {
+    if (auto value = ExtendedPlayerPrefs::FindString(EnumName(id))) runtimeStrings_[id] = std::move(value);
+  }
+}
+
+int SaveManager::GetInt(SavedInts id, int defaultValue) {
+  if (!runtimeInts_[id]) runtimeInts_[id] = defaultValue;
+  return *runtimeInts_[id];
+}
+
+std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValue) {
+  if (!runtimeStrings_[id]) runtimeStrings_[id] = defaultValue;
+  return *runtimeStrings_[id];
+}
+
+void SaveManager::SetInt(SavedInts id, int value, bool saveImmediately) {
+  runtimeInts_[id] = value;
+  if (saveImmediately) SaveIndividualIntsToPrefs(id);
+}
+
+void SaveManager::SetString(SavedStrings id, std::string value, bool saveImmediately) {
+  runtimeStrings_[id] = std::move(value);
+  if (saveImmediately) SaveIndividualStringToPrefs(id);
+}
+
+void SaveManager::SaveIndividualIntsToPrefs(SavedInts parameter) {
+  if (const auto& value = runtimeInts_[parameter]) ExtendedPlayerPrefs::SetInt(EnumName(parameter), *value);
+}
+
+void SaveManager::SaveIndividualStringToPrefs(SavedStrings parameter) {
+  if (const auto& value = runtimeStrings_[parameter]) ExtendedPlayerPrefs::SetString(EnumName(parameter), *value);
+}
+
+// The store asks for the tables itself, through BeforeSave.
+void SaveManager::SaveToPlayerPrefs() { ExtendedPlayerPrefs::Save(); }
+
+void SaveManager::CopyTablesToStore() {
+  for (const SavedInts id : EnumValues<SavedInts>()) SaveIndividualIntsToPrefs(id);
+  for (const SavedStrings id : EnumValues<SavedStrings>()) SaveIndividualStringToPrefs(id);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// Shows the title art, and lets the main scene in once the art has faded and analytics has started.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+// Its object must outlive the loading scene, or the end of the load is never reported.
+class MainSceneLoader : public Component {
+ public:
+  // The picture, and a layer over it that hides its going. Either may be absent.
+  Ref<CanvasGroup> splashCanvasGroup, fadeCanvasGroup;
+  // Opacity per second; above 0.
+  float fadeSpeed = 1;
+  int mainSceneIndex = 1;
+  float splashWaitTime = 3;
+
+  void Start() override;
+
+ private:
+  Routine FadeSplash();
+  Routine FadeTo(float opacity);
+  Routine LoadMainScene(int sceneIndex);
+
+  bool splashShown_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// Best scores in the back end's file, shown on a sheet.
+#include "platform/desktop/backend/sqlite_leaderboards.h"
+
+#include "engine/base/log.h"
+#include "platform/random_id.h"
+#include "platform/services.h"
+#include "platform/sheets.h"
+
+namespace platform {
+namespace {
+
+// The player's own row is added when it lies below these.
+constexpr int kPlacesShown = 9;
+
+}  // namespace
+
+SqliteLeaderboards::SqliteLeaderboards(std::filesystem::path file, const std::string& deviceId)
+    : database_(std::move(file)), deviceDigest_(Digest("leaderboards:" + deviceId)) {}
+
+void SqliteLeaderboards::SignIn(bool /*interactive*/, Reply reply) {
+  Ask(
+      [this] {
+        database_.Query("INSERT OR IGNORE INTO board_members (device_digest) VALUES (?)", {deviceDigest_});
+        return database_.Query("SELECT id FROM board_members WHERE device_digest = ?", {deviceDigest_});
+      },
+      [this, reply = std::move(reply)](const std::optional<Rows>& rows) {
+        if (rows && !rows->empty()) member_ = rows->front().Int(0);
+        reply(IsSignedIn());
+      });
+}
+
+void SqliteLeaderboards::ReportScore(const std::string& leaderboardId, int score, Reply reply) {
+  Ask(
+      [this, leaderboardId, score, member = member_] {
+        if (!member) throw backend::Error{backend::ErrorCode::NotAuthenticated, "Nobody is signed in"};
+        return database_.Query(
+            "INSERT INTO board_scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)",
+            {leaderboardId, *member, score});
+      },
+      [reply = std::move(reply)](const std::optional<Rows>& rows) { reply(rows.has_value()); });
+}
+
+void SqliteLeaderboards::Show(const std::string& leaderboardId) {
+  if (std::exchange(opening_, true)) return;
+  Ask(
+      [this, leaderboardId, member = member_.value_or(0)] {
+        return database_.Query(
+            "SELECT * FROM (SELECT row_number() OVER (ORDER BY score DESC, member) AS place, member, score "
+            "FROM board_scores WHERE board = ?) WHERE place <= ? OR member = ?",
+            {leaderboardId, kPlacesShown, member});
+      },
+      [this](const std::optional<Rows>& rows) {
+        opening_ = false;
+        SheetRequest request{.name = sheet::kLeaderboard};
+        for (const auto& row : rows.value_or(Rows{})) {
+          const std::string name = row.Int(1) == member_ ? "You" : fmt::format("Player {}", row.Int(1));
+          request.rows.push_back({row.Text(0), name, std::to_string(row.Int(2))});
+        }
+        Service<Sheets>().Show(std::move(request));
+      });
+}
+
+void SqliteLeaderboards::Ask(std::function<Rows()> query, std::function<void(const std::optional<Rows>&)> answer) {
+  using Outcome = backend::Outcome<Rows>;
+  worker_.Ask<Outcome>(
+      [this, query = std::move(query)]() -> Outcome {
+        try {
+          return {std::nullopt, database_.Write(query)};
+        } catch (const backend::Error& error) {
+          return {error};
+        }
+      },
+      [answer = std::move(answer)](Outcome outcome) {
+        if (outcome.error) engine::Log::Warning("The leaderboard is not available: {}", outcome.error->Report());
+        answer(outcome.error ? std::nullopt : std::optional(std::move(outcome.value)));
+      });
+}
+
+}  // namespace platform

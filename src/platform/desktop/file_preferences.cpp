@@ -1,0 +1,103 @@
+// The preference store as one JSON file, with a second copy to fall back on.
+#include "platform/desktop/file_preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "platform/desktop/durable_file.h"
+
+namespace platform {
+namespace {
+
+using engine::Log;
+
+constexpr char kFile[] = "preferences.json";
+constexpr char kLastGoodFile[] = "preferences.last-good.json";
+
+std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
+  if (json.is_string()) return json.get<std::string>();
+  if (json.is_number_float()) return json.get<float>();
+  if (!json.is_number_integer()) return std::nullopt;
+  const int whole = engine::ToInt(json.get<double>());
+  return whole == json.get<double>() ? std::optional<Preferences::Value>(whole) : std::nullopt;
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(std::filesystem::path folder) : folder_(std::move(folder)) {
+  const auto file = folder_ / kFile;
+  const auto text = engine::ReadFile(file);
+  if (!text) {
+    if (std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
+    return;
+  }
+  if (auto copy = Parse(engine::ReadFile(folder_ / kLastGoodFile).value_or(""))) lastGood_ = std::move(copy->values);
+
+  const auto content = Parse(*text);
+  values_ = content ? content->values : lastGood_;
+  if (content && content->unreadable.empty()) return;
+  KeepDamaged(*text);
+  if (content) {
+    for (const std::string& key : content->unreadable) TakeLastGood(key);
+  }
+  FilePreferences::Flush();
+}
+
+bool FilePreferences::Flush() {
+  const std::string text = Serialise();
+  for (const char* name : {kFile, kLastGoodFile}) {
+    if (const auto error = WriteDurably(folder_ / name, text)) {
+      Log::Error("Cannot write {}: {}", (folder_ / name).string(), error.message());
+      return false;
+    }
+  }
+  return true;
+}
+
+void FilePreferences::SetAside(std::string_view key) {
+  KeepDamaged(Serialise());
+  TakeLastGood(key);
+}
+
+std::optional<FilePreferences::Content> FilePreferences::Parse(std::string_view text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  Content content;
+  for (const auto& [key, member] : json.items()) {
+    if (auto value = ToValue(member)) {
+      content.values.emplace(key, std::move(*value));
+    } else {
+      content.unreadable.push_back(key);
+    }
+  }
+  return content;
+}
+
+std::string FilePreferences::Serialise() const {
+  auto json = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+  }
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+void FilePreferences::KeepDamaged(std::string_view text) const {
+  std::filesystem::path file;
+  for (int number = 1; file.empty() || std::filesystem::exists(file); ++number) {
+    file = folder_ / fmt::format("preferences.damaged-{}.json", number);
+  }
+  if (const auto error = WriteDurably(file, text)) {
+    throw engine::FatalError(
+        fmt::format("The save is damaged and cannot be set aside as {}: {}", file.string(), error.message()));
+  }
+  Log::Error("The save is damaged and has been set aside as {}", file.string());
+}
+
+void FilePreferences::TakeLastGood(std::string_view key) {
+  DeleteKey(key);
+  if (const auto good = lastGood_.find(key); good != lastGood_.end()) values_.insert(lastGood_.extract(good));
+}
+
+}  // namespace platform
