@@ -802,6 +802,15 @@ NAMED_ENUM(LocIDs,
   Collection_Toy_Rank,
   Preview_TierUp,
   Local_Notifications_Animal_3,
+  SetUp_BuyToy,
+  Barracks_Empty,
+  Barracks_Hint,
+  Barracks_Sell,
+  Pause_GiveUp,
+  Future_Title,
+  Future_Toys,
+  Future_Bosses,
+  Future_Challenges,
   EndOfTable)
 // clang-format on
 
