@@ -17,7 +17,6 @@ class ChestSlot {
 
   explicit ChestSlot(ChestTypes type) : type_(type) {}
 
-  ChestTypes Type() const { return type_; }
   void Refresh();
   void CountDown();
 
@@ -25,7 +24,6 @@ class ChestSlot {
   void ShowTime();
 
   ChestTypes type_;
-  double timer_ = 0;
   bool timing_ = false;
 };
 

@@ -20,19 +20,19 @@ class ChestPopupTimerHandler : public Component {
   Ref<UILocLabelBase> adWatchButton;
   Ref<Text> text;
 
+  // For the popup's opening, when its title has been set.
+  void WhenOpened();
   void UpdateTimer();
 
   void OnCreate() override;
-  void OnEnable() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
 
  private:
-  void ReadChestFromTitle();
   void ShowTime();
 
   ChestTypes type_ = ChestTypes::BasicChest;
-  float time_ = 0;
+  double time_ = 0;
   int lastSecond_ = -1;
 };
 
@@ -54,7 +54,7 @@ class UI_PopupWhatsNew : public Component {
   void OnPopupEnabled();
 };
 
-// ChestOpen, IdleRewards, VIPRewards, NewChallenge, NewVersion, ErrorCompensation, WhatsNew and Credits.
+// ChestOpen, IdleRewards, NewChallenge, NewVersion, ErrorCompensation and Credits.
 void BuildMenuPopups(SceneObject& parent);
 
 }  // namespace game

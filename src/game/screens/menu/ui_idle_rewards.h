@@ -23,6 +23,8 @@ class UI_IdleRewards : public Component {
 
   void Start() override;
   void Update() override;
+  // Leaving by the back key after the ad still pays what the ad earned.
+  void OnDisable() override;
 
  private:
   void OnTripleAdWatched();
@@ -31,7 +33,7 @@ class UI_IdleRewards : public Component {
   bool hasSeenVideoAd_ = false, hasOpenedAtMaxCapacity_ = false;
 };
 
-// The local clock's minute of the hour; the idle chest is brought up to date whenever it changes.
+// Counts the local clock's minutes; the idle chest is brought up to date whenever it changes.
 int CurrentMinute();
 
 void BuildIdleRewardsPanel(SceneObject& parent);

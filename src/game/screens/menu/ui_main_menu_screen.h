@@ -13,6 +13,8 @@ class UILocLabelBase;
 
 class UI_MainMenuScreen : public Component {
  public:
+  static constexpr std::string_view kSeenChestTutorialKey = "Has_Seen_Chest_FTUE";
+
   ChestSlot basicChest{ChestTypes::BasicChest}, epicChest{ChestTypes::EpicChest};
   Ref<SceneObject> begginnerPack, premiumPack, vipRewards;
   // The chest tutorial's overlay and its two halves.
@@ -67,6 +69,7 @@ class UI_MainMenuScreen : public Component {
   void FinishChestTutorial();
   void QueueDuePopups();
   void AnnounceNewUnit();
+  bool NewVersionDue() const;
   void DismissNewVersion();
   void HandleBackKey();
   void UpdateSpinWheelCountdown();
@@ -76,6 +79,7 @@ class UI_MainMenuScreen : public Component {
   void PayToOpen(ChestTypes type, int price);
 
   bool seenChestFTUE_ = false, hasBeenAskedForLocalNotifs_ = false, idleTiming_ = false;
+  bool started_ = false, offeredNewVersion_ = false;
   int previousMinute_ = -1;
   int lastSeenSaleVersion_ = 0;
   std::string lastSeenVersionPopup_;

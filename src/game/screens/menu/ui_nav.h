@@ -8,9 +8,11 @@
 
 namespace game {
 
+NAMED_ENUM(NavIndexes, Store, Collection, Home, Challenges, Missions)
+
 class UI_Nav : public Component {
  public:
-  NAMED_MEMBER_ENUM(NavIndexes, Store, Collection, Home, Challenges, Missions)
+  using NavIndexes = game::NavIndexes;
 
   // In canvas units; a tab's screen keeps this much free at its bottom.
   static constexpr float kHeight = 190;

@@ -55,8 +55,4 @@ class StageSelectTileState : public Component {
                    int extraCoins);
 };
 
-// Leaves the panel for the set-up of the current campaign level.
-enum class PanelID;
-void EnterCampaignSetUp(PanelID from);
-
 }  // namespace game

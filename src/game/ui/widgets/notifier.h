@@ -8,8 +8,8 @@
 
 namespace game {
 
-class UI_ChallengeTile;
-class UI_MissionTile;
+class ChallengeTile;
+class UI_DailyMissionTile;
 
 enum class NotifierConditions {
   ChallengeAvailable,
@@ -31,8 +31,8 @@ class Notifier : public Component {
   bool updatesWhileActive = false;
   float updateInterval = 1;
   // What the two specific conditions and ChestComplete ask about. ChestComplete also holds when no chest is held.
-  Ref<UI_ChallengeTile> challengeLevel;
-  Ref<UI_MissionTile> missionTile;
+  Ref<ChallengeTile> challengeLevel;
+  Ref<UI_DailyMissionTile> missionTile;
   ChestTypes chest = ChestTypes::BasicChest;
 
   // Updates every notifier whose own object is active.

@@ -11,7 +11,9 @@ void ScrollSnap::Refresh(int startAtIndex, IndexCallback onSelect, IndexCallback
   onSelect_ = std::move(onSelect);
   onDeselect_ = std::move(onDeselect);
   currentContents_.clear();
-  for (const auto& child : buttonHolder->Owner().Children()) currentContents_.emplace_back(*child);
+  for (const auto& child : buttonHolder->Owner().Children()) {
+    if (child->ActiveSelf()) currentContents_.emplace_back(*child);
+  }
   initialised_ = !currentContents_.empty();
   if (!initialised_) return;
   UpdateLayout(buttonHolder->Owner());

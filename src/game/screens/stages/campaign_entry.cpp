@@ -1,0 +1,23 @@
+// The way from the menu side onto the battlefield.
+#include "game/screens/stages/campaign_entry.h"
+
+#include "game/battle/grid/fight_area.h"
+#include "game/battle/input/input_manager.h"
+#include "game/core/master_manager.h"
+#include "game/progression/areas/area_manager.h"
+#include "game/progression/levels/level_manager.h"
+#include "game/ui/panels/panel_manager.h"
+
+namespace game {
+
+void EnterCampaignSetUp(PanelID from) {
+  AreaManager& areas = MasterManager::AreaManager();
+  areas.SwitchArea(MenuAreas::Menu, MenuAreas::GameArea);
+  // The set-up screen waits for this panel to close, by when the fight area below is ready for it.
+  PanelManager::DisablePanel(from);
+  areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), PanelID::BattlefieldSetUp);
+  MasterManager::InputManager().ChangeState(InputStates::BattlefieldSetUp);
+  FightArea::Instance()->SetUpFightArea();
+}
+
+}  // namespace game
