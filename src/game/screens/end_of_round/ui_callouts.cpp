@@ -12,6 +12,7 @@
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/end_of_round/ui_eor.h"
 #include "game/screens/menu/ui_nav.h"
+#include "game/screens/set_up/ui_battlefield_set_up.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -43,6 +44,7 @@ void UI_Callouts::Start() {
 void UI_Callouts::WhenEnabled() {
   const auto& won = MasterManager::BattleManager().LastLevelCompleted();
   toDisable_ = !won ? PanelID::EOR_Lose : won->hasBoss ? PanelID::EOR_WinBoss : PanelID::EOR_Win;
+  entries->SetActive(MasterManager::UIManager().battleFieldSetup->SeenMergingFTUE());
   const RewardsManager& rewards = MasterManager::RewardsManager();
   Show(*idleChestContainer, true, rewards.IdleChestAtCapacity());
   Show(*epicChestContainer, rewards.NumberOfEpicChests() > 0, rewards.GetTimeRemaining(ChestTypes::EpicChest) == 0);

@@ -18,6 +18,8 @@ class CalloutItem : public Component {
 class UI_Callouts : public Component {
  public:
   Ref<CalloutItem> idleChestContainer, epicChestContainer, basicChestContainer, missionsContainer, challengesContainer;
+  // Hidden during the tutorial, which leads straight from battle to battle.
+  Ref<SceneObject> entries;
 
   void Start() override;
   void WhenEnabled();

@@ -68,6 +68,8 @@ class AnimalInfoPreviewOnScreen : public Component {
   void UpdateInfo(int animalID, int rank);
 };
 
+inline constexpr Vec2 kBarracksTileSize{188, 232};
+
 // Templates: a tile of the barracks, a tile that is only a picture, and the label over a held unit.
 Template BarracksTileTemplate();
 Template PictureTileTemplate();

@@ -179,6 +179,8 @@ void UI_BattlefieldSetUp::ShowHideBarracks() {
     UpdateMergeAllButton();
   }
   UI_AnimalTileManager::RefreshTiles();
+  // A hidden button forgets its look.
+  UpdateCardButton();
 }
 
 void UI_BattlefieldSetUp::ShowHideAnimalPanel() { animalsPanel->SetActive(!animalsPanel->ActiveSelf()); }
@@ -292,6 +294,7 @@ void UI_BattlefieldSetUp::UpdateLuckyBoostProgress() {
   const bool ready = IsReadyToShowLuckyBoost();
   luckyBoostButton->SetActive(ready);
   cardButton->SetActive(!ready && BuyingOffered() && (seenBuyingFTUE_ || ftueActive()));
+  UpdateCardButton();
 }
 
 void UI_BattlefieldSetUp::ToggleSellButton(bool shown) { sellButton->SetActive(shown); }

@@ -1,0 +1,81 @@
+// The layout that the win, boss-win and lose panels share.
+#include "engine/animation/animator.h"
+#include "game/screens/end_of_round/ui_eor.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/panels/panel_manager.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+struct Outcome {
+  PanelID panel;
+  std::string_view icon;
+  LocIDs title, comment, next;
+  Colour colour, beams;
+};
+
+constexpr std::array<Outcome, 3> kOutcomes{{
+    {PanelID::EOR_Win, "trophy", LocIDs::Victory, LocIDs::EOR_CommentWin_1, LocIDs::Next, theme::kGo, theme::kCoin},
+    {PanelID::EOR_WinBoss, "crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kEpic, theme::kCoin},
+    {PanelID::EOR_Lose, "skull", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger, theme::kClear},
+}};
+
+Widget Reward(std::string_view icon, Ref<SceneObject>& container, Ref<Text>& amount) {
+  return Column({Icon(icon, 130), Value().Height(60).Into(amount)})
+      .Gap(0)
+      .On(Well())
+      .Pad({8, 22, 8, 12})
+      .Width(190)
+      .Into(container);
+}
+
+Widget Summary(UI_EOR& screen, const Outcome& outcome) {
+  return Dialog(Label(outcome.title, Type::Title),
+                {
+                    Label(outcome.comment, Type::Body),
+                    Row({Reward("coins_1", screen.coinContainer, screen.coinText),
+                         Reward("gem", screen.gemContainer, screen.gemText),
+                         Reward("chest_basic", screen.basicChestContainer, screen.basicChestText),
+                         Reward("chest_epic", screen.epicChestContainer, screen.epicChestText)})
+                        .Gap(16),
+                    PushButton("Triple", Amount("ad", Label(LocIDs::Triple_Rewards), 76),
+                               Bind(screen, &UI_EOR::TripleRewards), theme::kLegendary)
+                        .Width(520)
+                        .Into(screen.tripleRewards),
+                },
+                outcome.colour)
+      .Gap(28);
+}
+
+void BuildPanel(SceneObject& parent, const Outcome& outcome) {
+  Panel& panel = AddPanel(parent, outcome.panel);
+  panel.allowAndroidBackButton = false;
+  panel.panelsToShow = {PanelID::Callouts};
+  auto& screen = panel.Owner().Add<UI_EOR>();
+  if (outcome.panel == PanelID::EOR_WinBoss) {
+    panel.Owner().Get<Animator>()->onStateExit.Subscribe(&screen, [&panel, &screen](const std::string& state, int) {
+      if (state == ui_state::kOn && panel.IsActive()) screen.StartBossBattleMusic();
+    });
+  }
+
+  // High enough to clear the banner ad.
+  const Widget ways = Box({PrimaryButton("Next", outcome.next, Bind(screen, &UI_EOR::LoadNextLevel)).Into(screen.nextButton),
+                           PrimaryButton("Menu", LocIDs::Menu, Bind(screen, &UI_EOR::ReturnToMenu)).Into(screen.menuButton)})
+                          .Across(0, theme::kPrimaryButton.y, 170);
+  Mount(panel, {Dimmer(0.6f),
+                Box({Rays(outcome.beams, 900), Icon(outcome.icon, 330).Loop(Idle::Bob)})
+                    .Size(330, 330)
+                    .At(anchor::kCentre, {0, 600})
+                    .Enter(Entrance::Pop),
+                Box({Summary(screen, outcome)}).Fill({0, 0, 0, 60}), Widget(ways).Enter(Entrance::FromBottom)});
+}
+
+}  // namespace
+
+void BuildEndOfRoundPanels(SceneObject& parent) {
+  for (const Outcome& outcome : kOutcomes) BuildPanel(parent, outcome);
+}
+
+}  // namespace game

@@ -1,0 +1,218 @@
+// The layout of the set-up screen: its header, its buttons, the buying lesson and the barracks.
+#include "engine/animation/animator.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/slider.h"
+#include "game/screens/set_up/ui_animal_tile.h"
+#include "game/screens/set_up/ui_animal_tile_manager.h"
+#include "game/screens/set_up/ui_battlefield_set_up.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/panels/panel_manager.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+using SetUp = UI_BattlefieldSetUp;
+
+constexpr float kHeaderY = -theme::kTopBar - 14;
+constexpr float kButtonsY = 48, kButtonsHeight = 200, kSideButtonWidth = 270;
+constexpr float kBarracksHeight = 700;
+
+Widget ArmyCount(Colour colour, Ref<Text>& count) {
+  return Disc(colour, 108, {Value({}, Type::Heading).Fill({14, 8, 14, 18}).Into(count)});
+}
+
+Widget BossTitle(SetUp& screen) {
+  const auto leave = [](SceneObject& object, float progress) { Fade(object, 1 - progress); };
+  const auto arrive = [](SceneObject& object, float progress) {
+    Fade(object, 1);
+    PopIn(object, progress);
+  };
+  return Ribbon(Row({Icon("boss", 84), Label(Type::Heading).Into(screen.bossName)}).Gap(12), theme::kDanger)
+      .Width(860)
+      .At(anchor::kTop, {0, -130})
+      .Into(screen.bossUI)
+      .Setup([=, &screen](SceneObject& object) {
+        screen.bossTitleAnimator =
+            AddAnimator(object, {{"In", {.length = 0.5f, .drive = arrive}}, {"Exit", {.length = 0.15f, .drive = leave}}},
+                        {{.to = "Exit", .trigger = "Exit"}});
+      });
+}
+
+Widget Header(SetUp& screen) {
+  return Box({
+                 Plate(theme::kShade, 52, {Label(Type::Heading).Fill(Edges::Sides(70, 8)).Into(screen.levelText)})
+                     .Size(500, 104)
+                     .At(anchor::kCentre),
+                 Box({ArmyCount(theme::kSky, screen.playerCount).At(anchor::kLeft),
+                      ArmyCount(theme::kDanger, screen.enemyCount).At(anchor::kRight)})
+                     .Width(600)
+                     .Into(screen.unitsUI),
+                 IconButton("Back", "back", Bind(screen, &SetUp::ReturnToMenu))
+                     .At(anchor::kLeft, {theme::kMargin, 0})
+                     .Into(screen.backButton),
+                 BossTitle(screen),
+             })
+      .Across(1, theme::kTouchSize, kHeaderY)
+      .Enter(Entrance::FromTop);
+}
+
+// Points down at whatever lies below it.
+Widget PointingHand() { return Box({Icon("hand", 180).Loop(Idle::Bob)}).Size(180, 180).Tilt(180); }
+
+// A wide button whose icon sticks out of its top.
+Widget SideButton(std::string name, std::string_view icon, Widgets lines, Action action, Colour colour) {
+  return PushButton(std::move(name), Column(std::move(lines)).Gap(0).Align(anchor::kBottom), std::move(action), colour)
+      .Size(kSideButtonWidth, kButtonsHeight)
+      .With({Icon(icon, 116).At(anchor::kTop, {0, 52})});
+}
+
+Widget GreysWhenInactive(Widget button, Ref<Animator>& animator) {
+  return button.Setup([&animator](SceneObject& object) { animator = AddSwitchAnimator(object, "Inactive", GreyOut); });
+}
+
+Widget BuyingButtons(SetUp& screen) {
+  const Widget buy = SideButton("BuyCard", "card",
+                                {Label(LocIDs::SetUp_BuyToy, Type::Small).Height(46),
+                                 Amount("coin", Value().Into(screen.cardButtonCost), 52).Height(60)},
+                                Bind(screen, &SetUp::GetAnimalCard), theme::kLegendary)
+                         .With({Dot().Into(screen.cardNotifier)});
+  const Action openLuckyBoost = [] { PanelManager::EnablePanel(PanelID::LuckyBoost); };
+  return Box({
+                 GreysWhenInactive(buy, screen.buyCardButton).Into(screen.cardButton),
+                 SideButton("LuckyBoost", "clover", {Label(LocIDs::LuckyFind_Name).Wrap().Height(106)}, openLuckyBoost,
+                            theme::kEpic)
+                     .With({Dot()})
+                     .Into(screen.luckyBoostButton),
+                 Bar(theme::kEpic, 52,
+                     {Label(LocIDs::LuckyFind_Percentile, Type::Small).Into(screen.progressText),
+                      Icon("clover", 72).At(anchor::kLeft, {-24, 0})})
+                     .Width(230)
+                     .At(anchor::kTop, {8, 116})
+                     .Into(screen.progressSlider)
+                     .Into(screen.progressSliderRootObject),
+             })
+      .Size(kSideButtonWidth, kButtonsHeight)
+      .At(anchor::kBottomRight, {-theme::kMargin, kButtonsY})
+      .Enter(Entrance::FromBottom);
+}
+
+Widget BuyingLesson(SetUp& screen) {
+  const auto leave = [](SceneObject& object, float progress) { Fade(object, 1 - progress); };
+  return Box({
+                 Dimmer(0.55f),
+                 Card(theme::kPaper, {Label(LocIDs::FTUE_BuyAnimals, Type::Lead).Wrap().Fill({40, 24, 40, 40})})
+                     .Size(700, 220)
+                     .At(anchor::kBottomRight, {-theme::kMargin, 520}),
+                 PointingHand().At(anchor::kBottomRight, {-100, 310}),
+             })
+      .Named("BuyingLesson")
+      .Into(screen.ftue)
+      .Setup([=, &screen](SceneObject& object) {
+        screen.ftueAnim = AddAnimator(object, {{"ANM_FTUE_On1", {.length = 0.3f, .drive = Fade}},
+                                               {"Off", {.length = 0.2f, .events = {{1, "Hide"}}, .drive = leave}}});
+        screen.ftueAnim->On("Hide", Bind(object, &SceneObject::SetActive, false));
+      })
+      .Hidden();
+}
+
+// The lesson lies over every button but the one that buys.
+Widget BottomPanel(SetUp& screen) {
+  return Box({
+                 SideButton("Barracks", "stable",
+                            {Label(LocIDs::Stable, Type::Small).Height(46),
+                             Value().Height(60).Into(screen.barracksCountMain)},
+                            Bind(screen, &SetUp::ShowHideBarracks), theme::kSky)
+                     .At(anchor::kBottomLeft, {theme::kMargin, kButtonsY})
+                     .Enter(Entrance::FromBottom)
+                     .Into(screen.barracksButton),
+                 PrimaryButton("Start", LocIDs::Fight, Bind(screen, &SetUp::StartBattle))
+                     .Size(420, kButtonsHeight)
+                     .At(anchor::kBottom, {0, kButtonsY})
+                     .Enter(Entrance::FromBottom)
+                     .Into(screen.startButton),
+                 PointingHand().At(anchor::kBottom, {-18, kButtonsY + kButtonsHeight - 30}).Into(screen.ftueHand),
+                 BuyingLesson(screen),
+                 BuyingButtons(screen),
+             })
+      .Named("BottomPanel")
+      .Into(screen.bottomPanel);
+}
+
+Widget ToolButton(std::string name, std::string_view icon, Widget label, Action action, Colour colour) {
+  return PushButton(std::move(name), Row({Icon(icon, 60), label.Grow()}).Gap(6), std::move(action), colour)
+      .Height(theme::kTouchSize + 8);
+}
+
+Widget SellZone(SetUp& screen) {
+  return Card(theme::kDanger, {Plate(theme::kWhite.WithAlpha(0.4f), 28).Fill({8, 8, 8, 22}).Named("Highlight").Hidden(),
+                               Amount("sell", Label(LocIDs::Barracks_Sell), 84).Fill({20, 6, 20, 20})})
+      .Named("Sell")
+      .Then([](SceneObject& object) { object.Add<UI_SellButton>().highlight = object.Find("Highlight"); })
+      .Into(screen.sellButton)
+      .Hidden();
+}
+
+Widget BarracksTools(SetUp& screen) {
+  const Widget mergeAll = ToolButton("MergeAll", "merge", Label(LocIDs::Merge_All, Type::Small),
+                                     Bind(screen, &SetUp::MergeAllAnimals), theme::kGo);
+  return Row({
+                 GreysWhenInactive(mergeAll, screen.mergeAllAnim).Grow(1.1f),
+                 ToolButton("Recall", "broom", Label(LocIDs::Recall_Army, Type::Small), Bind(screen, &SetUp::ClearGrid),
+                            theme::kSky)
+                     .Grow(0.9f),
+                 ToolButton("Expand", "plus", Value({}, Type::Small).Into(screen.barracksCountInBarracks),
+                            Bind(screen, &SetUp::ShowExpandStablePopup), theme::kGem)
+                     .Grow(),
+                 CloseButton(Bind(screen, &SetUp::ShowHideBarracks)).Named("CloseBarracks"),
+                 // Over the tools, which are of no use while a unit is held.
+                 SellZone(screen).Fill({-4, -6, theme::kTouchSize + 12, -6}),
+             })
+      .Gap(16);
+}
+
+Widget Barracks(SetUp& screen) {
+  const auto rise = [](SceneObject& object, float progress) {
+    RectTransform::Of(object).offset.y = -kBarracksHeight * (1 - ease::Out(progress));
+  };
+  const Widget list = ScrollList(Grid(kBarracksTileSize, 5).Gap(12).Pad(14).Into(screen.barracksContentRect));
+  // The card's lower corners lie below the screen's edge.
+  return Card(theme::kPaper,
+              {
+                  BarracksTools(screen).Across(1, 120, -34, 34),
+                  Well(theme::kSand,
+                       {Widget(list).Fill(Edges::Sides(0, 8)).Into(screen.barracksScrollRect),
+                        EmptyState("stable", LocIDs::Barracks_Empty, Type::Body)})
+                      .Fill({30, 172, 30, 140})
+                      .Into(screen.animalsPanel),
+                  Label(LocIDs::Barracks_Hint, Type::Caption).Across(0, 56, 74, theme::kMargin),
+              })
+      .Named("Barracks")
+      .Across(0, kBarracksHeight + 60, -60)
+      .Into(screen.barracks)
+      .Then([=, &screen](SceneObject& object) {
+        AddAnimator(object, {{"On", {.length = 0.25f, .drive = rise}}});
+        auto& tiles = object.Add<UI_AnimalTileManager>();
+        tiles.tilePrefab = BarracksTileTemplate();
+        tiles.tileParent = screen.barracksContentRect->Owner();
+        tiles.scrollRect = screen.barracksScrollRect;
+        tiles.emptyNotice = screen.animalsPanel->Find("Empty");
+      })
+      .Hidden();
+}
+
+}  // namespace
+
+void BuildBattlefieldSetUpPanel(SceneObject& parent) {
+  Panel& panel = AddPanel(parent, PanelID::BattlefieldSetUp);
+  panel.allowAndroidBackButton = false;
+  panel.panelsToShow = {PanelID::Currency, PanelID::Flyouts, PanelID::DailyQuestProgress};
+  panel.panelsNotToShow = {PanelID::Nav, PanelID::Callouts};
+  auto& screen = panel.Owner().Add<SetUp>();
+  screen.baseTextColour = theme::kWhite;
+  screen.notEnoughCoinsColour = Colour::Hex(0xFF8A78);
+
+  Mount(panel, {Header(screen), BottomPanel(screen), Barracks(screen)});
+}
+
+}  // namespace game
