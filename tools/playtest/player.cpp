@@ -16,6 +16,8 @@ constexpr int kFrameRate = 60;
 constexpr double kFrame = 1.0 / kFrameRate;
 // A hand's timing: long enough for a button's press to play out, and for the grid to see where a drag has come to.
 constexpr double kPressTime = 0.05, kSettleTime = 0.22;
+// A barracks tile lifts only after a short hold.
+constexpr double kGripTime = 0.2;
 constexpr int kDragFrames = 20, kRestFrames = 16;
 
 }  // namespace
@@ -79,7 +81,7 @@ void Player::Drag(std::string_view from, std::string_view to) {
 void Player::Drag(Vec2 from, Vec2 to) {
   Input::MovePointer(FlipY(from));
   Input::PressPointer();
-  Wait(kPressTime);
+  Wait(kGripTime);
   for (int frame = 1; frame <= kDragFrames; ++frame) {
     Input::MovePointer(FlipY(Lerp(from, to, static_cast<float>(frame) / kDragFrames)));
     RunFrame();

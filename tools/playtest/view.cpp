@@ -27,7 +27,7 @@ namespace {
 using namespace game;
 
 // High enough that the unit in front does not hide the point, low enough that the floor behind it is the unit's tile.
-constexpr float kUnitAimHeight = 0.45f;
+constexpr float kUnitAimHeight = 0.2f;
 
 bool InMainScene() { return MasterManager::Instance() && MasterManager::Initialized() && PanelManager::Initialised(); }
 

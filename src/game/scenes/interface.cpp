@@ -64,11 +64,11 @@ void BuildPanels(SceneObject& panels) {
   // BuildPvpMainPanel(panels);
 
   // The battlefield.
-  // BuildFlyoutsPanel(panels);
-  // BuildBattlefieldSetUpPanel(panels);
-  // BuildHUDPanel(panels);
-  // BuildEndOfRoundPanels(panels);
-  // BuildCalloutsPanel(panels);
+  BuildFlyoutsPanel(panels);
+  BuildBattlefieldSetUpPanel(panels);
+  BuildHUDPanel(panels);
+  BuildEndOfRoundPanels(panels);
+  BuildCalloutsPanel(panels);
 
   // The tab bar.
   // BuildNavPanel(panels);
@@ -93,9 +93,9 @@ void BuildPanels(SceneObject& panels) {
   // BuildToyPreviewPanel(panels);
   // BuildNewAnimalUnlockPanel(panels);
 
-  // BuildFutureChallengesPanel(panels);
-  // BuildMergeFtuePanel(panels);
-  // BuildPausePanel(panels);
+  BuildFutureChallengesPanel(panels);
+  BuildMergeFtuePanel(panels);
+  BuildPausePanel(panels);
 
   // BuildSettingsPanel(panels);
   // BuildSplashPanel(panels);
@@ -138,7 +138,7 @@ void BuildPopups(SceneObject& popups) {
 
   // BuildMenuPopups(popups);
 
-  // BuildSetUpPopups(popups);
+  BuildSetUpPopups(popups);
 
   // BuildMiniStorePopup(popups);
   // BuildSalePopup(popups);
