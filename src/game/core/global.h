@@ -52,7 +52,7 @@ class Global {
 
   static constexpr std::string_view globalIconsPath = "ui/global_icons.json";
   static constexpr std::string_view weightHandlerPath = "units/weights.json";
-  static constexpr std::string_view missionsPath = "CSVs/Missions.tsv";
+  static constexpr std::string_view missionsPath = "tables/Missions.tsv";
 
   // Loads the two shared assets, so that a bad one stops the start instead of a battle.
   static void Initialise();

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kPath = "CSVs/Variables.tsv";
+constexpr std::string_view kPath = "tables/Variables.tsv";
 
 struct Table {
   std::map<std::string, std::vector<float>, std::less<>> variables;

@@ -811,6 +811,16 @@ NAMED_ENUM(LocIDs,
   Future_Toys,
   Future_Bosses,
   Future_Challenges,
+  Pvp_Title,
+  Pvp_Intro,
+  Pvp_Publish,
+  Pvp_Published,
+  Pvp_PublishFailed,
+  Pvp_NoArmy,
+  Pvp_Busy,
+  Pvp_Unavailable,
+  Pvp_BuiltIn,
+  Pvp_You,
   EndOfTable)
 // clang-format on
 
