@@ -58,6 +58,8 @@ class MenuDiorama : public Component {
   };
 
   void UpdateCoins();
+  // Those of the filled slots, the player's first.
+  std::vector<Ref<AnimalPrefabContainer>> SkirmishUnits() const;
 
   std::vector<Coin> coins_;
   std::vector<Ref<AnimalPrefabContainer>> enemies_, friendlyAnimals_;

@@ -1,0 +1,14 @@
+// Builds fight and menu environments from their files. docs/art.md has the format.
+#pragma once
+
+#include <string_view>
+
+#include "game/prelude.h"
+
+namespace game {
+
+// `resource` is a path below assets/environments without ".json", such as "MenuPrefabs/Bedroom". The template is empty
+// when there is no such file; otherwise its root gets an EnvironmentAreaController.
+Template EnvironmentTemplate(std::string_view resource);
+
+}  // namespace game
