@@ -22,7 +22,7 @@ class UI_NewCard : public Component {
   Ref<UILocLabelBase> progressText;
   float progressLerpSpeed = 1;
 
-  void OnCreate() override;
+  void Start() override;
   void Update() override;
   void WhenEnabled();
   // Places the units obtained meanwhile on the grid.

@@ -26,8 +26,6 @@ class UI_ToyPreview : public Component {
   void RightArrow();
   void BackButton();
 
-  void Update() override;
-
  private:
   struct Entry {
     int id, rank;

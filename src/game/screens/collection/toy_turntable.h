@@ -35,7 +35,6 @@ class ToyTurntable : public Component {
   float SpinVelocity() const { return spinVelocity_; }
 
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void FitModel(AnimalPrefabContainer& model) const;

@@ -24,10 +24,10 @@ class UI_AnimalInfoPanel : public Component {
   Ref<UILocLabelBase> name, description, rarityText, perkName, perkDescription, getInText;
   Ref<Text> health, attack, attackSpeed, moveSpeed;
   Ref<UILocLabelBase> levelLeftText, levelRightText;
-  Ref<SceneObject> levelLeftButton, levelRightButton, perkLockIcon;
+  Ref<SceneObject> levelLeftButton, levelRightButton;
   EnumArray<AnimalRarity, Ref<SceneObject>> rarityBacking;
   Ref<Image> perkIcon, background;
-  Ref<StarsContainer> rankStars, unlockAtStars;
+  Ref<StarsContainer> rankStars;
   Ref<ToyTurntable> turntable;
 
   void Fill(int id, int rank);
@@ -39,8 +39,6 @@ class UI_AnimalInfoPanel : public Component {
   void HidePreviewAnimal();
   // `drag` is the pointer's previous position minus its present one.
   void TwistToyPreview(Vec2 drag);
-
-  void Update() override;
 
  private:
   const AnimalUnit* currentAnimal_ = nullptr;

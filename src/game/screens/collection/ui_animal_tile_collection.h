@@ -24,6 +24,7 @@ class UI_AnimalTileCollection : public Component {
   void Initialise(int id, int owned, int rank = 1);
   void UpdateInfo(int owned);
   void UpdateStars();
+  bool Locked() const { return amountOwned_ == kLocked; }
   // The details panel, or for a locked card how to unlock it.
   void OpenDetails();
 

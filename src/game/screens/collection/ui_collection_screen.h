@@ -23,7 +23,7 @@ class UI_CollectionScreen : public Component {
   void UpdateInfo() { WhenEnabled(); }
 
  private:
-  // In the order of the catalogue's `usedIds`.
+  // In the catalogue's order.
   std::vector<Ref<UI_AnimalTileCollection>> tiles_;
 };
 

@@ -19,15 +19,15 @@ class UI_MissionsScreen : public Component {
   Ref<UILocLabelBase> timerOnScreen;
   // Seconds that the bar takes to fill after a claim.
   float timeToUpdatebar = 0.8f;
-  // Raised with the tickets whose rewards have been paid, and the day's total.
-  Event<int, int> onTicketsShown;
+  // Raised with the tickets up to which rewards have been paid, for the marks along the bar.
+  Event<int> onTicketsPaid;
 
   void Start() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
-  void OnApplicationQuit() override;
+  void OnApplicationQuit() override { SettleAndSave(); }
   void WhenEnabled();
-  void WhenDisabled();
+  void WhenDisabled() { ClaimEarnedRewards(); }
 
   // After a claim.
   void UpdateProgress();
@@ -38,6 +38,7 @@ class UI_MissionsScreen : public Component {
  private:
   void Fill();
   void ClaimEarnedRewards();
+  void SettleAndSave();
   void AnimateBar();
   void ShowCountdown();
 

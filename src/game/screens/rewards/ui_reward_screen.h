@@ -24,6 +24,7 @@ class UI_RewardScreen : public Component {
   // A press anywhere: opens the chest, or moves on from the card shown.
   void Press();
   void OpenChest();
+  // To the summary, or after a single card to the menu.
   void Skip();
 
   // Clip events.

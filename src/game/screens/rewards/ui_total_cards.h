@@ -18,7 +18,6 @@ class UI_TotalCards : public Component {
   int startingPrefabCount = 6;
 
   void Start() override;
-  void Update() override;
   void WhenEnabled();
   void Return();
 

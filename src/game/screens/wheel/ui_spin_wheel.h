@@ -33,7 +33,7 @@ class UI_SpinWheel : public Component {
   void Update() override;
   // A spin that is cut short still pays.
   void OnDisable() override { FinishSpin(); }
-  void OnApplicationQuit() override;
+  void OnApplicationQuit() override { FinishSpin(); }
 
   void Initialise();
   void RefreshDisplay();

@@ -1,0 +1,143 @@
+// The missions tab: today's rows, the ticket bar with its rewards, and the countdown to the next set.
+#include "game/screens/missions/ui_missions_screen.h"
+
+#include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
+#include "game/core/global.h"
+#include "game/core/master_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/progression/missions/mission_manager.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/screens/menu/ui_nav.h"
+#include "game/screens/missions/ui_daily_mission_tile.h"
+#include "game/ui/localisation/ui_loc_label_base.h"
+#include "game/ui/panels/panel_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/widgets/notifier.h"
+
+namespace game {
+namespace {
+
+float ShareOfDay(int tickets) {
+  return InverseLerp(0, MasterManager::MissionManager().TotalNumberOfTickets(), tickets);
+}
+
+}  // namespace
+
+void UI_MissionsScreen::Start() {
+  PanelManager::SubscribePreEnable(PanelID::Missions, Bind(*this, &UI_MissionsScreen::WhenEnabled));
+  PanelManager::SubscribeOnDisable(PanelID::Missions, Bind(*this, &UI_MissionsScreen::WhenDisabled));
+  WhenEnabled();
+}
+
+void UI_MissionsScreen::OnApplicationFocus(bool focused) {
+  if (!focused) {
+    SettleAndSave();
+  } else if (IsRunning()) {
+    WhenEnabled();
+  }
+}
+
+void UI_MissionsScreen::WhenEnabled() {
+  MasterManager::UIManager().nav->PressNavIcon(UI_Nav::NavIndexes::Missions);
+  Fill();
+}
+
+void UI_MissionsScreen::Fill() {
+  // Before a new day can wipe the tickets that earned them.
+  ClaimEarnedRewards();
+  auto& missions = MasterManager::MissionManager();
+  missions.CheckForNewMissions();
+  missions.SetMissionsViewed();
+
+  updatingBar_ = false;
+  paidTickets_ = earnedTickets_ = missions.NumberOfTickets();
+  fillBar->SetValue(ShareOfDay(earnedTickets_));
+  totalTicketText->text = std::to_string(missions.TotalNumberOfTickets());
+  onTicketsPaid.Raise(paidTickets_);
+  ShowCountdown();
+
+  const auto& set = missions.currentMissions;
+  for (; missionTiles_.size() > set.size(); missionTiles_.pop_back()) missionTiles_.back()->Owner().Destroy();
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    if (i == missionTiles_.size()) {
+      missionTiles_.push_back(Instantiate(dailyMissionTilePrefab, scrollRectTransform).Get<UI_DailyMissionTile>());
+    }
+    missionTiles_[i]->Initialise(set[i]);
+  }
+  Notifier::UpdateNotifiers();
+  SortTiles();
+}
+
+void UI_MissionsScreen::SortTiles() {
+  for (const auto& tile : missionTiles_) {
+    if (tile->Claimed()) {
+      tile->Owner().SetSiblingIndex(static_cast<int>(missionTiles_.size()));
+    } else if (tile->Complete()) {
+      tile->Owner().SetSiblingIndex(0);
+    }
+  }
+}
+
+void UI_MissionsScreen::UpdateProgress() {
+  Notifier::UpdateNotifiers();
+  SortTiles();
+  if (updatingBar_) {
+    ClaimEarnedRewards();
+    fillBar->SetValue(barEndVal_);
+  }
+  earnedTickets_ = MasterManager::MissionManager().NumberOfTickets();
+  updatingBar_ = true;
+  updatingBarTime_ = 0;
+  barStartVal_ = fillBar->Value();
+  barEndVal_ = ShareOfDay(earnedTickets_);
+}
+
+void UI_MissionsScreen::Update() {
+  if (updatingBar_) AnimateBar();
+  const float secondsRemaining = MasterManager::MissionManager().GetSecondsRemaining();
+  if (secondsRemaining < 0) {
+    Fill();
+  } else if (ToInt(secondsRemaining) != shownSeconds_) {
+    ShowCountdown();
+  }
+}
+
+void UI_MissionsScreen::AnimateBar() {
+  updatingBarTime_ += Time::Delta();
+  fillBar->SetValue(Lerp(barStartVal_, barEndVal_, updatingBarTime_ / timeToUpdatebar));
+  const auto* nextReward = MasterManager::RewardsManager().GetNextTicketReward(paidTickets_);
+  if (nextReward && fillBar->Value() >= ShareOfDay(nextReward->ticketUnlockThreshold)) ClaimReward();
+  if (updatingBarTime_ < timeToUpdatebar) return;
+  updatingBar_ = false;
+  ClaimEarnedRewards();
+}
+
+void UI_MissionsScreen::ShowCountdown() {
+  shownSeconds_ = ToInt(MasterManager::MissionManager().GetSecondsRemaining());
+  if (timerOnScreen) timerOnScreen->SetSubstituteStrings({Global::TimeFormattedString(shownSeconds_)});
+}
+
+bool UI_MissionsScreen::ClaimReward() {
+  if (paidTickets_ == earnedTickets_) return false;
+  auto& rewards = MasterManager::RewardsManager();
+  const auto* nextReward = rewards.GetNextTicketReward(paidTickets_);
+  if (!nextReward || nextReward->ticketUnlockThreshold > earnedTickets_) return false;
+  paidTickets_ = nextReward->ticketUnlockThreshold;
+  rewards.ClaimTicketReward(paidTickets_);
+  onTicketsPaid.Raise(paidTickets_);
+  return true;
+}
+
+void UI_MissionsScreen::ClaimEarnedRewards() {
+  while (ClaimReward()) continue;
+}
+
+// The game has just saved the claim, and may not run again.
+void UI_MissionsScreen::SettleAndSave() {
+  if (!ClaimReward()) return;
+  ClaimEarnedRewards();
+  MasterManager::SaveManager().SaveToPlayerPrefs();
+}
+
+}  // namespace game
