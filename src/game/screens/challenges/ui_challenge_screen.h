@@ -30,5 +30,6 @@ class UI_ChallengesLocked : public Component {
 };
 
 void BuildChallengesPanel(SceneObject& parent);
+void BuildLockedChallengePopup(SceneObject& parent);
 
 }  // namespace game

@@ -103,7 +103,7 @@ ToyTurntable& BuildToyTurntable(SceneObject& view, float boxSize) {
   camera.cullingMask = MaskOf(kPreviewLayer);
   camera.targetTexture = RenderTexture({kPicturePixels, kPicturePixels});
   auto& picture = view.Add<Image>();
-  picture.texture = std::make_shared<const Texture>(camera.targetTexture);
+  picture.texture = camera.targetTexture;
   picture.raycastTarget = false;
   return turntable;
 }

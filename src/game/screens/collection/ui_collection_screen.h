@@ -28,5 +28,6 @@ class UI_CollectionScreen : public Component {
 };
 
 void BuildCollectionPanel(SceneObject& parent);
+void BuildLockedAnimalPopup(SceneObject& parent);
 
 }  // namespace game

@@ -15,4 +15,6 @@ class UI_PopupGenericReward : public Component {
   void SetReward(LevelRewards reward, int amount);
 };
 
+void BuildGenericRewardPopup(SceneObject& parent);
+
 }  // namespace game

@@ -1,0 +1,113 @@
+// The look of the missions tab.
+#include "engine/base/assets.h"
+#include "engine/canvas/image.h"
+#include "game/core/global.h"
+#include "game/core/master_manager.h"
+#include "game/progression/missions/mission_manager.h"
+#include "game/progression/rewards/reward_settings.h"
+#include "game/screens/missions/ui_daily_mission_tile.h"
+#include "game/ui/global_icons.h"
+#include "game/screens/missions/ui_missions_screen.h"
+#include "game/ui/kit/kit.h"
+
+namespace game {
+using namespace kit;
+
+namespace {
+
+void BuildRow(SceneObject& object) {
+  auto& row = object.Add<UI_DailyMissionTile>();
+  const auto pay = [](std::string_view icon, Ref<Text>& amount) {
+    return Amount(icon, Value({}, Type::Lead).FontSize(36).Into(amount), 48);
+  };
+  const auto tickets = [](Ref<Text>& amount) {
+    return Column({Icon("ticket", 96), Value().Height(50).Into(amount)}).Gap(-14).Width(120);
+  };
+  const Widget task = Column({
+      Label(Type::Lead).FontSize(42).Align(anchor::kLeft).Height(54).Into(row.description),
+      Bar(theme::kGo, 48, {Value({}, Type::Small).FontSize(32).Into(row.fillBarText)}).Into(row.fillBar),
+      Row({pay("coin", row.coinsAmount), pay("gem", row.gemsAmount)}).Align(anchor::kLeft).Height(50),
+  });
+  constexpr Edges kPadding{28, 14, 28, 28};
+  Card(theme::kPaper,
+       {Card(Colour::Hex(0xFFE895)).Into(row.claimBackground),
+        Row({tickets(row.ticketAmount), Widget(task).Gap(6).Grow(),
+             TextButton("Go", LocIDs::Go, Bind(row, &UI_DailyMissionTile::GoToMission)).Size(210, 124).Into(row.goButton),
+             TextButton("Claim", LocIDs::Claim, Bind(row, &UI_DailyMissionTile::Claim), theme::kGo)
+                 .Size(210, 124)
+                 .Into(row.claimButton)})
+            .Pad(kPadding),
+        Row({tickets(row.ticketAmountComplete),
+             Label(Type::Body).Align(anchor::kLeft).Grow().Into(row.descriptionComplete), Icon("check", 110).Width(210)})
+            .On(Card(Colour::Hex(0xBFE3B4)))
+            .Pad(kPadding)
+            .Into(row.completeHeirarchy)})
+      .Height(220)
+      .BuildOn(object);
+}
+
+std::string RewardPicture(const TicketRewardItem& item) {
+  const GlobalIcons& icons = Global::globalIcons();
+  switch (item.reward) {
+    case RewardTypes::Chest:
+      return icons.chestIcons[item.chestType];
+    case RewardTypes::CardPack:
+      return icons.cardPackIcons[item.cardPackType];
+    case RewardTypes::Currency:
+      return icons.currencyIcons[item.currencyType];
+    case RewardTypes::Card:
+      break;
+  }
+  return icons.rewardTypeIcons[item.reward];
+}
+
+// It stands at its threshold along the bar, and is ticked once paid.
+Widget RewardMark(UI_MissionsScreen& screen, const TicketRewardItem& item) {
+  const int threshold = item.ticketUnlockThreshold;
+  return Box({Picture(RewardPicture(item)).Size(116, 116).At(anchor::kTop),
+              Value(std::to_string(threshold), Type::Small).At(anchor::kBottom),
+              Icon("check", 70).Named("Paid").At(anchor::kTopRight, {10, -50})})
+      .Size(120, 170)
+      .At(anchor::kLeft, {-60, 58})
+      .Then([&screen, threshold](SceneObject& mark) {
+        screen.onTicketsPaid.Subscribe(&mark, [&mark, threshold](int paid) {
+          RectTransform& rect = RectTransform::Of(mark);
+          rect.anchorMin.x = rect.anchorMax.x =
+              InverseLerp(0, MasterManager::MissionManager().TotalNumberOfTickets(), threshold);
+          mark.Find("Paid")->SetActive(paid >= threshold);
+        });
+      });
+}
+
+Widget TicketTrack(UI_MissionsScreen& screen) {
+  Widgets marks;
+  for (const auto& item : Assets::Load<RewardSettings>("economy/rewards.json").ticketRewardItems) {
+    marks.push_back(RewardMark(screen, item));
+  }
+  return Card(theme::kNavy,
+              {Column({Icon("ticket", 116), Value().Height(54).Into(screen.totalTicketText)})
+                   .Gap(-10)
+                   .Size(140, 170)
+                   .At(anchor::kLeft, {24, 6}),
+               Bar(theme::kCoin, 56, std::move(marks)).Fill({180, 146, 96, 48}).Into(screen.fillBar)})
+      .Height(250);
+}
+
+}  // namespace
+
+void BuildMissionsPanel(SceneObject& parent) {
+  Panel& panel = AddPanel(parent, PanelID::Missions);
+  panel.panelsToShow = {PanelID::Nav, PanelID::Currency};
+  auto& screen = panel.Owner().Add<UI_MissionsScreen>();
+  screen.dailyMissionTilePrefab = {"Mission", BuildRow};
+  Mount(panel, {Backdrop(),
+                Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading)).Width(760),
+                        Amount("timer", Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
+                            .Height(52),
+                        TicketTrack(screen),
+                        ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
+                    .Gap(14)
+                    .Fill({theme::kMargin, theme::kTopBar + 20, theme::kMargin, theme::kTabBar - 30})});
+}
+
+}  // namespace game
