@@ -82,4 +82,10 @@ Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, 
   return popup;
 }
 
+Popup& AddLockedPopup(SceneObject& parent, PopupIDs id) {
+  Popup& popup = AddPopup(parent, id);
+  Mount(popup, {Dialog({Icon("lock", 200).Loop(Idle::Wiggle), PopupBody(popup), PopupButton(popup, "Ok").Width(440)})});
+  return popup;
+}
+
 }  // namespace game::kit

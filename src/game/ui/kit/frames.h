@@ -36,4 +36,7 @@ Widget PopupClose(Popup& popup);
 Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
                        Colour colour = theme::kSky);
 
+// Says why something is locked. It has no title label, so a request's title is ignored.
+Popup& AddLockedPopup(SceneObject& parent, PopupIDs id);
+
 }  // namespace game::kit
