@@ -27,6 +27,7 @@
 #include "game/screens/pvp/ui_pvp_main.h"
 #include "game/screens/rewards/ui_new_animal_unlock.h"
 #include "game/screens/rewards/ui_opening_pack.h"
+#include "game/screens/rewards/ui_popup_generic_reward.h"
 #include "game/screens/rewards/ui_reward_screen.h"
 #include "game/screens/rewards/ui_total_cards.h"
 #include "game/screens/set_up/set_up_popups.h"
@@ -49,7 +50,7 @@ namespace {
 
 // From back to front.
 void BuildPanels(SceneObject& panels) {
-  panels.Add<PanelManager>().initialPanels = {PanelID::Splash};
+  panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::DailyQuestProgress};
 
   // The menu and its tabs.
   // BuildMainMenuPanel(panels);
@@ -57,9 +58,9 @@ void BuildPanels(SceneObject& panels) {
 
   // BuildStorePanel(panels);
 
-  // BuildCollectionPanel(panels);
-  // BuildChallengesPanel(panels);
-  // BuildMissionsPanel(panels);
+  BuildCollectionPanel(panels);
+  BuildChallengesPanel(panels);
+  BuildMissionsPanel(panels);
 
   // BuildPvpMainPanel(panels);
 
@@ -76,9 +77,9 @@ void BuildPanels(SceneObject& panels) {
   // Overlays that pay or charge, and so leave the purse in view.
   // BuildIdleRewardsPanel(panels);
 
-  // BuildSpinWheelPanel(panels);
-  // BuildLuckyBoostPanel(panels);
-  // BuildNewCardPanel(panels);
+  BuildSpinWheelPanel(panels);
+  BuildLuckyBoostPanel(panels);
+  BuildNewCardPanel(panels);
 
   // The purse.
   // BuildCurrencyPanel(panels);
@@ -86,12 +87,12 @@ void BuildPanels(SceneObject& panels) {
   // Overlays that cover everything.
   // BuildVIPPanel(panels);
 
-  // BuildCollectionDetailsPanel(panels);
-  // BuildUnlockPanel(panels);
-  // BuildOpeningPackPanel(panels);
-  // BuildTotalPacksPanel(panels);
-  // BuildToyPreviewPanel(panels);
-  // BuildNewAnimalUnlockPanel(panels);
+  BuildCollectionDetailsPanel(panels);
+  BuildUnlockPanel(panels);
+  BuildOpeningPackPanel(panels);
+  BuildTotalPacksPanel(panels);
+  BuildToyPreviewPanel(panels);
+  BuildNewAnimalUnlockPanel(panels);
 
   BuildFutureChallengesPanel(panels);
   BuildMergeFtuePanel(panels);
@@ -101,7 +102,7 @@ void BuildPanels(SceneObject& panels) {
   // BuildSplashPanel(panels);
 
   // Toasts.
-  // BuildDailyQuestProgressPanel(panels);
+  BuildDailyQuestProgressPanel(panels);
 }
 
 // Something that fills the window and swallows taps.
@@ -139,6 +140,10 @@ void BuildPopups(SceneObject& popups) {
   // BuildMenuPopups(popups);
 
   BuildSetUpPopups(popups);
+
+  BuildLockedAnimalPopup(popups);
+  BuildLockedChallengePopup(popups);
+  BuildGenericRewardPopup(popups);
 
   // BuildMiniStorePopup(popups);
   // BuildSalePopup(popups);

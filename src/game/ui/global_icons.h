@@ -16,7 +16,7 @@ struct GlobalIcons {
   EnumArray<Currency, std::string> currencyIcons;
   EnumArray<ChestTypes, std::string> chestIcons;
   EnumArray<AnimalRarity, std::string> rarityCardBackgrounds;
-  // The front and back of a chest that is being opened.
+  // A chest that is being opened: shut, then with its lid up.
   EnumArray<ChestTypes, std::string> rewardsChestIcons, rewardsChestBackIcons;
   EnumArray<RewardTypes, std::string> rewardTypeIcons;
   EnumArray<CardPackTypes, std::string> cardPackIcons;

@@ -58,7 +58,7 @@ class AnimalsContainer {
   std::vector<LocIDs> GetBossNames(int id) const { return Field(id, &AnimalUnit::bossNames); }
   std::optional<CurrencyAndType> GetSellValue(int id, int rank) const;
   // Ready for Image::texture.
-  std::shared_ptr<const Texture> GetAnimalPortrait(int id, int rank = 1) const;
+  Texture GetAnimalPortrait(int id, int rank = 1) const;
 
   // Falls back on Normal when none of the rarity is unlocked. Both picks give the Boar when nothing is unlocked at all.
   int GetUnlockedAnimalOfRarity(AnimalRarity rarity, bool includeStoreOnly = false) const;
