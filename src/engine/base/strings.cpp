@@ -39,6 +39,17 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+std::string_view FirstCharacters(std::string_view text, int count) {
+  constexpr int kLongestCharacter = 4;
+  std::size_t end = 0;
+  for (; count > 0 && end < text.size(); --count) {
+    const std::size_t limit = std::min(text.size(), end + kLongestCharacter);
+    do ++end;
+    while (end < limit && (text[end] & 0xC0) == 0x80);
+  }
+  return text.substr(0, end);
+}
+
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 

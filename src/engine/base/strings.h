@@ -11,6 +11,8 @@ namespace engine {
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+// At most `count` characters of UTF-8.
+std::string_view FirstCharacters(std::string_view text, int count);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 // A flag as the logs spell it.

@@ -73,8 +73,9 @@ struct ScreenPictures {
 
 View ViewOf(const Camera& camera) {
   const Mat4 pose = camera.Owner().DrawMatrix();
-  return {pose[3],         LookRotation(pose[2], pose[1]), camera.fieldOfView,
-          camera.PixelSize(), camera.nearClip, camera.farClip, static_cast<bool>(camera.targetTexture)};
+  return {
+      pose[3],        LookRotation(pose[2], pose[1]),         camera.fieldOfView, camera.PixelSize(), camera.nearClip,
+      camera.farClip, static_cast<bool>(camera.targetTexture)};
 }
 
 void Gather(const Camera& camera, DrawList& list) {
@@ -111,9 +112,7 @@ void DrawTo(const gl::Framebuffer& target) {
   for (Camera* camera : Camera::All()) {
     if (camera->cullingMask == 0) continue;
     if (camera->targetTexture) {
-      DrawList list(ViewOf(*camera));
-      Gather(*camera, list);
-      list.DrawInto(camera->targetTexture.Resolve(), camera->clearColour.value_or(Colour{0, 0, 0, 0}));
+      DrawIntoTarget(*camera);
     } else {
       screenCameras.push_back(camera);
     }
@@ -149,6 +148,14 @@ Bitmap CaptureFrame() {
   const auto row = [&picture](int y) { return picture.Pixels().begin() + y * picture.Size().x; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
+}
+
+void DrawIntoTarget(const Camera& camera) {
+  EnsureGlContext();
+  const gl::StateGuard guard;
+  DrawList list(ViewOf(camera));
+  Gather(camera, list);
+  list.DrawInto(camera.targetTexture.Resolve(), camera.clearColour.value_or(Colour{0, 0, 0, 0}));
 }
 
 int DrawCallCount() { return RunState<FrameState>().drawCalls; }

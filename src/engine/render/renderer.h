@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 // Draws over the cameras' picture. It finds the target bound, the viewport set to `size` with y up, premultiplied
 // blending on, and depth, culling and scissor off. There is one overlay, and it lasts until the run ends.
 void SetOverlay(std::function<void(Vec2i size)> draw);
@@ -16,6 +18,8 @@ void DrawFrame();
 // Draws the same picture off screen. Opens a hidden graphics context if there is no window.
 Bitmap CaptureFrame();
 
+// Draws one camera, running or not, into its target texture now.
+void DrawIntoTarget(const Camera& camera);
 // Of the last frame drawn or captured, the overlay's included.
 int DrawCallCount();
 

@@ -48,7 +48,7 @@ class MasterManager : public Component {
   Ref<game::LeaderboardAchievementManager> leaderboardAchievementManager;
   Ref<game::PvpManager> pvpManager;
   std::shared_ptr<game::AnimalsContainer> animalsContainer;
-  Ref<game::StoreInfo> storeInfo;
+  std::shared_ptr<game::StoreInfo> storeInfo;
   Ref<game::ChallengesContainer> challengesContainer;
   AudioSnapshot sfxOn, sfxOff;
 

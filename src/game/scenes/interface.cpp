@@ -62,7 +62,7 @@ void BuildPanels(SceneObject& panels) {
   BuildChallengesPanel(panels);
   BuildMissionsPanel(panels);
 
-  // BuildPvpMainPanel(panels);
+  BuildPvpMainPanel(panels);
 
   // The battlefield.
   BuildFlyoutsPanel(panels);

@@ -53,6 +53,7 @@ class PlayFabManager : public Component {
 
  private:
   Routine Init();
+  void OnAnonymousLogin(const PlayFabLoginResult& login);
   Routine LoadTitleGeneralSettings();
   Routine LoadPlayFabUserData();
   Routine LoadPlayFabGlobalSettings();

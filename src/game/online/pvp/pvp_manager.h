@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/async/async_result.h"
+#include "game/online/backend/play_fab_response.h"
 #include "game/online/pvp/pvp_army_packet.h"
 
 namespace game {
@@ -57,7 +58,7 @@ class PvpManager : public Component {
   Routine RefreshRoutine();
   Routine ChallengeRoutine(Challenger player);
   Routine UploadRoutine();
-  void OnArmyUploaded();
+  void OnArmyUploaded(const backend::DataUpdate& result);
 
   std::vector<Challenger> currentChallengers_;
   RefreshOutcome lastRefresh_ = RefreshOutcome::Succeeded;

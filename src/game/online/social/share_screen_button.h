@@ -15,9 +15,10 @@ class ShareScreenSet : public Component {
   // The last one created.
   static inline Ref<ShareScreenSet> Inst;
 
+  // Disabled, so that it draws only for a picture.
   Ref<Camera> cam;
 
-  // As wide as the screen.
+  // The middle of the present view, as wide as the screen.
   Bitmap TakeScreenShot() const;
 
   void OnCreate() override { Inst = this; }

@@ -8,13 +8,30 @@
 
 namespace game {
 
-class PvpPlayerTile;
+enum class LocIDs;
+class UILocLabelBase;
+
+class PvpPlayerTile : public Component {
+ public:
+  Ref<Text> displayNameText, rankText;
+  Ref<SceneObject> builtInMark, ownMark;
+
+  // The name is another player's, so it is cut to one short line.
+  void Initialise(int index, const std::string& displayName, int rank);
+  void OnClick() const;
+
+ private:
+  int index_ = 0;
+};
 
 class UI_PvpMain : public Component {
  public:
   Ref<SceneObject> playersParent;
   // Builds a row that carries a PvpPlayerTile.
   Template playerTileTemplate;
+  Ref<UILocLabelBase> statusText, problemText;
+  // Shown while the first list loads, and after a failed refresh.
+  Ref<SceneObject> spinner, problem;
 
   void WhenEnabled();
   // Rebuilds the rows from the manager's challengers.
@@ -22,9 +39,16 @@ class UI_PvpMain : public Component {
   // Whether the list is open and not on its way out.
   bool IsShowing() const;
 
+  void Refresh();
+  void Publish() const;
+  void Back() const;
+
   void Start() override;
 
  private:
+  void OnUploadFinished(bool success);
+  void OnChallengeFailed();
+
   std::vector<Ref<PvpPlayerTile>> playerTiles_;
 };
 

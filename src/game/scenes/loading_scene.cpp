@@ -1,0 +1,70 @@
+// The loading scene: the title art, and the managers that live for the whole run.
+#include "engine/canvas/canvas.h"
+#include "game/core/dont_destroy.h"
+#include "game/core/startup/main_scene_loader.h"
+#include "game/online/ads/ad_manager.h"
+#include "game/online/analytics/analytics_manager.h"
+#include "game/online/backend/play_fab_manager.h"
+#include "game/online/notifications/local_notification_manager.h"
+#include "game/online/remote/remote_settings_manager.h"
+#include "game/online/social/rate_me.h"
+#include "game/progression/store/store_manager.h"
+#include "game/scenes/scenes.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/localisation/loc_manager.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+constexpr float kFadeSpeed = 3;
+
+Widget Layer(Widget content, float alpha, Ref<CanvasGroup>& group) {
+  return content.Setup([alpha, &group](SceneObject& object) {
+    RectTransform::Of(object).coversScreen = true;
+    group = object.Add<CanvasGroup>();
+    group->alpha = alpha;
+  });
+}
+
+// Without a raycaster, so that nothing here takes a tap.
+void BuildSplash(MainSceneLoader& loader) {
+  SceneObject& canvas = CreateObject("LoadingSplash");
+  canvas.Add<Canvas>();
+  Mount(canvas, {
+                    Backdrop(),
+                    Spinner(160).At(anchor::kCentre),
+                    Layer(Box({
+                              CoverPicture("title/backdrop"),
+                              Picture("title/logo").Size(960, 640).At(anchor::kTop, {0, -200}).Loop(Idle::Bob),
+                              Spinner().At(anchor::kBottom, {0, 140}),
+                          }),
+                          1, loader.splashCanvasGroup),
+                    Layer(Plate(theme::kInk, 0), 0, loader.fadeCanvasGroup),
+                });
+}
+
+}  // namespace
+
+void BuildLoadingScene() {
+  CreateObject("LocManager").Add<LocManager>();
+
+  // Each keeps itself across loads, and the copy that a restart makes destroys itself.
+  CreateObject("RemoteSettingsManager").Add<RemoteSettingsManager>();
+  SceneObject& ads = CreateObject("AdManager");
+  ads.Add<RateMe>();
+  ads.Add<AdManager>();
+  CreateObject("AnalyticsManager").Add<AnalyticsManager>();
+  CreateObject("PlayFabManager").Add<PlayFabManager>();
+  StoreManager::Build(CreateObject("StoreManager"));
+  CreateObject("LocalNotificationManager").Add<LocalNotificationManager>();
+
+  SceneObject& loaderObject = CreateObject("MainSceneLoader");
+  loaderObject.Add<DontDestroy>();
+  auto& loader = loaderObject.Add<MainSceneLoader>();
+  loader.fadeSpeed = kFadeSpeed;
+  BuildSplash(loader);
+}
+
+}  // namespace game

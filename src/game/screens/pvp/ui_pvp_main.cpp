@@ -1,0 +1,77 @@
+// The list of players whose armies can be fought.
+#include "game/screens/pvp/ui_pvp_main.h"
+
+#include "engine/base/strings.h"
+#include "engine/canvas/text.h"
+#include "game/core/master_manager.h"
+#include "game/online/backend/play_fab_api.h"
+#include "game/online/pvp/pvp_manager.h"
+#include "game/ui/localisation/ui_loc_label_base.h"
+#include "game/ui/panels/panel_manager.h"
+
+namespace game {
+
+void PvpPlayerTile::Initialise(int index, const std::string& displayName, int rank) {
+  index_ = index;
+  Owner().name = fmt::format("Player{}", index);
+  std::string name(FirstCharacters(displayName, PlayFabAPI::User::kLongestName));
+  std::ranges::replace_if(
+      name, [](unsigned char c) { return c < ' '; }, ' ');
+  displayNameText->text = std::move(name);
+  rankText->text = std::to_string(rank);
+}
+
+void PvpPlayerTile::OnClick() const { MasterManager::PvpManager().ChallengePlayer(index_); }
+
+void UI_PvpMain::Start() {
+  MasterManager::PvpManager().onUploadFinished.Subscribe(this, &UI_PvpMain::OnUploadFinished);
+  MasterManager::PvpManager().onChallengeFailed.Subscribe(this, &UI_PvpMain::OnChallengeFailed);
+  PanelManager::SubscribePreEnable(PanelID::PvpMain, Bind(*this, &UI_PvpMain::WhenEnabled));
+  WhenEnabled();
+}
+
+void UI_PvpMain::WhenEnabled() {
+  statusText->SetNewLocID(LocIDs::Pvp_Intro);
+  Refresh();
+}
+
+void UI_PvpMain::Refresh() {
+  problem->SetActive(false);
+  spinner->SetActive(playerTiles_.empty());
+  MasterManager::PvpManager().RefreshChallengers();
+}
+
+void UI_PvpMain::UpdateChallengers() {
+  for (const auto& tile : std::exchange(playerTiles_, {})) {
+    tile->Owner().SetActive(false);
+    tile->Owner().Destroy();
+  }
+  const PvpManager& manager = MasterManager::PvpManager();
+  for (int index = 0; const auto& player : manager.CurrentChallengers()) {
+    const auto tile = Instantiate(playerTileTemplate, playersParent).Get<PvpPlayerTile>();
+    tile->Initialise(index++, player->DisplayName.empty() ? player->PlayFabId : player->DisplayName, player->Rank);
+    tile->builtInMark->SetActive(player->builtIn);
+    tile->ownMark->SetActive(player->PlayFabId == PlayFabAPI::Authentication::PlayFabUserId());
+    playerTiles_.push_back(tile);
+  }
+
+  using Outcome = PvpManager::RefreshOutcome;
+  spinner->SetActive(false);
+  problem->SetActive(manager.LastRefresh() != Outcome::Succeeded);
+  problemText->SetNewLocID(manager.LastRefresh() == Outcome::Busy ? LocIDs::Pvp_Busy : LocIDs::Pvp_Unavailable);
+}
+
+bool UI_PvpMain::IsShowing() const { return PanelManager::IsPanelEnabled(PanelID::PvpMain); }
+
+void UI_PvpMain::Publish() const { MasterManager::PvpManager().UploadArmy(); }
+
+void UI_PvpMain::Back() const { PanelManager::SwitchToScreen(PanelID::PvpMain, PanelID::MainMenu); }
+
+void UI_PvpMain::OnUploadFinished(bool success) {
+  statusText->SetNewLocID(success ? LocIDs::Pvp_Published : LocIDs::Pvp_PublishFailed);
+  Refresh();
+}
+
+void UI_PvpMain::OnChallengeFailed() { statusText->SetNewLocID(LocIDs::Pvp_NoArmy); }
+
+}  // namespace game
