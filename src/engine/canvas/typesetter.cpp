@@ -16,6 +16,8 @@ constexpr float kLineHeight = 1.2f;
 // A wrapped text shrinks by this factor until it fits: nearer to 1 fills the box better but shapes more often.
 constexpr float kShrinkStep = 0.94f;
 constexpr float kFitSlack = 0.5f;
+// The rounded Latin face is light even in bold, so its letters are grown by this much to match the fallback fonts.
+constexpr float kLatinSpread = 0.018f * kShapingSize;
 
 // One context for each direction.
 class Contexts {
@@ -95,6 +97,14 @@ Rect InkArea(PangoLayout* layout) {
   PangoRectangle area;
   pango_layout_get_extents(layout, &area, nullptr);
   return ToRect(area);
+}
+
+bool IsLatin(const char* text) {
+  for (; *text; text = g_utf8_next_char(text)) {
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+    if (script != G_UNICODE_SCRIPT_LATIN && script != G_UNICODE_SCRIPT_COMMON) return false;
+  }
+  return true;
 }
 
 void SetSource(cairo_t* cairo, Colour colour) { cairo_set_source_rgba(cairo, colour.r, colour.g, colour.b, colour.a); }
@@ -181,7 +191,8 @@ Typesetter::Picture Typesetter::Rasterise(const TextFit& fit, Colour colour, flo
   const Vec2 shadow = style_.shadowOffset * Vec2(toShaping, -toShaping);
   const Vec2 origin = Vec2(outline, 0) - LogicalArea(layout).min;
 
-  const Rect ink = InkArea(layout).Outset(Edges::All(outline));
+  const float spread = IsLatin(pango_layout_get_text(layout)) ? kLatinSpread : 0;
+  const Rect ink = InkArea(layout).Outset(Edges::All(std::max(outline, spread)));
   const Vec2i low = glm::floor((origin + ink.min + glm::min(shadow, 0.f)) * toPixels) - 1.f;
   const Vec2i high = glm::ceil((origin + ink.max + glm::max(shadow, 0.f)) * toPixels) + 1.f;
   Picture picture{Bitmap(glm::clamp(high - low, 1, largestSide)), low};
@@ -190,12 +201,11 @@ Typesetter::Picture Typesetter::Rasterise(const TextFit& fit, Colour colour, flo
     cairo_scale(cairo, toPixels, toPixels);
     if (shadow != Vec2{}) PaintSilhouette(cairo, layout, origin + shadow, outline, style_.shadowColour);
     if (outline > 0) PaintSilhouette(cairo, layout, origin, outline, style_.outlineColour);
+    // Only Pango knows the colours of markup, but it puts glyphs on whole pixels, a little off centre in their outline.
+    if (!style_.markup) return PaintSilhouette(cairo, layout, origin, spread, colour);
     SetSource(cairo, colour);
     cairo_move_to(cairo, origin.x, origin.y);
-    if (style_.markup) return pango_cairo_show_layout(cairo, layout);
-    // Cached glyphs sit on whole pixels, which would put small letters off centre in their outline.
-    pango_cairo_layout_path(cairo, layout);
-    cairo_fill(cairo);
+    pango_cairo_show_layout(cairo, layout);
   });
   return picture;
 }
