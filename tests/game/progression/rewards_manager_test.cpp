@@ -1,0 +1,165 @@
+// The wallet and the reward economy: prices, draws, chest timers, the idle chest and compensation.
+#include "game/progression/rewards/rewards_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/master_manager.h"
+#include "support/game_test.h"
+#include "game/battle/army/army_manager.h"
+#include "game/progression/wallet/inventory_manager.h"
+
+namespace game {
+namespace {
+
+using test::Veteran;
+using testing::ElementsAre;
+using enum ChestTypes;
+
+constexpr int kHour = 3600;
+
+class Economy : public test::GameTest {
+ protected:
+  static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
+  static InventoryManager& Wallet() { return MasterManager::InventoryManager(); }
+  static int Coins() { return Wallet().GetAmountOfCurrency(Currency::Coins); }
+};
+
+TEST_F(Economy, ARoundIsBankedOnceAndOnlyItsCoinsTriple) {
+  Boot(Veteran(8));
+  Wallet().AddToRewardsThisRound(120, Currency::Coins);
+  Wallet().AddToRewardsThisRound(5, Currency::Gems);
+  Wallet().TripleRewardsThisRound();
+  Wallet().EndRound();
+  Wallet().EndRound();
+  Restart();
+  Play("expect coins 360\nexpect gems 5");
+}
+
+TEST_F(Economy, SpendingTooMuchChangesNothingAndOffersTheMiniStore) {
+  BootToMenu(Veteran(8, {{"Coins", 50}, {"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+  EXPECT_FALSE(Wallet().RemoveFromCurrencies(1, Currency::StableExpansion));
+  EXPECT_FALSE(Wallet().RemoveFromCurrencies(51, Currency::Coins));
+  Play("until MiniStore 2\nexpect coins 50");
+  EXPECT_TRUE(Wallet().RemoveFromCurrencies(50, Currency::Coins));
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST(Rarity, FollowsTheWeightsAndGivesTheRestToNormal) {
+  EnumArray<AnimalRarity, int> counts;
+  for (int i = 0; i < 101'000; ++i) ++counts[RewardsManager::GetRarity(std::array{70, 25, 5})];
+  EXPECT_NEAR(counts[AnimalRarity::Normal], 71'000, 500);
+  EXPECT_NEAR(counts[AnimalRarity::Legendary], 5'000, 250);
+  EXPECT_EQ(RewardsManager::GetRarity({}), AnimalRarity::Normal);
+  EndRun();
+}
+
+TEST_F(Economy, CardPricesRoundToHalvesAndStopAtTheFinalCost) {
+  Boot(Veteran(8));
+  Rewards().cardCostCurve = Curve::Linear();
+  Rewards().cardInitialCost = 10;
+  Rewards().cardFinalCost = 100;
+  Rewards().cardPurchasesToReachFinal = 50;
+  Rewards().cardPurchaseMultiplier = 1;
+  std::vector<int> prices;
+  for (int card = 1; card <= 60; ++card) {
+    Rewards().BuyCard();
+    if (card <= 2 || card == 60) prices.push_back(Rewards().CurrentCostForCard());
+  }
+  EXPECT_THAT(prices, ElementsAre(12, 13, 100));
+  EXPECT_EQ(Rewards().GetCompensationCoinsGiven(), 500);
+}
+
+TEST_F(Economy, TheEarlyDeckDealsFromTheNewestUnlockBackwards) {
+  Boot(Veteran(8));
+  auto unlocks = MasterManager::AnimalsContainer().GetAllAnimalUnlockLocations();
+  std::erase_if(unlocks, [](auto unlock) { return unlock.level >= 8; });
+  ASSERT_GE(unlocks.size(), 3u);
+  for (auto unlock = unlocks.rbegin(); unlock != unlocks.rend(); ++unlock) {
+    EXPECT_EQ(Rewards().BuyCard(), unlock->unitID);
+  }
+  EXPECT_EQ(Rewards().BuyCard(), unlocks.back().unitID);
+}
+
+TEST_F(Economy, ARerollNeverGivesABannedKind) {
+  Boot(Veteran(8));
+  for (int id = Rewards().RerollCard(); id != -1; id = Rewards().RerollCard()) {
+    ASSERT_THAT(Rewards().RerollBanList, testing::Not(testing::Contains(id)));
+    Rewards().AddToRerollBanList(id);
+  }
+  EXPECT_FALSE(Rewards().RerollBanList.empty());
+}
+
+TEST_F(Economy, ChestsWaitOneAtATimeAcrossARestart) {
+  Boot(Veteran(8));
+  Wallet().AddToChests(1, EpicChest);
+  const int wait = Rewards().GetTimeRemaining(EpicChest);
+  ASSERT_GT(wait, 700);
+  player().MoveClock(600);
+  Wallet().AddToChests(1, EpicChest);
+  Restart();
+  EXPECT_NEAR(Rewards().GetTimeRemaining(EpicChest), wait - 600, 30);
+
+  Rewards().SkipChestTimer(EpicChest);
+  const auto& queue = Rewards().onboardingRewardQueueEpic;
+  EXPECT_EQ(Rewards().OpenChest(EpicChest), static_cast<int>(queue.at(0)));
+  EXPECT_EQ(Rewards().GetTimeRemaining(EpicChest), wait) << "the second chest starts its wait";
+  Rewards().SkipChestTimer(EpicChest);
+  EXPECT_EQ(Rewards().OpenChest(EpicChest), static_cast<int>(queue.at(1)));
+  EXPECT_EQ(Rewards().GetTimeRemaining(EpicChest), 0);
+
+  Wallet().AddToChests(1, BasicChest);
+  Rewards().SubtractTimeFromChest(BasicChest);
+  EXPECT_EQ(Rewards().GetTimeRemaining(BasicChest), 0) << "the ad promises to open it now";
+}
+
+TEST_F(Economy, TheIdleChestFillsByWholeMinutesUpToItsCapAndNeverGoesNegative) {
+  Boot(Veteran(8));
+  const auto after = [&](double seconds) {
+    player().MoveClock(seconds);
+    Rewards().UpdateIdleChest();
+    return Rewards().CurrentIdleCoinCoffiers();
+  };
+  const int perMinute = Rewards().CurrentIdleCoinRate() / 60;
+  EXPECT_EQ(after(59.99), perMinute) << "the minute has turned";
+  EXPECT_EQ(after(89 * 60), 90 * perMinute);
+  EXPECT_EQ(after(-48 * kHour), 0);
+  const int cap = after(1000 * kHour);
+  EXPECT_EQ(cap, Rewards().idleChestCapacity * 60 * perMinute);
+
+  const int gems = Rewards().CurrentIdleGemCoffiers();
+  Rewards().ClaimIdleChest(true);
+  Rewards().ClaimIdleChest(true);
+  EXPECT_EQ(Coins(), 3 * cap);
+  EXPECT_EQ(Wallet().GetAmountOfCurrency(Currency::Gems), gems);
+}
+
+TEST_F(Economy, CompensationIsPaidOncePerVersion) {
+  Boot(Veteran(8));
+  Rewards().QueueErrorCompensation();
+  KillAndRestart();
+  EXPECT_EQ(Rewards().GiveErrorCompensation().chestsGiven, 1);
+  KillAndRestart();
+  EXPECT_EQ(Rewards().NumberOfEpicChests(), 1);
+  Rewards().QueueErrorCompensation();
+  EXPECT_EQ(Rewards().GiveErrorCompensation().chestsGiven, 0);
+}
+
+TEST_F(Economy, DamagedValuesAreDroppedOrRedrawn) {
+  Boot(Veteran(8, {{"OnboardingRewardIndexBasic", -4},
+                   {"CardsBoughtSinceLastUnlock", -9},
+                   {"SpinWheelSpinsToday", -2},
+                   {"LuckyBoostEpic", 777},
+                   {"AnimalUnlockFrontingID", 555},
+                   {"BasicChests", 1},
+                   {"BasicChestEndTime", "soon"}}));
+  const auto& catalogue = MasterManager::AnimalsContainer();
+  EXPECT_EQ(Rewards().GetTimeRemaining(BasicChest), 0);
+  for (const int id : {Rewards().OpenChest(BasicChest), Rewards().BuyCard(), Rewards().LuckyBoostEpic()}) {
+    EXPECT_TRUE(catalogue.FindAnimal(id)) << id;
+  }
+  EXPECT_EQ(Rewards().SpinWheelSpins(), 0);
+  EXPECT_EQ(Rewards().ShowAnimalUnlock(), -1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,54 @@
+// Challenges: their locks, tries and refills.
+#include <gmock/gmock.h>
+
+#include "game/core/master_manager.h"
+#include "support/game_test.h"
+#include "game/progression/challenges/challenges_container.h"
+
+namespace game {
+namespace {
+
+class Challenges : public test::GameTest {
+ protected:
+  static ChallengesContainer& All() { return MasterManager::ChallengesContainer(); }
+  static ChallengeInfo& Forest() { return *All().GetChallengeInfo(ChallengeLevel::ForestFrenzy); }
+};
+
+TEST_F(Challenges, IsAnnouncedOnceAndItsSeriesWrapsRound) {
+  Boot(test::Veteran(20, {{"ForestFrenzy_currentIndex", 99}}));
+  EXPECT_EQ(All().GetNewlyUnlockedChallenge(), &Forest());
+  Restart();
+  EXPECT_FALSE(All().GetNewlyUnlockedChallenge());
+  EXPECT_EQ(Forest().currentIndex, 0) << "a damaged index";
+  Forest().SetCurrentIndex(Forest().container->NumberOfLevels() - 1);
+  Forest().MoveToNextLevel();
+  EXPECT_EQ(Forest().currentIndex, 0);
+}
+
+TEST_F(Challenges, ThePeriodRunsFromTheFirstTry) {
+  Boot(test::Veteran(21));
+  const double period = Forest().hoursBetweenResets * 3600;
+  Forest().UseEnergy();
+  Forest().MoveToNextLevel();
+  player().MoveClock(period - 600);
+  while (!Forest().OutOfEnergy()) Forest().UseEnergy();
+  Restart();
+  EXPECT_TRUE(Forest().OutOfEnergy());
+  EXPECT_FALSE(All().ExistsUnviewedContainer());
+  player().MoveClock(600);
+  Restart();
+  EXPECT_EQ(Forest().timesAttempted, 0);
+  EXPECT_EQ(Forest().currentIndex, 0);
+}
+
+TEST_F(Challenges, TheTabRefillsTriesAndALockSwallowsTaps) {
+  BootToMenu(test::Veteran(21, {{"ForestFrenzy_timesAttempted", 3},
+                                {"ForestFrenzy_resetTime", "2030-01-15 13:00:00"},
+                                {"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+  Play("tap Nav/Challenges\nuntil Challenges\nexpect labels Watch an ad");
+  EXPECT_THROW(Play("tap Challenges/DesertDisaster"), playtest::Failure);
+  Play("focus off\nclock 3600\nfocus on\nexpect labels Tries left: 3");
+}
+
+}  // namespace
+}  // namespace game

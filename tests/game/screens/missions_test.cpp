@@ -1,0 +1,98 @@
+// Daily missions, from the saved set to the tab's claims and ticket rewards.
+#include <gmock/gmock.h>
+
+#include "game/core/master_manager.h"
+#include "support/game_test.h"
+#include "engine/base/data.h"
+#include "game/battle/army/army_manager.h"
+#include "game/progression/missions/mission_manager.h"
+#include "game/progression/missions/missions_stats.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/wallet/inventory_manager.h"
+
+namespace game {
+namespace {
+
+class DailyMissions : public test::GameTest {
+ protected:
+  static MissionManager& Today() { return MasterManager::MissionManager(); }
+
+  // With every mission complete, and ticket rewards that are told apart by their number of stable slots.
+  void OpenTabWithAllComplete() {
+    BootToMenu(test::Veteran(8, {{"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+    for (Mission& mission : Today().currentMissions) mission.progress = mission.goal;
+    auto& items = MasterManager::RewardsManager().ticketRewardItems;
+    items.clear();
+    for (const auto& [tickets, slots] : {std::pair{4, 1}, {10, 10}, {Today().TotalNumberOfTickets(), 100}}) {
+      items.push_back({tickets, RewardTypes::Currency, {}, Currency::StableExpansion, slots});
+    }
+    Play("tap Nav/Missions\nuntil Missions");
+  }
+  static int SlotsPaid() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::StableExpansion); }
+};
+
+TEST_F(DailyMissions, ASetSurvivesARestartAndIsReplacedAfterADay) {
+  Boot(test::Veteran(8));
+  const Mission first = Today().currentMissions.at(0);
+  Today().AddToMissionProgress(first.missionID, 1'000'000);
+  Today().ClaimMission(first);
+  const int tickets = Today().NumberOfTickets();
+  ASSERT_GT(tickets, 0);
+  Restart();
+  EXPECT_EQ(Today().currentMissions.at(0).progress, first.goal);
+  EXPECT_EQ(Today().NumberOfTickets(), tickets);
+  EXPECT_FALSE(Today().CheckForNewMissions());
+  player().MoveClock(24 * 3600);
+  EXPECT_TRUE(Today().CheckForNewMissions());
+  EXPECT_EQ(Today().NumberOfTickets(), 0);
+}
+
+TEST_F(DailyMissions, DamagedTextMakesANewSet) {
+  for (const char* text : {"", "OpenChests:Easy", "OpenChests:Easy:0:False", "Nonsense:9:1:True"}) {
+    Boot(test::Veteran(8, {{"DailyMissions", text}, {"DailyMissionsEndTime", "2040-01-01 00:00:00"}}));
+    EXPECT_EQ(Today().currentMissions.size(), 6u) << text;
+    EXPECT_LE(Today().GetSecondsRemaining(), 24 * 3600);
+  }
+}
+
+TEST_F(DailyMissions, EveryDayCanReachTheLastTicketReward) {
+  Boot(test::Veteran(8));
+  const int last = MasterManager::RewardsManager().ticketRewardItems.back().ticketUnlockThreshold;
+  for (int day = 0; day < 30; ++day) {
+    Today().currentMissions = Today().GenerateNewMissions();
+    Today().RefreshTicketCounts();
+    EXPECT_GE(Today().TotalNumberOfTickets(), last);
+    for (const Mission& mission : Today().currentMissions) EXPECT_EQ(Today().FindMission(mission.missionID), &mission);
+  }
+}
+
+TEST_F(DailyMissions, ClaimingAllInAHurryPaysEveryTicketRewardOnce) {
+  OpenTabWithAllComplete();
+  while (Today().HasCompletedUnclaimedMissions()) Play("tap Missions/Claim");
+  Play("wait 2\ntap Nav/Home\nuntil MainMenu\ntap Nav/Missions\nuntil Missions\nwait 2");
+  EXPECT_EQ(SlotsPaid(), 111);
+}
+
+class InterruptedTicketBar : public DailyMissions, public testing::WithParamInterface<const char*> {};
+
+TEST_P(InterruptedTicketBar, StillPaysWhatWasEarnedAndNoMore) {
+  OpenTabWithAllComplete();
+  Play("tap Missions/Claim");
+  Play(GetParam());
+  Restart();
+  EXPECT_EQ(SlotsPaid(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBar,
+                         testing::Values("", "tap Nav/Home\nwait 2", "focus off\nfocus on\nwait 2", "clock 90000\nwait 2"));
+
+TEST(MissionTable, RejectsShortRowsAndRepeatedTypes) {
+  MissionsStats::ReadFromString("header\r\nKillAnimals\t1,x,3\t1\t1\t1\tGo\r\n\r\n");
+  EXPECT_THAT(MissionsStats::Stats().at(0).goals.values, testing::ElementsAre(1, 0, 3));
+  EXPECT_THROW(MissionsStats::ReadFromString("header\nKillAnimals\t1"), AssetError);
+  EXPECT_THROW(MissionsStats::ReadFromString("h\nOpenChests\t1\t1\t1\t1\tGo\nOpenChests\t1\t1\t1\t1\tGo"), AssetError);
+  EndRun();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,78 @@
+// The prize wheel: what it pays, and when it may be spun.
+#include <gmock/gmock.h>
+
+#include "game/core/master_manager.h"
+#include "support/game_test.h"
+#include "engine/canvas/rect_transform.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/screens/wheel/spin_wheel_wedge.h"
+#include "game/screens/wheel/ui_spin_wheel.h"
+#include "game/ui/panels/panel_manager.h"
+
+namespace game {
+namespace {
+
+class Wheel : public test::GameTest {
+ protected:
+  static UI_SpinWheel& Screen() { return *PanelManager::FindScreen<UI_SpinWheel>(PanelID::SpinWheel); }
+
+  // Slot i pays i + 1 gems.
+  void Open() {
+    BootToMenu(test::Veteran(8, {{"Has_Seen_Spin_Wheel_FTUE", 0}, {"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+    for (int gems = 1; SpinWheelReward & slot : Screen().spinWheelData.CurrencyItems) {
+      slot.RewardType = SpinWheelReward::SpinWheelRewardType::Currency;
+      slot.CurrencyType = Currency::Gems;
+      slot.CurrencyAmounts = {gems++};
+    }
+    Play("tap MainMenu/SpinWheel\nuntil SpinWheel");
+  }
+};
+
+TEST_F(Wheel, PaysTheWedgeUnderThePointer) {
+  Open();
+  auto& slots = Screen().spinWheelData.CurrencyItems;
+  for (std::size_t winner = 0; winner < slots.size(); ++winner) {
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Chance = i == winner ? 1 : 0;
+    const int before = playtest::Look().gems;
+    Screen().SpinWheel();
+    Play("until GenericReward 10\ntap GenericReward/Ok");
+    EXPECT_EQ(playtest::Look().gems - before, winner + 1);
+    const auto& wedge = RectTransform::Of(*Screen().wedges.at(winner));
+    const Vec2 outwards = glm::normalize(wedge.ToScreen({0, 1}) - wedge.ToScreen({}));
+    EXPECT_NEAR(outwards.y, 1, 0.001) << winner;
+  }
+}
+
+TEST_F(Wheel, BackingOutMidSpinPaysOnceAndLeavesTheWheelUsable) {
+  Open();
+  Play("tap SpinWheel/SpinFree\nwait 0.5\nback\nuntil GenericReward 2\ntap GenericReward/Ok");
+  const int prize = playtest::Look().gems;
+  EXPECT_GT(prize, 0);
+  Play("wait 6\ntap MainMenu/SpinWheel\nuntil SpinWheel");
+  EXPECT_EQ(playtest::Look().gems, prize);
+  Play("tap SpinWheel/SpinAd\nuntil Ad 5");
+}
+
+TEST_F(Wheel, QuittingMidSpinKeepsThePrize) {
+  Open();
+  Play("tap SpinWheel/SpinFree\nwait 0.5");
+  Restart();
+  EXPECT_GT(playtest::Look().gems, 0);
+  EXPECT_EQ(UI_SpinWheel::TotalSpins(), 1);
+}
+
+TEST_F(Wheel, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
+  Boot(test::Veteran(8));
+  auto& rewards = MasterManager::RewardsManager();
+  rewards.IncrementSpinWheelSpins();
+  player().MoveClock(20 * 3600);
+  while (rewards.CanSpinWheel()) rewards.IncrementSpinWheelSpins();
+  rewards.UpdateSpinWheel();
+  EXPECT_FALSE(rewards.CanSpinWheel());
+  player().MoveClock(4 * 3600);
+  rewards.UpdateSpinWheel();
+  EXPECT_EQ(rewards.SpinWheelSpins(), 0);
+}
+
+}  // namespace
+}  // namespace game
