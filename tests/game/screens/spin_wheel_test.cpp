@@ -1,13 +1,13 @@
 // The prize wheel: what it pays, and when it may be spun.
 #include <gmock/gmock.h>
 
-#include "game/core/master_manager.h"
-#include "support/game_test.h"
 #include "engine/canvas/rect_transform.h"
+#include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/wheel/spin_wheel_wedge.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
 #include "game/ui/panels/panel_manager.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(Wheel, BackingOutMidSpinPaysOnceAndLeavesTheWheelUsable) {
   EXPECT_GT(prize, 0);
   Play("wait 6\ntap MainMenu/SpinWheel\nuntil SpinWheel");
   EXPECT_EQ(playtest::Look().gems, prize);
-  Play("tap SpinWheel/SpinAd\nuntil Ad 5");
+  Play("tap SpinWheel/SpinAd\nuntil RewardedAd 5");
 }
 
 TEST_F(Wheel, QuittingMidSpinKeepsThePrize) {
