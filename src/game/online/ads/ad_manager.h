@@ -84,6 +84,7 @@ class AdManager : public Component {
   Routine InitFirebase();
   void SetMaxSdkUserID(const std::string& id);
   void OnMaxSDKInitialised();
+  void SubscribeToAds();
   Routine RetryLoad(void (AdManager::*load)());
   Routine PayReward();
 

@@ -137,6 +137,11 @@ int RemoteSettingsManager::GetOverride(std::string_view key, int designed) {
   return remote < 0 ? designed : remote;
 }
 
+int RemoteSettingsManager::GetAmount(std::string_view key) {
+  const auto* entry = Find(Keys().remoteInts, key);
+  return GetOverride(key, entry ? entry->defaultValue : 0);
+}
+
 int RemoteSettingsManager::GetCompositeOverride(std::string_view key, int index, int designed) {
   const int remote = GetCompositeInt(key, index);
   return remote < 0 ? designed : remote;

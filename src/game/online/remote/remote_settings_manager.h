@@ -31,6 +31,8 @@ class RemoteSettingsManager : public Component {
 
   // For prices and amounts: a negative remote value leaves the designer's in force.
   static int GetOverride(std::string_view key, int designed);
+  // The same for an amount whose only other source is the built-in default.
+  static int GetAmount(std::string_view key);
   static int GetCompositeOverride(std::string_view key, int index, int designed);
 
   // Whether a comma list of country codes names that country. No list names an unknown one.

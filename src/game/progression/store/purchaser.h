@@ -46,12 +46,12 @@ class Purchaser : public Component {
   void OnInitializeFailed(const std::string& reason, const std::string& info);
   void ProcessPurchase(const platform::Transaction& transaction);
   Routine ProcessOnceManagersAreReady(platform::Transaction transaction);
-  void AwardAndReport(const platform::Transaction& transaction, PurchaseTypes purchaseType);
+  static void Deliver(const platform::Transaction& transaction, PurchaseTypes purchaseType, bool startedHere);
   void OnPurchaseFailed(const std::optional<platform::Product>& product, const std::string& reason);
   // Frees the screen, then calls and forgets the handler.
   void Finish(PurchaseResult result);
 
-  bool initialised_ = false;
+  bool subscribed_ = false, initialised_ = false;
   // None while no purchase that was started here awaits its outcome.
   std::optional<StartedPurchase> started_;
 };
