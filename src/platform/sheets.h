@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// Each sheet, with what it is given and the answers that it can give. The back key gives the last one named.
+// Each sheet, with what it is given and the answers that it can give.
 namespace sheet {
 
 inline constexpr std::string_view kConsent = "Consent";    // Accept, Refuse

@@ -47,6 +47,7 @@ Vec2 Input::PointerPosition() { return State().shown.position; }
 bool Input::PointerHeld() { return State().shown.held; }
 float Input::Wheel() { return State().current.wheel; }
 bool Input::KeyDown(Key key) { return State().current.keys >> static_cast<int>(key) & 1; }
+void Input::ConsumeKey(Key key) { State().current.keys &= ~(1u << static_cast<int>(key)); }
 const std::string& Input::TypedText() { return State().current.text; }
 
 void Input::MovePointer(Vec2 position) { State().latest.position = position; }

@@ -29,6 +29,8 @@ class Input {
   static float Wheel();
   // True in the frame in which the key went down.
   static bool KeyDown(Key key);
+  // Hides the key from whoever asks later in this frame.
+  static void ConsumeKey(Key key);
   // UTF-8 typed this frame.
   static const std::string& TypedText();
 

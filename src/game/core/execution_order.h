@@ -3,6 +3,8 @@
 
 namespace game::execution_order {
 
+// An open sheet takes the back key away from everything else.
+inline constexpr int kSheets = -50;
 inline constexpr int kLocManager = -40;
 inline constexpr int kPanelManager = -30;
 inline constexpr int kPopupManager = -20;

@@ -97,6 +97,8 @@ class MasterManager : public Component {
   void RefreshAudioSettings() const;
 
   void InitialiseManagers();
+  // Unlike Initialized, this is about the present main scene.
+  bool ManagersStarted() const { return managersStarted_; }
   // Goes back to the loading scene, which starts everything again from the saved values in memory.
   void RestartGame();
 

@@ -2,10 +2,12 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/scene/world.h"
+#include "game/screens/sheets/sheet_host.h"
 
 namespace game {
 
 void RegisterScenes() {
+  ProvideSheets();
   World& world = World::Current();
   world.RegisterScene("Loading", BuildLoadingScene);
   world.RegisterScene("Game", BuildMainScene);

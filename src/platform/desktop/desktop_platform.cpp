@@ -11,7 +11,12 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/file_preferences.h"
+#include "platform/desktop/file_remote_config.h"
+#include "platform/desktop/house_ads.h"
 #include "platform/desktop/keyring.h"
+#include "platform/desktop/local_analytics.h"
+#include "platform/desktop/sheet_consent.h"
+#include "platform/desktop/sheet_purchasing.h"
 #include "platform/desktop/profile_lock.h"
 #include "platform/random_id.h"
 #include "platform/services.h"
@@ -51,12 +56,21 @@ void ProvideBackend(const std::filesystem::path& file) {
   Provide<Leaderboards, SqliteLeaderboards>(file, Service<Device>().uniqueId);
 }
 
+void ProvideCommerce(const std::filesystem::path& profile) {
+  Provide<RemoteConfig, FileRemoteConfig>(profile / "remote.json");
+  ProvideLocalAnalytics(profile / "analytics.jsonl");
+  Provide<Consent, SheetConsent>();
+  Provide<Ads, HouseAds>();
+  Provide<Purchasing, SheetPurchasing>();
+}
+
 }  // namespace
 
 void ProvideDesktopServices(const DesktopOptions& options) {
   Provide<ProfileLock>(options.profile);
   Provide<Settings>(LoadSettings(options.profile));
   ProvideDeviceServices(options.profile);
+  ProvideCommerce(options.profile);
   ProvideBackend(
       std::filesystem::absolute(options.backend.empty() ? options.profile / "backend.sqlite" : options.backend));
 }

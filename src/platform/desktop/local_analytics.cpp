@@ -5,6 +5,7 @@
 #include "platform/analytics.h"
 #include "platform/desktop/analytics_journal.h"
 #include "platform/device.h"
+#include "platform/random_id.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ void Later(Action answer) { engine::World::Current().Post(std::move(answer)); }
 
 // The device id signs the player in to the back end, so it stays out of logs: each channel gets a digest of it.
 std::string IdFor(std::string_view channel) {
-  return fmt::format("{:016x}", std::hash<std::string>{}(Service<Device>().uniqueId + std::string(channel)));
+  return Digest(Service<Device>().uniqueId + std::string(channel));
 }
 
 class LocalProductAnalytics : public ProductAnalytics {

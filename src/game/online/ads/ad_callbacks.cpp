@@ -127,7 +127,8 @@ void AdManager::OnInterstitialFailedEvent(const AdInfo& ad) {
 }
 
 void AdManager::InterstitialFailedToDisplayEvent(const AdInfo& ad) {
-  Log::Info("[AdManager] MaxSDK InterstitialFailedToDisplayEvent returned error {} with adID {} ", ad.error, ad.adUnitId);
+  Log::Info("[AdManager] MaxSDK InterstitialFailedToDisplayEvent returned error {} with adID {} ", ad.error,
+            ad.adUnitId);
   State().lastRewardedPlacementShown.clear();
   LoadInterstitial();
 }

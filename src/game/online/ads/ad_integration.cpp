@@ -29,7 +29,8 @@ void AdIntegration::StartAdjust() {
     if (!id.empty()) SetAdjustAdid(id);
   };
   auto& service = Service<platform::Attribution>();
-  service.Start(Service<platform::Settings>().Get("attributionAppToken"), {succeeded, failed, attributionChangedDelegate});
+  service.Start(Service<platform::Settings>().Get("attributionAppToken"),
+                {succeeded, failed, attributionChangedDelegate});
   service.GetDeviceId([](const std::string& id) { Log::Info("SDK Adid is: {}.", id); });
 }
 
@@ -49,8 +50,8 @@ void AdIntegration::SetAdjustAdid(const std::string& value) {
 int AdIntegration::Count(std::string_view key) { return Service<platform::Preferences>().GetInt(key); }
 
 float AdIntegration::GetRevenue() const {
-  const float perThousand =
-      bannerCPM * GetBannerSeenCount() + interstitialCpm * GetInterstitialSeenCount() + rewardCpm * GetRewardSeenCount();
+  const float perThousand = bannerCPM * GetBannerSeenCount() + interstitialCpm * GetInterstitialSeenCount() +
+                            rewardCpm * GetRewardSeenCount();
   return perThousand / 1000 + GetIapCount();
 }
 

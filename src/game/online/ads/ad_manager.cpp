@@ -123,7 +123,7 @@ void AdManager::ShowAdWarning() {
   PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::AdWarning,
                                     .titleLocID = LocIDs::Enjoying_The_Game,
                                     .bodyLocID = LocIDs::Popup_AdsEOR,
-                                    .subStrings = {"Windup Brigade"}},
+                                    .subStrings = {AdState::Setting("productName")}},
                                    /*allowDuplicate=*/true);
   ExtendedPlayerPrefs::SetInt(kSeenAdWarningKey, 1);
 }

@@ -87,7 +87,8 @@ void AdManager::UpdateConsentManagement(Action onComplete) {
   Log::Info("[AdManager] Checking the current consent information status.");
   const auto onUpdated = [onComplete](const std::optional<Consent::Error>& error) {
     if (!error) return ShowConsentForm(onComplete);
-    Log::Error("[AdManager] Consent error received in OnConsentInfoUpdated: [Error {}] {}", error->code, error->message);
+    Log::Error("[AdManager] Consent error received in OnConsentInfoUpdated: [Error {}] {}", error->code,
+               error->message);
     onComplete();
   };
   if (!Guard([&onUpdated] { Service<Consent>().UpdateInformation(onUpdated); })) onComplete();

@@ -53,7 +53,8 @@ std::vector<EventParameters> DescribeArmy(const Formation& army) {
 void AnalyticsManager::SendLoadEvent(std::string_view source, std::string_view name, LoadType type) {
   const EventParameters load{
       {"instanceTimestamp", RoundTripText(Clock::UtcNow())}, {"resource", name}, {"version", ApplicationVersion()}};
-  SendEvent("loadEvent", {{"source", source}, {"type", EnumName(type)}, {"name", name}, {"loadParameters", ToJson(load)}},
+  SendEvent("loadEvent",
+            {{"source", source}, {"type", EnumName(type)}, {"name", name}, {"loadParameters", ToJson(load)}},
             /*useDefaultVals=*/false);
 }
 

@@ -115,7 +115,8 @@ EventParameters AnalyticsManager::GetEventWithDefaultParameters() {
   const auto playerId = [] { return PlayFabManager::Instance().PlayerMasterEntity().value().id; };
   return {{"playerProgress", ToJson(ProgressParameters())},
           {"playerWallet", wallet},
-          Fetch("deviceLocale", [] { return ExtendedPlayerPrefs::GetString("Locale"); }, "ERROR"),
+          Fetch(
+              "deviceLocale", [] { return ExtendedPlayerPrefs::GetString("Locale"); }, "ERROR"),
           Fetch("playFabId", playerId, ""),
           {"isSpender", HasMadeAPurchase()}};
 }

@@ -76,7 +76,8 @@ void AnalyticsManager::SetupAdvertisingID() {
   } catch (const std::exception& error) {
     Log::Info("[AnalyticsManager] Exception in loading android advertising id {} ", error.what());
   }
-  if (advertisingID_.empty()) return Log::Error("[AnalyticsManager] Failed to start DDNA: Failed to get Advertising ID.");
+  if (advertisingID_.empty())
+    return Log::Error("[AnalyticsManager] Failed to start DDNA: Failed to get Advertising ID.");
   Log::Info("Recieved Advertising ID");
 }
 
@@ -85,9 +86,9 @@ Routine AnalyticsManager::Initialise() {
   AnalyticsState& state = AnalyticsState::Get();
   Guard(SetupLocale);
   Guard(ActivateAppEvents);
-  co_await TaskExtensions::Guarded(AdIntegration::Instance().Init(AdIntegration::BannerEventCallbacks::LOADED,
-                                                                  AdIntegration::InterstitialEventCallbacks::DISPLAYED,
-                                                                  AdIntegration::RewardEventCallbacks::RECEIVED_REWARD));
+  co_await TaskExtensions::Guarded(AdIntegration::Instance().Init(
+      AdIntegration::BannerEventCallbacks::LOADED, AdIntegration::InterstitialEventCallbacks::DISPLAYED,
+      AdIntegration::RewardEventCallbacks::RECEIVED_REWARD));
   state.levelsToSendTenjinEventOn = levelsToSendTenjinEvent;
   co_await TaskExtensions::Guarded(InitialiseProductAnalytics());
   Guard([this] { LaunchQonversion(Service<platform::ProductAnalytics>().UserId()); });
@@ -128,7 +129,8 @@ void AnalyticsManager::HookAdEvents() {
 Routine AnalyticsManager::FirebaseInit() {
   SendLoadEvent("gameStart", "Firebase", LoadType::startLoad);
   const AsyncResult<std::string> problem;
-  Service<platform::MobileAnalytics>().CheckDependencies([problem](const std::string& text) { problem.Complete(text); });
+  Service<platform::MobileAnalytics>().CheckDependencies(
+      [problem](const std::string& text) { problem.Complete(text); });
   co_await problem;
   if (problem.Result().empty()) {
     Log::Info("[AnaltyticsManager] Creating default Firebase Instance");

@@ -65,7 +65,8 @@ void Purchaser::OnInitializeFailed(const std::string& reason, const std::string&
 }
 
 std::string Purchaser::GetPrice(PurchaseTypes purchaseType) const {
-  const auto product = initialised_ ? Store().FindProduct(StoreManager::GetPurchaseInfo(purchaseType).code) : std::nullopt;
+  const auto product =
+      initialised_ ? Store().FindProduct(StoreManager::GetPurchaseInfo(purchaseType).code) : std::nullopt;
   return product ? product->priceText : "Unavailable";
 }
 
@@ -128,7 +129,7 @@ Routine Purchaser::ProcessOnceManagersAreReady(platform::Transaction transaction
     Store().Confirm(transaction.id);
   }
 
-  if (startedHere) {
+  if (startedHere || !purchaseType) {
     Finish(awarded ? PurchaseResult::Success : PurchaseResult::Failure);
   } else {
     Log::Info("Not sending analytics for restored purchase {}", product.id);

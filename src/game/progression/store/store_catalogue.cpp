@@ -106,8 +106,9 @@ void Read(const Data& data, StoreCatalogue& catalogue) {
   catalogue.maxAdWatches = ReadPositive(data, "maxAdWatches");
   catalogue.hoursBetweenAdWatchRefresh = ReadPositive(data, "hoursBetweenAdWatchRefresh");
   data.Required("adCoinStages", catalogue.StoreAdCoinIncreaseStages);
-  data.Check(std::ranges::is_sorted(catalogue.StoreAdCoinIncreaseStages, {}, &StoreRewardIncreaseStage::totalCardsPurchased),
-             "adCoinStages must ascend");
+  data.Check(
+      std::ranges::is_sorted(catalogue.StoreAdCoinIncreaseStages, {}, &StoreRewardIncreaseStage::totalCardsPurchased),
+      "adCoinStages must ascend");
   data.Required("coinsForVIP", catalogue.coinsForVIP);
   data.Required("gemsForVIP", catalogue.gemsForVIP);
   data.Required("chests", catalogue.chests);

@@ -44,7 +44,8 @@ bool IsGemPack(PurchaseTypes type) { return type >= TinyGemPack && type <= Massi
 // The last entry for the product; null, and logged, when there is none.
 template <class Entry>
 const Entry* FindEntry(const std::vector<Entry>& entries, PurchaseTypes product) {
-  const auto found = std::find_if(entries.rbegin(), entries.rend(), [=](const Entry& e) { return e.storeID == product; });
+  const auto found =
+      std::find_if(entries.rbegin(), entries.rend(), [=](const Entry& e) { return e.storeID == product; });
   if (found != entries.rend()) return &*found;
   Log::Error("{} not found.", EnumName(product));
   return nullptr;
@@ -200,9 +201,10 @@ bool StoreManager::HasPurchasedItem(PurchaseTypes purchaseType) {
 Items StoreManager::AwardProduct(PurchaseTypes purchaseType) {
   const PurchaseInfo info = GetPurchaseInfo(purchaseType);
   if (info.code.empty()) {
-    Log::Info("StoreManager.AwardProduct invoked. However, the PurchaseTypes [{}] is not defined. We should not have "
-              "gotten here if that is the case. Please Investigate",
-              static_cast<int>(purchaseType));
+    Log::Info(
+        "StoreManager.AwardProduct invoked. However, the PurchaseTypes [{}] is not defined. We should not have "
+        "gotten here if that is the case. Please Investigate",
+        static_cast<int>(purchaseType));
     return {};
   }
   const bool once = info.productType == NonConsumable && !info.multiPurchase;
@@ -227,7 +229,8 @@ std::vector<int> StoreManager::OpenCardPacks(const PremiumPack& pack) {
   std::vector<int> units, ranks;
   for (const CardPack& cards : MasterManager::StoreInfo().cardPacks) {
     for (int left = pack.CardPacks(cards.type); left > 0; --left) {
-      for (const int unitID : MasterManager::RewardsManager().OpenCardPack(cards.cardsRecieved, cards.rarityOdds, cards.type)) {
+      for (const int unitID :
+           MasterManager::RewardsManager().OpenCardPack(cards.cardsRecieved, cards.rarityOdds, cards.type)) {
         units.push_back(unitID);
         ranks.push_back(cards.DrawRank());
       }

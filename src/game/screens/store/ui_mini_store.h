@@ -20,7 +20,12 @@ class UI_MiniStore : public Component {
   // Stops the looping sound.
   void WhenDisabled();
 
+  // However the popup was closed.
+  void OnDisable() override { WhenDisabled(); }
+
  private:
+  void FillCopies();
+
   bool initialized_ = false;
 };
 

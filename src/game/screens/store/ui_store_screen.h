@@ -30,6 +30,7 @@ class UI_StoreScreen : public Component {
   Ref<UI_FeaturedAnimal> dailyAnimal, newAnimal;
 
   void WhenEnabled();
+  // Makes the widgets the first time, and fills them with the prices in force every time.
   void Initalise();
   void RefreshDaily();
   void RefreshFeaturedAnimals();
@@ -51,7 +52,6 @@ class UI_StoreScreen : public Component {
   void Update() override;
 
  private:
-  void Refresh();
   void FillWidgets();
   void ShowFreeCoins();
   void ShowAdCountdown();

@@ -1,0 +1,68 @@
+// The layouts of the sheets that ask or tell something: consent, sharing, the leaderboard and the ad debugger.
+#include "game/screens/sheets/sheet.h"
+#include "game/ui/kit/kit.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+Widget Closer(Sheet& sheet) {
+  sheet.backAnswer = "Close";
+  return Corner(CloseButton(sheet.Answering("Close")));
+}
+
+Widget Table(Widgets lines) {
+  return Well(theme::kSand, {ScrollList(Column(std::move(lines)).Gap(10).Pad(16)).Fill(Edges::All(8))});
+}
+
+Widget Line(Widgets cells) { return Row(std::move(cells)).On(Plate(theme::kPaper, 26)).Pad({20, 0, 32, 0}).Height(96); }
+
+Widget Place(const std::string& place) {
+  constexpr std::array kMedals{theme::kCoin, theme::kMuted, theme::kLegendary};
+  const auto index = static_cast<std::size_t>(ParseInt(place).value_or(0) - 1);
+  return Disc(index < kMedals.size() ? kMedals[index] : theme::kSky, 76, {Value(place, Type::Small).Fill({6, 0, 6, 6})});
+}
+
+}  // namespace
+
+void BuildConsentSheet(Sheet& sheet) {
+  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Consent_Title, Type::Heading),
+                                 {
+                                     Icon("shield", 200).Loop(Idle::Bob),
+                                     Label(LocIDs::Consent_Body, Type::Body),
+                                     Label(LocIDs::Consent_Note, Type::Caption),
+                                     Row({
+                                         TextButton("Refuse", LocIDs::Confirm_NoThanks, sheet.Answering("Refuse")).Grow(),
+                                         TextButton("Accept", LocIDs::Consent_Accept, sheet.Answering("Accept"), theme::kGo).Grow(),
+                                     }),
+                                 })});
+}
+
+void BuildShareSheet(Sheet& sheet) {
+  const Widget file = Column({Value(sheet.Field("file"), Type::Caption)}).On(Well()).Pad(28);
+  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Share_Title, Type::Heading),
+                                 {Icon("share", 180), Value(sheet.Field("text"), Type::Body),
+                                  Label(LocIDs::Sheet_Share_Saved, Type::Caption), file, Closer(sheet)})});
+}
+
+void BuildLeaderboardSheet(Sheet& sheet) {
+  Widgets lines;
+  for (const auto& row : sheet.Request().rows) {
+    lines.push_back(Line({Place(row.at(0)), Value(row.at(1), Type::Body).Align(anchor::kLeft).Grow(),
+                          Amount("trophy", Value(row.at(2), Type::Lead))}));
+  }
+  const Widget content = lines.empty() ? EmptyState("trophy", LocIDs::Sheet_Leaderboard_Empty, Type::Body)
+                                       : Table(std::move(lines)).Height(900);
+  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Leaderboard_Title, Type::Heading), {content, Closer(sheet)})});
+}
+
+void BuildAdDebuggerSheet(Sheet& sheet) {
+  Widgets lines;
+  for (const auto& row : sheet.Request().rows) {
+    lines.push_back(Line({Value(row.at(0), Type::Body).Align(anchor::kLeft).Grow(), Value(row.at(1), Type::Lead)}));
+  }
+  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Ad_Label, Type::Heading), {Table(std::move(lines)).Height(470), Closer(sheet)})});
+}
+
+}  // namespace game

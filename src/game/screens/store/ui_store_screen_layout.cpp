@@ -1,0 +1,77 @@
+// The layout of the store tab: one long list of shelves.
+#include "game/screens/store/offer_cards.h"
+#include "game/screens/store/ui_store_screen.h"
+#include "game/progression/rewards/reward_types.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/widgets/rewarded_ad_handler.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+constexpr float kThirdWidth = 320;
+constexpr float kBundleHeight = 480;
+
+Widget Shelf(LocIDs title, Colour colour) { return Ribbon(Label(title, Type::Heading), colour).Width(720); }
+
+Widget NoAdsBanner() {
+  return Row({Icon("ad", 90), Label(LocIDs::Store_NoAds).Grow()}).On(Card(theme::kDanger)).Pad({32, 8, 32, 22}).Height(150);
+}
+
+Widget FreeCoins(UI_StoreScreen& screen) {
+  const Widget watch = PushButton("FreeCoins", Amount("ad", Label(LocIDs::Free), 64), Bind(screen, &UI_StoreScreen::WatchAd))
+                           .Height(124)
+                           .Then([](SceneObject& object) { object.Add<RewardedAdHandler>().button = object.Get<Button>(); })
+                           .With({Dot()})
+                           .Into(screen.adsWatchButton);
+  return Row({
+                 Box({Rays(theme::kCoin, 220).At(anchor::kCentre), Icon("coins_2", 180).At(anchor::kCentre)}).Width(210),
+                 Column({
+                            Label(LocIDs::Store_Title_FreeCoins, Type::Lead).Height(60),
+                            Amount("coin", Value({}, Type::Heading).Tint(theme::kCoin).Into(screen.adsCoinAmount)).Height(72),
+                            Label(LocIDs::Store_AdsWatched, Type::Caption).Height(44).Into(screen.adsWatched),
+                        })
+                     .Gap(2)
+                     .Grow(),
+                 Box({watch, Label(LocIDs::AdsWatchedStore, Type::Body).Into(screen.adWatchRefreshTimeText).Hidden()}).Width(290),
+             })
+      .On(Card())
+      .Pad({24, 14, 36, 28})
+      .Height(260);
+}
+
+}  // namespace
+
+void BuildStorePanel(SceneObject& parent) {
+  Panel& panel = AddPanel(parent, PanelID::Store);
+  auto& screen = panel.Owner().Add<UI_StoreScreen>();
+  screen.chestTemplate = ChestCard();
+  screen.coinPackTemplate = CoinPackCard();
+  screen.gemPackTemplate = GemPackCard();
+
+  Widget shelves = Column({
+      NoAdsBanner().Into(screen.noAdsBanner).Hidden(),
+      BundleCard(screen.fpp, PremiumPackTypes::FPP).Height(kBundleHeight),
+      FreeCoins(screen).Into(screen.freeCoinsObject),
+      Shelf(LocIDs::Store_Title_Deals, theme::kDanger),
+      Row({DealCard(screen.dailyAnimal, false).Grow(), DealCard(screen.newAnimal, true).Grow()}).Height(780),
+      Shelf(LocIDs::Store_Title_CardPacks, theme::kEpic),
+      Row({CardPackCard(screen.cardPack, CardPackTypes::Basic).Grow(),
+           CardPackCard(screen.superCardPack, CardPackTypes::Super).Grow()})
+          .Height(540),
+      Shelf(LocIDs::Store_Title_ValueBundles, theme::kLegendary),
+      BundleCard(screen.premiumPack, PremiumPackTypes::PremiumPack).Height(kBundleHeight),
+      Shelf(LocIDs::Store_Title_Chests, theme::kGo),
+      Grid({kThirdWidth, 720}, 3).Into(screen.chestsParent),
+      Shelf(LocIDs::Gems, theme::kGem),
+      Grid({kThirdWidth, 450}, 3).Into(screen.gemsParent),
+      Shelf(LocIDs::Store_GetCoins, theme::kCoin),
+      Grid({kThirdWidth, 450}, 3).Into(screen.coinsParent),
+  });
+  // The list runs on under both bars.
+  shelves.Pad({theme::kMargin, theme::kTopBar + 40, theme::kMargin, theme::kTabBar + 60}).Gap(28);
+  Mount(panel, {Backdrop(), ScrollList(shelves).Into(screen.scroll).Enter(Entrance::FromLeft)});
+}
+
+}  // namespace game
