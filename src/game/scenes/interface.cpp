@@ -56,7 +56,7 @@ void BuildPanels(SceneObject& panels) {
   // BuildMainMenuPanel(panels);
   // BuildStageSelectPanel(panels);
 
-  // BuildStorePanel(panels);
+  BuildStorePanel(panels);
 
   BuildCollectionPanel(panels);
   BuildChallengesPanel(panels);
@@ -85,7 +85,7 @@ void BuildPanels(SceneObject& panels) {
   // BuildCurrencyPanel(panels);
 
   // Overlays that cover everything.
-  // BuildVIPPanel(panels);
+  BuildVIPPanel(panels);
 
   BuildCollectionDetailsPanel(panels);
   BuildUnlockPanel(panels);
@@ -145,10 +145,10 @@ void BuildPopups(SceneObject& popups) {
   BuildLockedChallengePopup(popups);
   BuildGenericRewardPopup(popups);
 
-  // BuildMiniStorePopup(popups);
-  // BuildSalePopup(popups);
-  // BuildVIPPurchasePopup(popups);
-  // BuildVIPRewardsPopup(popups);
+  BuildMiniStorePopup(popups);
+  BuildSalePopup(popups);
+  BuildVIPPurchasePopup(popups);
+  BuildVIPRewardsPopup(popups);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void UI_FeaturedAnimal::ShowArtwork(const AnimalUnit& unit) {
     container->SetActive(type == unit.animalEnum);
     bespoke |= type == unit.animalEnum;
   }
-  const auto portrait = bespoke ? nullptr : MasterManager::AnimalsContainer().GetAnimalPortrait(unit.id);
-  portraitParent->SetActive(portrait != nullptr);
+  const Texture portrait = bespoke ? Texture() : MasterManager::AnimalsContainer().GetAnimalPortrait(unit.id);
+  portraitParent->SetActive(static_cast<bool>(portrait));
   for (const auto& image : animalImages) image->texture = portrait;
   for (const AnimalRarity rarity : EnumValues<AnimalRarity>()) {
     if (backgrounds[rarity]) backgrounds[rarity]->SetActive(rarity == unit.rarity);
@@ -88,7 +88,8 @@ void UI_FeaturedAnimal::PurchaseSuccessfullCallback() {
   MasterManager::ArmyManager().AddToArmy(currentAnimalID_, currentRank_);
   MasterManager::RewardsManager().OpenSpecificCardPack(isNew ? CardPackTypes::Super : CardPackTypes::Basic,
                                                        {currentAnimalID_});
-  AnalyticsManager::SendTransactionEvent("itemPurchased", {TransactionParameter::Unit(currentAnimalID_, 1, currentRank_)},
+  AnalyticsManager::SendTransactionEvent("itemPurchased",
+                                         {TransactionParameter::Unit(currentAnimalID_, 1, currentRank_)},
                                          {TransactionParameter::OfCurrency(kCostType, cost_)});
   PanelManager::EnablePanel(PanelID::OpeningPack);
 }

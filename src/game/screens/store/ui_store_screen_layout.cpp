@@ -1,8 +1,12 @@
 // The layout of the store tab: one long list of shelves.
+#include "game/core/master_manager.h"
+#include "game/progression/rewards/reward_types.h"
+#include "game/screens/menu/ui_nav.h"
 #include "game/screens/store/offer_cards.h"
 #include "game/screens/store/ui_store_screen.h"
-#include "game/progression/rewards/reward_types.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/panels/panel_manager.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/widgets/rewarded_ad_handler.h"
 
 namespace game {
@@ -16,29 +20,49 @@ constexpr float kBundleHeight = 480;
 Widget Shelf(LocIDs title, Colour colour) { return Ribbon(Label(title, Type::Heading), colour).Width(720); }
 
 Widget NoAdsBanner() {
-  return Row({Icon("ad", 90), Label(LocIDs::Store_NoAds).Grow()}).On(Card(theme::kDanger)).Pad({32, 8, 32, 22}).Height(150);
+  return Row({Icon("ad", 90), Label(LocIDs::Store_NoAds).Grow()})
+      .On(Card(theme::kDanger))
+      .Pad({32, 8, 32, 22})
+      .Height(150);
 }
 
 Widget FreeCoins(UI_StoreScreen& screen) {
-  const Widget watch = PushButton("FreeCoins", Amount("ad", Label(LocIDs::Free), 64), Bind(screen, &UI_StoreScreen::WatchAd))
-                           .Height(124)
-                           .Then([](SceneObject& object) { object.Add<RewardedAdHandler>().button = object.Get<Button>(); })
-                           .With({Dot()})
-                           .Into(screen.adsWatchButton);
+  const Widget watch =
+      PushButton("FreeCoins", Amount("ad", Label(LocIDs::Free), 64), Bind(screen, &UI_StoreScreen::WatchAd))
+          .Height(124)
+          .Then([](SceneObject& object) { object.Add<RewardedAdHandler>().button = object.Get<Button>(); })
+          .With({Dot()})
+          .Into(screen.adsWatchButton);
   return Row({
-                 Box({Rays(theme::kCoin, 220).At(anchor::kCentre), Icon("coins_2", 180).At(anchor::kCentre)}).Width(210),
+                 Box({Rays(theme::kCoin, 220).At(anchor::kCentre), Icon("coins_2", 180).At(anchor::kCentre)})
+                     .Width(210),
                  Column({
                             Label(LocIDs::Store_Title_FreeCoins, Type::Lead).Height(60),
-                            Amount("coin", Value({}, Type::Heading).Tint(theme::kCoin).Into(screen.adsCoinAmount)).Height(72),
+                            Amount("coin", Value({}, Type::Heading).Tint(theme::kCoin).Into(screen.adsCoinAmount))
+                                .Height(72),
                             Label(LocIDs::Store_AdsWatched, Type::Caption).Height(44).Into(screen.adsWatched),
                         })
                      .Gap(2)
                      .Grow(),
-                 Box({watch, Label(LocIDs::AdsWatchedStore, Type::Body).Into(screen.adWatchRefreshTimeText).Hidden()}).Width(290),
+                 Box({watch, Label(LocIDs::AdsWatchedStore, Type::Body).Into(screen.adWatchRefreshTimeText).Hidden()})
+                     .Width(290),
              })
       .On(Card())
       .Pad({24, 14, 36, 28})
       .Height(260);
+}
+
+Widget VIPInvitation() {
+  const Action open = [] { PanelManager::SwitchToScreen(PanelID::Store, PanelID::VIP); };
+  const Widget card = Row({
+      Icon("crown", 150).Loop(Idle::Wiggle),
+      Column({Label(LocIDs::VIP_Subscriptions, Type::Heading).Tint(theme::kCoin),
+              Label(LocIDs::VIP_ClaimDaily, Type::Small)})
+          .Gap(0)
+          .Grow(),
+      Icon("arrow_right", 80),
+  });
+  return Pressable("VIP", Widget(card).On(Card(theme::kNavy)).Pad({48, 8, 48, 24}).Height(210), open);
 }
 
 }  // namespace
@@ -46,6 +70,8 @@ Widget FreeCoins(UI_StoreScreen& screen) {
 void BuildStorePanel(SceneObject& parent) {
   Panel& panel = AddPanel(parent, PanelID::Store);
   auto& screen = panel.Owner().Add<UI_StoreScreen>();
+  panel.panelsToShow = {PanelID::Currency, PanelID::Nav};
+  panel.OnAndroidBackButton.Subscribe([] { MasterManager::UIManager().nav->OpenTab(UI_Nav::NavIndexes::Home); });
   screen.chestTemplate = ChestCard();
   screen.coinPackTemplate = CoinPackCard();
   screen.gemPackTemplate = GemPackCard();
@@ -62,6 +88,7 @@ void BuildStorePanel(SceneObject& parent) {
           .Height(540),
       Shelf(LocIDs::Store_Title_ValueBundles, theme::kLegendary),
       BundleCard(screen.premiumPack, PremiumPackTypes::PremiumPack).Height(kBundleHeight),
+      VIPInvitation(),
       Shelf(LocIDs::Store_Title_Chests, theme::kGo),
       Grid({kThirdWidth, 720}, 3).Into(screen.chestsParent),
       Shelf(LocIDs::Gems, theme::kGem),

@@ -27,8 +27,9 @@ Widget Plan(std::string name, LocIDs period, LocIDs saving, Ref<Text>& cost, Act
                     .Gap(8)
                     .Grow();
   if (saving == LocIDs::None) return card;
-  return card.With(
-      {Card(theme::kDanger, {Label(saving, Type::Small).Fill({12, 0, 12, 8})}, 0.5f).Size(230, 62).At(anchor::kTop, {0, 30})});
+  return card.With({Card(theme::kDanger, {Label(saving, Type::Small).Fill({12, 0, 12, 8})}, 0.5f)
+                        .Size(230, 62)
+                        .At(anchor::kTop, {0, 30})});
 }
 
 Widget Prize(std::string_view icon, Ref<Text>& amount) {
@@ -40,8 +41,7 @@ Widget Prize(std::string_view icon, Ref<Text>& amount) {
 void BuildVIPPanel(SceneObject& parent) {
   Panel& panel = AddPanel(parent, PanelID::VIP);
   auto& screen = panel.Owner().Add<UI_VIPInfo>();
-  const Action close = [] { PanelManager::SwitchToScreen(PanelID::VIP, PanelID::MainMenu); };
-  panel.OnAndroidBackButton.Subscribe(close);
+  const Action close = PanelManager::NavigateBack;
 
   Widget content = Column({
       Crown(280),
@@ -57,7 +57,8 @@ void BuildVIPPanel(SceneObject& parent) {
           .Gap(10),
       Space(8),
       Row({
-              Plan("Weekly", LocIDs::VIP_Week, LocIDs::None, screen.subscriptionCostWeekly, Bind(screen, &UI_VIPInfo::BuyVIPWeekly)),
+              Plan("Weekly", LocIDs::VIP_Week, LocIDs::None, screen.subscriptionCostWeekly,
+                   Bind(screen, &UI_VIPInfo::BuyVIPWeekly)),
               Plan("Monthly", LocIDs::VIP_Month, LocIDs::VIP_Save60, screen.subscriptionCostMonthly,
                    Bind(screen, &UI_VIPInfo::BuyVIPMonthly)),
               Plan("Yearly", LocIDs::VIP_Year, LocIDs::VIP_Save70, screen.subscriptionCostYearly,
@@ -71,26 +72,27 @@ void BuildVIPPanel(SceneObject& parent) {
   });
   Mount(panel, {
                    Backdrop(theme::kEpic),
-                   content.Width(1000).At(anchor::kCentre, {0, -40}).Enter(Entrance::Pop),
-                   CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kTopBar - 20}),
+                   content.Width(1000).At(anchor::kCentre, {0, 0}).Enter(Entrance::Pop),
+                   CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kMargin}),
                });
 }
 
 void BuildVIPPurchasePopup(SceneObject& parent) {
   Popup& popup = AddPopup(parent, PopupIDs::VIPPurchase);
   auto& content = popup.Owner().Add<UI_PopupVIPPurchase>();
-  Mount(popup, {Dialog(Label(LocIDs::VIP_Subscriptions, Type::Heading),
-                       {
-                           Crown(200),
-                           Column({Label(Type::Lead).Wrap().Into(content.subText1), Label(Type::Body).Into(content.subText2)})
-                               .On(Well())
-                               .Pad(28)
-                               .Gap(8),
-                           Label(Type::Caption).Into(popup.bodyText),
-                           PopupButton(popup, "Subscribe").Width(520),
-                           PopupClose(popup),
-                       },
-                       theme::kLegendary)});
+  Mount(popup,
+        {Dialog(Label(LocIDs::VIP_Subscriptions, Type::Heading),
+                {
+                    Crown(200),
+                    Column({Label(Type::Lead).Wrap().Into(content.subText1), Label(Type::Body).Into(content.subText2)})
+                        .On(Well())
+                        .Pad(28)
+                        .Gap(8),
+                    Label(Type::Caption).Into(popup.bodyText),
+                    PopupButton(popup, "Subscribe").Width(520),
+                    PopupClose(popup),
+                },
+                theme::kLegendary)});
 }
 
 void BuildVIPRewardsPopup(SceneObject& parent) {
