@@ -53,8 +53,8 @@ void BuildPanels(SceneObject& panels) {
   panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::DailyQuestProgress};
 
   // The menu and its tabs.
-  // BuildMainMenuPanel(panels);
-  // BuildStageSelectPanel(panels);
+  BuildMainMenuPanel(panels);
+  BuildStageSelectPanel(panels);
 
   BuildStorePanel(panels);
 
@@ -72,17 +72,17 @@ void BuildPanels(SceneObject& panels) {
   BuildCalloutsPanel(panels);
 
   // The tab bar.
-  // BuildNavPanel(panels);
+  BuildNavPanel(panels);
 
   // Overlays that pay or charge, and so leave the purse in view.
-  // BuildIdleRewardsPanel(panels);
+  BuildIdleRewardsPanel(panels);
 
   BuildSpinWheelPanel(panels);
   BuildLuckyBoostPanel(panels);
   BuildNewCardPanel(panels);
 
   // The purse.
-  // BuildCurrencyPanel(panels);
+  BuildCurrencyPanel(panels);
 
   // Overlays that cover everything.
   BuildVIPPanel(panels);
@@ -98,8 +98,8 @@ void BuildPanels(SceneObject& panels) {
   BuildMergeFtuePanel(panels);
   BuildPausePanel(panels);
 
-  // BuildSettingsPanel(panels);
-  // BuildSplashPanel(panels);
+  BuildSettingsPanel(panels);
+  BuildSplashPanel(panels);
 
   // Toasts.
   BuildDailyQuestProgressPanel(panels);
@@ -137,7 +137,7 @@ Animator& BuildDarkenator(SceneObject& object) {
 void BuildPopups(SceneObject& popups) {
   popups.Add<PopupManager>().popupDarkenator = BuildDarkenator(popups.AddChild("Darkenator"));
 
-  // BuildMenuPopups(popups);
+  BuildMenuPopups(popups);
 
   BuildSetUpPopups(popups);
 

@@ -13,6 +13,7 @@ namespace game {
 void ChestSlot::Refresh() {
   const int held = MasterManager::InventoryManager().GetAmountOfChests(type_);
   empty->SetActive(held == 0);
+  amountBadge->SetActive(held > 0);
   if (held == 0) {
     timing_ = false;
     filling->SetActive(false);

@@ -13,6 +13,8 @@ class ChestSlot {
   Ref<SceneObject> chestVIP;
   // No chest held, counting down, ready.
   Ref<SceneObject> empty, filling, full;
+  // Holds the count; hidden with no chest.
+  Ref<SceneObject> amountBadge;
   Ref<Text> amountText, timeText;
 
   explicit ChestSlot(ChestTypes type) : type_(type) {}

@@ -37,5 +37,6 @@ class UI_IdleRewards : public Component {
 int CurrentMinute();
 
 void BuildIdleRewardsPanel(SceneObject& parent);
+void BuildIdleRewardsPopup(SceneObject& parent);
 
 }  // namespace game

@@ -14,9 +14,6 @@ class UI_Nav : public Component {
  public:
   using NavIndexes = game::NavIndexes;
 
-  // In canvas units; a tab's screen keeps this much free at its bottom.
-  static constexpr float kHeight = 190;
-
   // They take the triggers "Pressed" and "UnSelected", and have a state "Unselected".
   EnumArray<NavIndexes, Ref<Animator>> buttonAnimators;
   NavIndexes startingIndex = NavIndexes::Home;

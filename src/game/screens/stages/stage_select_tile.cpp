@@ -60,7 +60,7 @@ void StageSelectTileState::Initialise(const LevelContainer& stage, StageSelectTi
   }
   animalGO->SetActive(stage.HasAnimalUnlock());
   animalUnlockImage->sprite = animalRaritySprites[stage.AnimalUnlockRarity()];
-  currentLevelText->SetSubstituteStrings({stage.GetFirstIndex() + 1, stage.GetFinalIndex() + 1});
+  currentLevelText->SetSubstituteStrings({stage.GetFirstIndex() + 1});
   if (position == StageSelectTile::Position::Next) {
     unlocksInLevel->SetSubstituteStrings({stage.GetFirstIndex() - currentLevel.levelIndex});
   }
