@@ -39,6 +39,7 @@
 #include "game/screens/store/ui_vip_info.h"
 #include "game/screens/store/ui_vip_rewards.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
+#include "game/ui/kit/frames.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/popups/popup_manager.h"
@@ -137,6 +138,8 @@ Animator& BuildDarkenator(SceneObject& object) {
 void BuildPopups(SceneObject& popups) {
   popups.Add<PopupManager>().popupDarkenator = BuildDarkenator(popups.AddChild("Darkenator"));
 
+  kit::AddMessagePopup(popups, PopupIDs::Default, {}, {"Ok"});
+  kit::AddMessagePopup(popups, PopupIDs::YesNo, "question", {"Yes", "No"});
   BuildMenuPopups(popups);
 
   BuildSetUpPopups(popups);

@@ -54,7 +54,6 @@ class UI_PopupWhatsNew : public Component {
   void OnPopupEnabled();
 };
 
-// ChestOpen, IdleRewards, NewChallenge, NewVersion, ErrorCompensation and Credits.
 void BuildMenuPopups(SceneObject& parent);
 
 }  // namespace game

@@ -26,22 +26,24 @@ void BuildChestPopup(SceneObject& parent) {
   Widget watchAd = PriceButton(popup, "Ad", "ad", theme::kEpic).Into(timer.adWatchButton).Then([](SceneObject& object) {
     object.Add<RewardedAdHandler>().button = object.Get<Button>();
   });
-  Mount(popup, {Dialog(PopupTitle(popup).Into(timer.headerLabel),
-                       {
-                           Box({Glow(theme::kCoin, 460), PopupImage(popup, 320).Loop(Idle::Bob)}).Height(320),
-                           Label(LocIDs::Popup_ChestTimer, Type::Body),
-                           Amount("timer", Value({}, Type::Title).Width(360).Into(timer.text), 84).On(Well()).Height(140),
-                           Row({watchAd, PriceButton(popup, "Gems", "gem", theme::kGo)}),
-                           PopupClose(popup),
-                       })});
+  Mount(popup,
+        {Dialog(PopupTitle(popup).Into(timer.headerLabel),
+                {
+                    Box({Glow(theme::kCoin, 460), PopupImage(popup, 320).Loop(Idle::Bob)}).Height(320),
+                    Label(LocIDs::Popup_ChestTimer, Type::Body),
+                    Amount("timer", Value({}, Type::Title).Width(360).Into(timer.text), 84).On(Well()).Height(140),
+                    Row({watchAd, PriceButton(popup, "Gems", "gem", theme::kGo)}),
+                    PopupClose(popup),
+                })});
 }
 
 void BuildNewChallengePopup(SceneObject& parent) {
   Popup& popup = AddPopup(parent, PopupIDs::NewChallenge);
   const Widget picture = CoverPicture("kit/nothing").Fill(Edges::All(14)).Into(popup.popupImage);
-  Mount(popup, {Dialog(Label(LocIDs::New_Challenge_Title, Type::Heading),
-                       {Plate(theme::kInk, 20, {picture}).Height(380), PopupBody(popup), PopupButton(popup, "Ok").Width(440)},
-                       theme::kLegendary)});
+  Mount(popup,
+        {Dialog(Label(LocIDs::New_Challenge_Title, Type::Heading),
+                {Plate(theme::kInk, 20, {picture}).Height(380), PopupBody(popup), PopupButton(popup, "Ok").Width(440)},
+                theme::kLegendary)});
 }
 
 void BuildCompensationPopup(SceneObject& parent) {
@@ -52,11 +54,12 @@ void BuildCompensationPopup(SceneObject& parent) {
   const auto gift = [](std::string_view icon, Ref<Text>& amount) {
     return Column({Icon(icon, 170), Value({}, Type::Heading).Into(amount)}).On(Well()).Pad(24).Gap(0).Grow();
   };
-  Mount(popup, {Dialog(PopupTitle(popup), {
-                                              PopupBody(popup),
-                                              Row({gift("coins_3", content.coinsAmount), gift("chest_epic", content.gemsAmount)}),
-                                              PopupButton(popup, "Claim").Width(440),
-                                          })});
+  Mount(popup, {Dialog(PopupTitle(popup),
+                       {
+                           PopupBody(popup),
+                           Row({gift("coins_3", content.coinsAmount), gift("chest_epic", content.gemsAmount)}),
+                           PopupButton(popup, "Claim").Width(440),
+                       })});
 }
 
 void BuildCreditsPopup(SceneObject& parent) {
@@ -84,6 +87,9 @@ void BuildMenuPopups(SceneObject& parent) {
   BuildCompensationPopup(parent);
   BuildCreditsPopup(parent);
   AddMessagePopup(parent, PopupIDs::NewVersion, "upload", {"Yes", "No"});
+  AddMessagePopup(parent, PopupIDs::LocalNotifications, "bell", {"Yes", "No"});
+  AddMessagePopup(parent, PopupIDs::Rate, "star", {"Rate", "Later"});
+  AddMessagePopup(parent, PopupIDs::AdWarning, "ad", {"Ok"});
 }
 
 }  // namespace game
