@@ -27,7 +27,7 @@ using namespace engine;
 constexpr Colour kBackdrop = Colour::Hex(0x8FCBB4);
 constexpr float kFieldOfView = 20;
 // About what a toy is baked at in a battle.
-constexpr float kBattleTolerance = 0.0125f;
+constexpr float kBattleTolerance = 0.015f;
 
 struct Options {
   std::vector<std::string> models, effects, environments;

@@ -73,7 +73,7 @@ BakedModel Bake(const Model& model, int level, bool enemy, float tolerance) {
   BakedModel baked;
   for (const Placed& placed : all) {
     // Smaller than a pixel.
-    if (placed.radius < tolerance * 1.2f) continue;
+    if (placed.radius < tolerance * 1.1f) continue;
     const Piece& piece = *placed.piece;
     const Surface& surface = placed.surface;
     const bool kept = piece.keepsColour || piece.glows;

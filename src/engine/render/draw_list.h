@@ -1,7 +1,6 @@
 // Everything that goes into one picture.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/render/model_pass.h"
@@ -33,7 +32,7 @@ class DrawList {
   void DrawInto(const gl::Texture2D& texture, Colour background);
 };
 
-// A target with depth and smooth edges, shared by all pictures of that size.
-const gl::Framebuffer& SmoothTarget(Vec2i size);
+// A target with depth, shared by all pictures of that size.
+const gl::Framebuffer& SceneTarget(Vec2i size, bool multisampled);
 
 }  // namespace engine

@@ -17,13 +17,13 @@ namespace engine {
 namespace {
 
 // How far an outline may stray. Larger is faster in software, where triangles are the main cost, but shows facets.
-constexpr float kPixelTolerance = 0.55f;
+constexpr float kPixelTolerance = 0.7f;
 // Each level of detail is this much finer than the last.
-constexpr float kCoarsestTolerance = 0.05f, kDetailStep = 2;
+constexpr float kCoarsestTolerance = 0.06f, kDetailStep = 2;
 constexpr int kFinestDetail = 6;
 // Models larger than this are culled piece by piece, and never need the finest levels.
 constexpr float kSceneryRadius = 6;
-constexpr int kFinestSceneryDetail = 2;
+constexpr int kFinestSceneryDetail = 3;
 // Drawing this many unseen indices is cheaper than another draw call.
 constexpr std::size_t kBridgedGap = 1500;
 

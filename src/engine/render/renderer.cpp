@@ -7,6 +7,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_context.h"
+#include "engine/scene/frame_time.h"
 #include "engine/scene/input.h"
 
 namespace engine {
@@ -15,10 +16,16 @@ namespace {
 constexpr Colour kNoCameraColour = Colour::Hex(0x26204A);
 // At full blur, the distance between taps as a part of the screen's height.
 constexpr float kBlurReach = 0.006f;
+// A frame is late below 50 a second. The patience rides out the hitches of a load.
+constexpr float kLateFrame = 1 / 50.f;
+constexpr int kPatience = 20;
 
 struct FrameState {
   std::function<void(Vec2i)> overlay;
   int drawCalls = 0;
+  Smoothing smoothing = Smoothing::Samples;
+  // Late frames, less the punctual ones since.
+  int lateness = 0;
 };
 
 struct Picture {
@@ -34,35 +41,41 @@ Picture& Sized(std::optional<Picture>& slot, Vec2i size) {
   return *slot;
 }
 
-// Works at a quarter of the size, which is both cheaper and softer.
-class Blur {
+class Filters {
  public:
-  Blur() { quad_.UploadQuads(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}); }
+  Filters() { quad_.UploadQuads(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}); }
 
-  // The target already holds the sharp picture.
-  void Apply(const Picture& sharp, float amount, const gl::Framebuffer& target) {
+  void SmoothEdges(const Picture& picture, const gl::Framebuffer& target) const {
+    gl::SetBlending(false);
+    edges_.Use();
+    Pass(edges_, picture, target, 1.f / Vec2(target.Size()));
+  }
+
+  // The target already holds the sharp picture. Works at a quarter of the size, which is both cheaper and softer.
+  void Blur(const Picture& sharp, float amount, const gl::Framebuffer& target) {
     const Vec2 size = target.Size();
     const Vec2i small = glm::max(target.Size() / 4, 1);
     const Picture &across = Sized(across_, small), &down = Sized(down_, small);
-    const Vec2 step = Vec2{size.y / size.x, 1} * kBlurReach * amount;
-    program_.Use();
+    const Vec2 stride = Vec2{size.y / size.x, 1} * kBlurReach * amount;
     gl::SetBlending(false);
-    Pass(sharp, across.target, {step.x, 0}, 1);
-    Pass(across, down.target, {0, step.y}, 1);
+    blur_.Use();
+    blur_.Set("opacity", 1.f);
+    Pass(blur_, sharp, across.target, {stride.x, 0});
+    Pass(blur_, across, down.target, {0, stride.y});
     gl::SetBlending(true);
-    Pass(down, target, step / 2.f, Clamp01(amount * 4));
+    blur_.Set("opacity", Clamp01(amount * 4));
+    Pass(blur_, down, target, stride / 3.f);
   }
 
  private:
-  void Pass(const Picture& from, const gl::Framebuffer& to, Vec2 step, float opacity) const {
+  void Pass(const gl::Program& program, const Picture& from, const gl::Framebuffer& to, Vec2 stride) const {
     to.Bind();
     from.texture.Bind();
-    program_.Set("stride", step);
-    program_.Set("opacity", opacity);
+    program.Set("stride", stride);
     quad_.Draw();
   }
 
-  gl::Program program_{"blur"};
+  gl::Program edges_{"screen"}, blur_{"screen", "#define BLUR"};
   gl::Mesh quad_{sizeof(Vec2), {{2, 0}}};
   std::optional<Picture> across_, down_;
 };
@@ -85,8 +98,9 @@ void Gather(const Camera& camera, DrawList& list) {
 }
 
 void DrawScreenCameras(const std::vector<Camera*>& cameras, const gl::Framebuffer& target) {
-  const gl::Framebuffer& smooth = SmoothTarget(target.Size());
-  smooth.Bind();
+  const bool multisampled = RunState<FrameState>().smoothing == Smoothing::Samples;
+  const gl::Framebuffer& drawn = SceneTarget(target.Size(), multisampled);
+  drawn.Bind();
   float blur = 0;
   for (const Camera* camera : cameras) {
     if (camera->clearColour || camera == cameras.front()) {
@@ -100,9 +114,9 @@ void DrawScreenCameras(const std::vector<Camera*>& cameras, const gl::Framebuffe
     blur = std::max(blur, camera->blur);
   }
   const Picture& scene = Sized(RunState<ScreenPictures>().scene, target.Size());
-  smooth.CopyTo(scene.target);
-  scene.target.CopyTo(target);
-  if (blur > 0) RunState<Blur>().Apply(scene, blur, target);
+  drawn.CopyTo(scene.target);
+  multisampled ? scene.target.CopyTo(target) : RunState<Filters>().SmoothEdges(scene, target);
+  if (blur > 0) RunState<Filters>().Blur(scene, blur, target);
 }
 
 void DrawTo(const gl::Framebuffer& target) {
@@ -131,7 +145,12 @@ void DrawTo(const gl::Framebuffer& target) {
 
 void SetOverlay(std::function<void(Vec2i)> draw) { RunState<FrameState>().overlay = std::move(draw); }
 
+void SetSmoothing(Smoothing smoothing) { RunState<FrameState>().smoothing = smoothing; }
+
 void DrawFrame() {
+  FrameState& state = RunState<FrameState>();
+  state.lateness = std::clamp(state.lateness + (Time::UnscaledDelta() > kLateFrame ? 1 : -1), 0, kPatience);
+  if (state.lateness == kPatience) state.smoothing = Smoothing::Filter;
   EnsureGlContext();
   DrawTo(gl::Framebuffer(glm::max(Screen::Size(), 1)));
 }

@@ -13,6 +13,11 @@ class Camera;
 // blending on, and depth, culling and scissor off. There is one overlay, and it lasts until the run ends.
 void SetOverlay(std::function<void(Vec2i size)> draw);
 
+// Samples looks best. Filter smooths the finished picture instead, at about half the cost in software.
+enum class Smoothing { Samples, Filter };
+// A run starts with Samples, and DrawFrame goes over to Filter by itself when frames keep coming late.
+void SetSmoothing(Smoothing smoothing);
+
 // Into the window's back buffer, at the screen's size. The host swaps.
 void DrawFrame();
 // Draws the same picture off screen. Opens a hidden graphics context if there is no window.
