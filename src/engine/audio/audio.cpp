@@ -8,6 +8,7 @@
 #include "engine/audio/sound_recipe.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/system.h"
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr float kMusicChangeFade = 0.4f;
+// The same sound twice within this time would only be heard as one louder one.
+constexpr float kShortestRepeat = 0.06f;
 
 // A gain on its way to a goal.
 struct Fader {
@@ -41,6 +44,8 @@ struct Category {
 struct Voice {
   std::string_view id;
   const SoundRecipe* recipe = nullptr;
+  std::uint64_t serial = 0;
+  float rate = 1;
   float played = 0;
   Fader fade;
 
@@ -54,6 +59,8 @@ class Mix : public System {
   std::map<std::string, Category, std::less<>> categories;
   std::set<std::string, std::less<>> unknownIds;
   Event<std::string_view> onPlay;
+  std::uint64_t voicesStarted = 0;
+  Generator pitches;
 
   Mix() : System(Order::Audio) {}
 
@@ -77,7 +84,7 @@ class Mix : public System {
     }
     for (Voice& voice : voices) {
       voice.fade.Advance(seconds);
-      if (!CategoryNamed(voice.recipe->category).Halted()) voice.played += seconds;
+      if (!CategoryNamed(voice.recipe->category).Halted()) voice.played += seconds * voice.rate;
     }
     std::erase_if(voices, std::mem_fn(&Voice::Over));
   }
@@ -96,13 +103,29 @@ void Audio::Play(std::string_view id) {
     return;
   }
   const SoundRecipe& recipe = found->second;
-  if (recipe.music) {
-    if (IsPlaying(id)) return;
-    mix.StopWhere([](const Voice& voice) { return voice.recipe->music; }, kMusicChangeFade);
-  } else if (std::ranges::count(mix.voices, &recipe, &Voice::recipe) >= recipe.maxVoices) {
+  const auto coversIt = [&](const Voice& voice) {
+    return voice.recipe == &recipe && !voice.Stopping() && (recipe.loop || voice.played < kShortestRepeat);
+  };
+  if (std::ranges::any_of(mix.voices, coversIt)) return;
+  if (recipe.music) mix.StopWhere([](const Voice& voice) { return voice.recipe->music; }, kMusicChangeFade);
+  if (std::ranges::count(mix.voices, &recipe, &Voice::recipe) >= recipe.maxVoices) {
     mix.voices.erase(std::ranges::find(mix.voices, &recipe, &Voice::recipe));
   }
-  mix.voices.push_back({found->first, &recipe});
+  const float semitones = mix.pitches.Range(-recipe.pitchVariation, recipe.pitchVariation);
+  mix.voices.push_back({found->first, &recipe, ++mix.voicesStarted, std::exp2(semitones / 12)});
+}
+
+std::vector<AudibleVoice> Audio::Voices() {
+  Mix& mix = TheMix();
+  std::vector<AudibleVoice> audible;
+  for (const Voice& voice : mix.voices) {
+    const Category& category = mix.CategoryNamed(voice.recipe->category);
+    // Voices of one sound share its loudness, so a crowd is busier than a few but not louder.
+    const auto crowd = static_cast<float>(std::ranges::count(mix.voices, voice.recipe, &Voice::recipe));
+    audible.push_back({voice.serial, voice.recipe, category.Gain() * voice.fade.value / std::sqrt(crowd), voice.rate,
+                       category.Halted()});
+  }
+  return audible;
 }
 
 void Audio::Stop(std::string_view id, float fadeSeconds) {

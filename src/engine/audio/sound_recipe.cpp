@@ -1,33 +1,133 @@
-// Reads the sound recipes.
+// Reads the instruments and the sound recipes.
 #include "engine/audio/sound_recipe.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/numbers.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
 
-struct LoadedSounds {
+constexpr std::string_view kInstrumentsFile = "sounds/instruments.json";
+
+Instrument ReadInstrument(const Data& data) {
+  Instrument instrument;
+  for (const Vec3& partial : data.Get<std::vector<Vec3>>("partials", {})) {
+    instrument.partials.push_back({partial.x, partial.y, partial.z});
+  }
+  data.Optional("noise", instrument.noise);
+  data.Optional("resonance", instrument.resonance);
+  data.Optional("attack", instrument.attack);
+  data.Optional("decay", instrument.decay);
+  data.Optional("release", instrument.release);
+  data.Optional("vibrato", instrument.vibrato);
+  data.Optional("tremolo", instrument.tremolo);
+  data.Optional("bend", instrument.bend);
+  data.Check(instrument.attack > 0 && instrument.release > 0 && instrument.resonance > 0 && instrument.bend.y > 0,
+             "attack, release, resonance and the bend's time must be positive");
+  return instrument;
+}
+
+// "C4", "F#5" or "Bb2".
+float ReadPitch(const Data& source, std::string_view name) {
+  const auto letter = std::string_view("C D EF G A B").find(name.substr(0, 1));
+  const int accidental = name.size() == 3 ? (name[1] == '#') - (name[1] == 'b') : 0;
+  const auto octave = name.size() == 2 || accidental != 0 ? ParseInt(name.substr(name.size() - 1)) : std::nullopt;
+  if (letter == name.npos || !octave) source.Fail(fmt::format("\"{}\" is not a note", name));
+  return static_cast<float>(12 * (*octave + 1) + static_cast<int>(letter) + accidental);
+}
+
+// One step a word: a note or a chord of notes joined by "+", "-" to hold the last, "." to rest. "|" is for the eye.
+std::vector<std::string> ReadSteps(const Data& notes) {
+  std::vector<std::string> steps;
+  for (const Data& line : notes.IsList() ? notes.Items() : std::vector{notes}) {
+    for (std::string& word : Split(line.As<std::string>(), ' ')) {
+      if (!word.empty() && word != "|") steps.push_back(std::move(word));
+    }
+  }
+  notes.Check(!steps.empty(), "there are no notes");
+  return steps;
+}
+
+class LoadedSounds {
+ public:
   SoundLibrary library;
 
   LoadedSounds() {
+    for (const auto& [name, data] : Assets::ReadData(kInstrumentsFile).Members()) {
+      instruments_[name] = ReadInstrument(data);
+    }
     for (const std::string& path : Assets::List("sounds")) {
-      for (const auto& [id, recipe] : Assets::ReadData(path).Members()) {
-        recipe.Check(library.emplace(id, recipe.As<SoundRecipe>()).second, "another file has this id too");
+      if (path == kInstrumentsFile) continue;
+      const Data file = Assets::ReadData(path);
+      for (const auto& [id, data] : file["sounds"].Members()) {
+        data.Check(library.emplace(id, ReadRecipe(file, data)).second, "another file has this id too");
       }
     }
   }
+
+ private:
+  // A sound takes what it leaves out from the one that it is "like", and then from its file.
+  SoundRecipe ReadRecipe(const Data& file, const Data& own) const {
+    const Data model = own.Has("like") ? file["sounds"][own.Get<std::string>("like")] : own;
+    SoundRecipe recipe;
+    float tempo = 60, transpose = 0, loopBeats = 0;
+    for (const Data& data : {file, model, own}) {
+      data.Optional("category", recipe.category);
+      data.Optional("volume", recipe.volume);
+      data.Optional("pitchVariation", recipe.pitchVariation);
+      data.Optional("music", recipe.music);
+      data.Optional("maxVoices", recipe.maxVoices);
+      data.Optional("tempo", tempo);
+      data.Optional("transpose", transpose);
+      data.Optional("loop", loopBeats);
+    }
+    own.Check(!recipe.category.empty(), "\"category\" is missing");
+    own.Check(tempo > 0 && recipe.maxVoices > 0, "the tempo and the number of voices must be positive");
+    own.Check(recipe.volume > 0 && recipe.volume <= 1, "the volume must lie between 0 and 1");
+
+    const float beat = 60 / tempo;
+    for (const Data& part : model["parts"].Items()) ReadPart(part, loopBeats, recipe.notes);
+    for (Note& note : recipe.notes) {
+      note.start *= beat;
+      note.length *= beat;
+      note.pitch += transpose;
+      recipe.length = std::max(recipe.length, note.start + note.length + note.instrument->release);
+    }
+    recipe.loop = loopBeats > 0;
+    if (recipe.loop) recipe.length = loopBeats * beat;
+    return recipe;
+  }
+
+  // In beats. Within a loop a part repeats until the lap is full.
+  void ReadPart(const Data& part, float loopBeats, std::vector<Note>& notes) const {
+    const auto instrument = instruments_.find(part.Get<std::string>("play"));
+    part.Check(instrument != instruments_.end(), "there is no such instrument");
+    const auto steps = ReadSteps(part["notes"]);
+    const float step = part.Get("step", 0.1f), at = part.Get("at", 0.f);
+    part.Check(step > 0 && at >= 0, "\"step\" must be positive and \"at\" must not be negative");
+    const std::size_t count = loopBeats > 0 ? RoundToInt(loopBeats / step) : steps.size();
+
+    std::size_t held = notes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& word = steps[i % steps.size()];
+      if (word == "-") {
+        for (std::size_t note = held; note < notes.size(); ++note) notes[note].length += step;
+        continue;
+      }
+      held = notes.size();
+      if (word == ".") continue;
+      for (const std::string& name : Split(word, '+')) {
+        notes.push_back({&instrument->second, at + step * static_cast<float>(i), step, ReadPitch(part["notes"], name),
+                         part.Get("slide", 0.f), part.Get("gain", 1.f)});
+      }
+    }
+  }
+
+  std::map<std::string, Instrument> instruments_;
 };
 
 }  // namespace
-
-void Read(const Data& data, SoundRecipe& recipe) {
-  data.Required("category", recipe.category);
-  data.Required("length", recipe.length);
-  data.Optional("loop", recipe.loop);
-  data.Optional("music", recipe.music);
-  data.Optional("maxVoices", recipe.maxVoices);
-  data.Check(recipe.length > 0 && recipe.maxVoices > 0, "the length and the number of voices must be positive");
-}
 
 const SoundLibrary& Sounds() { return RunState<LoadedSounds>().library; }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/host/speaker.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
@@ -77,12 +78,14 @@ void Window::Run() {
     DrawFrame();
     SDL_GL_SwapWindow(&window_);
   };
+  Speaker speaker;
   auto lastFrame = SteadyClock::now(), due = lastFrame;
   while (!signalled && !world_.QuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
     const auto now = SteadyClock::now();
     world_.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count(), world_.IsPaused() ? Action{} : draw);
+    speaker.Update(world_.IsPaused());
 
     const Seconds period(1.0 / (world_.IsPaused() ? kMinimisedFrameRate : world_.targetFrameRate));
     due = std::max(due + std::chrono::duration_cast<SteadyClock::duration>(period), SteadyClock::now());
