@@ -11,7 +11,9 @@ std::string EffectPath(std::string_view name) { return fmt::format("effects/{}.j
 
 }  // namespace
 
-const ParticleEffect& ParticleEffect::Load(std::string_view name) { return Assets::Load<ParticleEffect>(EffectPath(name)); }
+const ParticleEffect& ParticleEffect::Load(std::string_view name) {
+  return Assets::Load<ParticleEffect>(EffectPath(name));
+}
 bool ParticleEffect::Exists(std::string_view name) { return Assets::Exists(EffectPath(name)); }
 
 float ParticleEffect::Tail() const {
@@ -34,13 +36,14 @@ void Read(const Data& data, Emitter& emitter) {
     };
     Emitter& e = emitter;
     value.Check(take("sprite", e.sprite) || take("facing", e.facing) || take("additive", e.additive) ||
-                    take("local", e.local) || take("delay", e.delay) || take("burst", e.burst) || take("rate", e.rate) ||
-                    take("life", e.life) || take("at", e.at) || take("radius", e.radius) || take("box", e.box) ||
-                    take("direction", e.direction) || take("cone", e.cone) || take("even", e.even) ||
-                    take("speed", e.speed) || take("gravity", e.gravity) || take("drag", e.drag) ||
-                    take("orbit", e.orbit) || take("size", e.size) || take("stretch", e.stretch) ||
-                    take("angle", e.angle) || take("spin", e.spin) || take("sizeOverLife", e.sizeOverLife) ||
-                    take("alphaOverLife", e.alphaOverLife) || take("colours", e.colours) || take("endColour", e.endColour),
+                    take("local", e.local) || take("delay", e.delay) || take("burst", e.burst) ||
+                    take("rate", e.rate) || take("life", e.life) || take("at", e.at) || take("radius", e.radius) ||
+                    take("box", e.box) || take("direction", e.direction) || take("cone", e.cone) ||
+                    take("even", e.even) || take("speed", e.speed) || take("gravity", e.gravity) ||
+                    take("drag", e.drag) || take("orbit", e.orbit) || take("size", e.size) ||
+                    take("stretch", e.stretch) || take("angle", e.angle) || take("spin", e.spin) ||
+                    take("sizeOverLife", e.sizeOverLife) || take("alphaOverLife", e.alphaOverLife) ||
+                    take("colours", e.colours) || take("endColour", e.endColour),
                 "unknown key");
   }
   data.Check(SpriteBatch::HasSprite(emitter.sprite), "no such sprite in assets/sprites");
@@ -50,6 +53,20 @@ void Read(const Data& data, Emitter& emitter) {
 }
 
 void Read(const Data& data, ParticleEffect& effect) {
+  // { "like": "SmokePuff", "scale": 0.7 } is another effect at another size.
+  if (data.Has("like")) {
+    effect = ParticleEffect::Load(data.Get<std::string>("like"));
+    const float scale = data.Get("scale", 1.f);
+    for (Emitter& emitter : effect.emitters) {
+      emitter.at *= scale;
+      emitter.box *= scale;
+      emitter.gravity *= scale;
+      for (Spread* spread : {&emitter.radius, &emitter.speed, &emitter.size}) {
+        *spread = {spread->min * scale, spread->max * scale};
+      }
+    }
+    return;
+  }
   data.Optional("duration", effect.duration);
   data.Optional("loop", effect.loop);
   data.Required("emitters", effect.emitters);

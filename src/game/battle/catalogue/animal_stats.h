@@ -36,7 +36,8 @@ struct AnimalStats {
   bool isSlithering = false;
 };
 
-// Changes only what the data names, so that a kind's values can be laid over the defaults.
-void Read(const Data& data, AnimalStats& stats);
+// Changes only what the data names, so that a kind's values can be laid over the defaults. A table is ten numbers, or
+// one for rank 1: health and damage then grow by `rankGrowth`, and the speeds stay as they are.
+void ReadStats(const Data& data, const RankTable<float>& rankGrowth, AnimalStats& stats);
 
 }  // namespace game

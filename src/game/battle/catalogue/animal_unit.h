@@ -5,6 +5,10 @@
 #include "game/battle/catalogue/animal_stats.h"
 #include "game/progression/wallet/currency.h"
 
+namespace engine {
+struct AnimatorController;
+}
+
 namespace game {
 
 enum class LocIDs;
@@ -35,8 +39,8 @@ struct AnimalUnit {
   int blendIndex = 0;
 
   float bossSizeMultiplier = 1;
-  // The rig's controller for a boss, by its path below assets/clips; empty keeps the kind's own.
-  std::string bossAnimator;
+  // Null keeps the kind's own.
+  std::shared_ptr<const AnimatorController> bossAnimator;
   std::vector<LocIDs> bossNames;
 
   AnimalUnlockConditions unlockCondition{};

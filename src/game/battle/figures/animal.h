@@ -13,6 +13,7 @@ class AnimalPrefabContainer;
 class AnimalShadow;
 class AnimalStatModifier;
 class AnimationEventRelay;
+struct VisualSettings;
 
 // The parts of its template that a figure takes over when it is created.
 class ToyReferences : public Component {
@@ -30,6 +31,7 @@ class Animal : public Component {
   AnimalStats stats;
   // Names the visual's model under assets/models/toys/.
   std::string meshContainerNameBase;
+  std::shared_ptr<const VisualSettings> visual;
   bool destroyAtEOR = false;
   // Where a boss's coin effect is sent.
   Vec3 coinMovePosition{-20, 0, 20};
@@ -149,14 +151,14 @@ class Animal : public Component {
 
   // Installs the visual for the rank.
   virtual void SetRank(int rank);
-  void SetMeshContainer(const Template& visual);
+  void SetMeshContainer(const Template& source);
   const Ref<AnimalMeshContainer>& MeshContainer() const { return meshContainer_; }
   const Ref<AnimalMeshContainer>& GetCurrentMeshContainer() const { return meshContainer_; }
   virtual Ref<ModelRenderer> BodyRenderer() const;
   virtual const std::vector<Ref<ModelRenderer>>& MaterialTargets() const { return materialTargets_; }
   void UpdateMaterial();
-  void UpdateSheen(float value);
-  void UpdateStealth(float value);
+  void UpdateSheen(float value) { SetMaterialFloat("_SheenVal", value); }
+  void UpdateStealth(float value) { SetMaterialFloat("_Stealth", value); }
   void StopSheening();
   void SetScale(float x, float y, float z) { designContainer->SetLocalScale({x, y, z}); }
   float GetDesignContainerScale() const { return designContainer ? designContainer->LocalScale().x : 1; }
@@ -198,14 +200,34 @@ class Animal : public Component {
   virtual void UpdateSpecial() {}
   // Runs at every exit from UsingSpecial, whether the special finished or was cut short.
   virtual void OnSpecialEnded() {}
+  // A kind's own work when its object is switched off. The base hides the perk's effect objects.
+  virtual void CleanUp();
   virtual bool CanBeKnockedBack() const;
   virtual void UpdateKnockBack();
 
   // Snapshots of the live lists.
   List Enemies() const;
   List Friendlies() const;
-  // The first of the nearest among those that pass the test.
-  Ref<Animal> Nearest(const List& candidates, bool (*accepts)(const Animal&)) const;
+  // Those strictly nearer than the radius.
+  List Within(float radius, List figures) const;
+  // The first of the nearest enemies, among those that pass the test if there is one.
+  Ref<Animal> NearestEnemy(bool (*accepts)(const Animal&) = nullptr) const;
+  // Alive, in a battle with enemies left. Unlike IsActive it holds through a pause, so timed perks go on afterwards.
+  bool IsFighting() const;
+  // Whether a perk's own timers advance in this frame.
+  bool PerkTimerRuns() const { return active_ && CanUsePerk() && IsFighting(); }
+  // If the perk is allowed, draws against the chance. The strict form loses on a draw equal to it.
+  bool RollPerk(float chance) const { return CanUsePerk() && Random().Value() <= ModifiedChanceForPerk(chance); }
+  bool RollPerkStrictly(float chance) const { return CanUsePerk() && Random().Value() < ModifiedChanceForPerk(chance); }
+  // Has the relay's perk event call the action.
+  void BindPerk(Action action);
+  // Makes the effect object that the key describes: { "effect": "perks/Rush", "pivot": "Walk" }. None without the key.
+  Ref<SceneObject> AddPerkEffect(const Data& perk, std::string_view key);
+  // If the perk is allowed, uses it once after a random delay.
+  void UseSpecialAfter(float minDelay, float maxDelay);
+  // A run at the target: the start, and a step that tells whether the target is within the reach.
+  void StartRush(float speed);
+  bool RushAtTarget(float reach);
   // A melee hit from this figure.
   void Hit(Animal& victim, float amount) { victim.Damage(amount, this, AnimalTypes::Meelee); }
   // Knocks the victim back as far as the two weight classes say.
@@ -215,6 +237,10 @@ class Animal : public Component {
   void ToggleFX(AnimalPFX slot, bool on);
   void SetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
+  void SetUpAnimator();
+  // Lifts the visual to a world height and puts it down again. Its shadow stays on the ground.
+  void SetBodyHeight(float height);
+  void LandBody();
 
   Ref<NavAgent> agent_;
   Ref<Animal> targetAnimal_;
@@ -248,6 +274,7 @@ class Animal : public Component {
   void EnterState();
   void ReleaseEffects();
 
+  bool IsLedAstray() const;
   void UpdateTargetPosition();
   void Wander();
   void ApplyMoveSpeedModifiers();
@@ -259,13 +286,14 @@ class Animal : public Component {
   void RewardKill();
   Routine DamageAfter(float amount, Ref<Animal> aggressor, AnimalTypes damageType, float delay);
   Routine UseSpecialRepeating(float time);
+  Routine DelayedSpecial(float delay);
 
   void UpdateStun();
   void UpdatePoison();
   Routine StunAfter(float stunLength, float delay);
 
   Template GetMeshContainer(int rank) const;
-  void SetUpAnimator();
+  void SetMaterialFloat(std::string_view property, float value);
   void ToggleFXOrWarn(AnimalPFX slot, bool on);
   Routine ShowCharm();
   Routine SendCoinsAway(Ref<SceneObject> coins);
@@ -297,6 +325,7 @@ class Animal : public Component {
   double lastPoisonUpdateTime_ = 0;
 
   std::vector<Ref<ModelRenderer>> materialTargets_;
+  std::vector<Ref<SceneObject>> perkEffects_;
 };
 
 }  // namespace game

@@ -69,11 +69,15 @@ class AnimalPrefabContainer : public Component {
   // Pays the milestones that a boss's lost health has reached.
   void UpdateBossHealth();
 
+  void OnEnable() override;
   void Update() override;
 
  private:
+  void StartBossDrop();
   void Record();
   void JoinBattle();
+  void LeaveField() const;
+  void SetScaleInPlace(float scale);
   void PayMilestone(int sections);
   void UpdateSheen();
   Routine Shrink(float percentage, float time, Curve curve);
@@ -82,7 +86,7 @@ class AnimalPrefabContainer : public Component {
   bool isPlayer_ = false;
   std::vector<Vec3> startingOffsets_;
   Vec3 startingSize_{1};
-  bool sheening_ = false;
+  bool sheening_ = false, dropPending_ = false;
   float sheenTime_ = 0;
   int bossRewardsDropped_ = 0, queuedSizeDrops_ = 0;
   RoutineHandle shrinkRoutine_;

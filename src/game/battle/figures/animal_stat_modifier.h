@@ -45,6 +45,7 @@ class AnimalStatModifier : public Component {
   void Show(Stat stat, bool buff, bool on);
 
   EnumArray<Stat, Modifier> buffs_, debuffs_;
+  bool anyRunning_ = false;
 };
 
 }  // namespace game

@@ -28,4 +28,7 @@ struct WeightHandler {
 
 void Read(const Data& data, WeightHandler& handler);
 
+// A curve of speed over distance must be, or the move never ends.
+bool IsAboveZero(const Curve& curve);
+
 }  // namespace game

@@ -1,0 +1,16 @@
+// Puts a figure's animator controller together from its rig's shared one and the moves that its unit file names.
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/animator_controller.h"
+#include "game/prelude.h"
+
+namespace game {
+
+// From the "clips" section of a unit file; docs/units.md has the format.
+std::shared_ptr<const AnimatorController> ReadFigureClips(const Data& clips);
+// A boss has no perk, and swings more slowly.
+std::shared_ptr<const AnimatorController> ReadBossClips(const Data& clips);
+
+}  // namespace game

@@ -1,0 +1,54 @@
+// The projectile templates and their pool.
+#include "game/battle/projectiles/projectile_pool.h"
+
+#include "engine/base/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model_renderer.h"
+
+namespace game {
+namespace {
+
+void BuildProjectile(SceneObject& object, ProjectileType type, const Data& data) {
+  object.Add<ModelRenderer>(data.Get<std::string>("model"));
+  object.Add<Collider>(SphereShape{data.Get<float>("radius")}).isTrigger = true;
+
+  auto& projectile = object.Add<Projectile>();
+  projectile.type = type;
+  data.Required("impactFX", projectile.impactFX);
+  data.Required("impactSound", projectile.impactSound);
+  data.Required("arcCurve", projectile.arcCurve);
+  data.Required("minLifeSpan", projectile.minLifeSpan);
+  data.Required("maxLifeSpan", projectile.maxLifeSpan);
+  data.Optional("maintainUpRotation", projectile.maintainUpRotation);
+  data.Check(projectile.minLifeSpan > 0 && projectile.minLifeSpan <= projectile.maxLifeSpan,
+             "the life spans must be above 0 and in order");
+}
+
+}  // namespace
+
+ProjectilePool::ProjectilePool() : GrowingPool("Projectile") {
+  const Data data = Assets::ReadData("units/projectiles.json");
+  data.Required("baseCount", baseCount);
+  data.Required("increaseByAtCapacity", increaseByAtCapacity);
+  data.Check(increaseByAtCapacity > 0, "\"increaseByAtCapacity\" must be above 0");
+  for (const ProjectileType type : EnumValues<ProjectileType>()) {
+    const Data entry = data["projectiles"][EnumName(type)];
+    templates.push_back(
+        {std::string(EnumName(type)), [=](SceneObject& object) { BuildProjectile(object, type, entry); }});
+  }
+}
+
+void ProjectilePool::OnCreate() {
+  if (instance) {
+    Owner().Destroy();
+  } else {
+    instance = this;
+  }
+}
+
+Ref<Projectile> ProjectilePool::GetProjectileFromPool(ProjectileType type) {
+  const auto copy = Take(type);
+  return copy ? copy->Get<Projectile>() : nullptr;
+}
+
+}  // namespace game
