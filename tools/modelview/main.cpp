@@ -70,7 +70,9 @@ Material MaterialOf(const std::string& look) {
 }
 
 void Pose(ModelRenderer& renderer, const std::string& controller, const std::string& clip, float progress) {
-  Animator& animator = renderer.Owner().Add<Animator>(Assets::Load<AnimatorController>(controller));
+  AnimatorController unblended = Assets::Load<AnimatorController>(controller);
+  unblended.blendTime = 0;
+  Animator& animator = renderer.Owner().Add<Animator>(std::move(unblended));
   renderer.animator = animator;
   for (int layer = 0; layer < std::ssize(animator.Controller()->layers); ++layer) {
     animator.Play(clip, layer, progress);

@@ -18,6 +18,9 @@ namespace {
 
 // How far an outline may stray. Larger is faster in software, where triangles are the main cost, but shows facets.
 constexpr float kPixelTolerance = 0.7f;
+// A picture of only a few models, such as a portrait or the menu, can afford better.
+constexpr std::size_t kFewModels = 10;
+constexpr float kFinePixelTolerance = 0.3f;
 // Each level of detail is this much finer than the last.
 constexpr float kCoarsestTolerance = 0.06f, kDetailStep = 2;
 constexpr int kFinestDetail = 6;
@@ -173,10 +176,11 @@ void ModelPass::Draw(std::span<const Item> items) const {
     program.Set("bones", std::span(boneRows_).subspan(item.firstRow, model.bones.size() * 3));
 
     const bool isScenery = glm::length(model.GetBounds(item.level).extents) > kSceneryRadius;
+    const bool fine = !isScenery && opaque_.size() + transparent_.size() <= kFewModels;
+    const float tolerance = fine ? kFinePixelTolerance : kPixelTolerance;
     const float pixelsPerUnit = ScaleOf(item.toWorld) * static_cast<float>(view_.size.y) /
                                 (2 * view_.halfExtent.y * std::max(item.depth, 0.1f));
-    const int detail =
-        RoundToInt(std::log(kCoarsestTolerance * pixelsPerUnit / kPixelTolerance) / std::log(kDetailStep));
+    const int detail = RoundToInt(std::log(kCoarsestTolerance * pixelsPerUnit / tolerance) / std::log(kDetailStep));
     const ModelMesh& mesh = resources.MeshOf(model, item.level, material.enemy,
                                              std::clamp(detail, 0, isScenery ? kFinestSceneryDetail : kFinestDetail));
     isScenery ? DrawSeenStretches(mesh, item.toWorld, view_) : mesh.mesh.Draw();
