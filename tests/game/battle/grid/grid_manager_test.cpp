@@ -1,0 +1,72 @@
+// The grids' geometry, and what a set-up does with records that do not fit.
+#include "game/battle/grid/grid_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "game/battle/figures/animal_pool.h"
+#include "game/battle/figures/animal_prefab_container.h"
+#include "game/battle/grid/fight_area.h"
+#include "support/field_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using enum Animals;
+
+constexpr int kBoar = static_cast<int>(Boar);
+
+class GridTest : public FieldTest {};
+
+TEST_F(GridTest, AFootprintTakesTheFirstAnchorThatFits) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}}));
+  GridManager& grid = *FightArea::instance->playerGrid;
+  EXPECT_THAT(grid.GetValidAnchorNodes({2, 1}, {4, 0}), ElementsAre(Vec2i(1, 0)));
+  EXPECT_THAT(grid.GetValidAnchorNodes({2, 2}, {1, 1}), ElementsAre(Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1)));
+
+  AnimalPrefabContainer& large = *AnimalPool::Instance().GetAnimalFromPool(kBoar);
+  large.size = {2, 2};
+  large.Reset(true, 1, Army().AddToArmy(kBoar, 1, false));
+  ASSERT_TRUE(grid.PlaceAnimalInGap(large));
+  EXPECT_EQ(large.pivotTile, Vec2i(1, 0));
+  EXPECT_EQ(grid.TileAt({2, 1}).currentAnimal, &large);
+  EXPECT_FLOAT_EQ(large.Owner().Position().x, -0.5f);
+
+  large.size = {5, 2};
+  EXPECT_FALSE(grid.PlaceAnimalInGap(large));
+}
+
+TEST_F(GridTest, TheFrontRowsKeepTheirDistanceAtAnySize) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}}));
+  FightArea& area = *FightArea::instance;
+  for (const Vec2i& size : {Vec2i(5, 3), Vec2i(6, 4), Vec2i(7, 5)}) {
+    area.enemyGrid->GenerateGrid(size);
+    area.UpdateGridPositions();
+    EXPECT_NEAR(area.enemyGrid->GetFrontMostTilePosition().z - area.playerGrid->GetFrontMostTilePosition().z,
+                area.distanceBetweenGrids, 1e-4);
+  }
+}
+
+TEST_F(GridTest, InvalidEnemyRecordsAreSkipped) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}}));
+  Face({{kBoar, 0, 1, {0, 0}, {1, 1}},
+        {kBoar, 0, 1, {0, 0}, {1, 1}},
+        {kBoar, 0, 11, {0, 0}, {2, 1}},
+        {kBoar, 0, 1, {3, 0}, {3, 1}},
+        {kBoar, 0, 1, {0, 0}, {5, 0}},
+        {9999, 0, 1, {0, 0}, {0, 0}}});
+  EXPECT_EQ(Battle().EnemyArmySize(), 1);
+}
+
+TEST_F(GridTest, ASkippedRecordIsReplacedOrGoesWithItsUnit) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 2, {{9, 9}}}, {Boar, 3, {{8, 8}}}}));
+  Play("tap BattlefieldSetUp/Barracks\nwait 0.5\ntap BattlefieldSetUp/Tile");
+  Army().SellAnimal(kBoar, 2);
+  Restart();
+  EXPECT_THAT(Formation(), ElementsAre("1@0,0", "2@1,0"));
+  EXPECT_EQ(Army().ArmySize(), 2);
+}
+
+}  // namespace
+}  // namespace test

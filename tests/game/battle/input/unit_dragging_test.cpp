@@ -1,0 +1,98 @@
+// Dragging units between the grid, the barracks and the sell zone.
+#include <gmock/gmock.h>
+
+#include "engine/scene/input.h"
+#include "game/battle/grid/fight_area.h"
+#include "game/battle/grid/grid_manager.h"
+#include "game/battle/input/input_manager.h"
+#include "support/field_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using enum Animals;
+
+class DragTest : public FieldTest {
+ protected:
+  void OpenBarracks() { Play("tap BattlefieldSetUp/Barracks\nwait 0.6"); }
+  static TileState StateOf(Vec2i cell) { return FightArea::instance->playerGrid->TileAt(cell).State(); }
+};
+
+TEST_F(DragTest, MovingAndMergingSurviveARestart) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 1, {{2, 0}}}, {Boar, 3, {{4, 0}}}}));
+  player().Drag(Tile(0, 0), Tile(1, 2));
+  EXPECT_THAT(Formation(), ElementsAre("1@1,2", "1@2,0", "3@4,0"));
+
+  // Neither a plain tap nor a drop on another rank moves anything.
+  player().Tap(Tile(2, 0));
+  player().Drag(Tile(2, 0), Tile(4, 0));
+  EXPECT_THAT(Formation(), ElementsAre("1@1,2", "1@2,0", "3@4,0"));
+
+  player().Drag(Tile(2, 0), Tile(1, 2));
+  EXPECT_EQ(Battle().PlayerArmySize(), 2);
+  Restart();
+  EXPECT_THAT(Formation(), ElementsAre("2@1,2", "3@4,0"));
+  EXPECT_EQ(Army().ArmySize(), 2);
+}
+
+TEST_F(DragTest, TheGridMergesOnlyFromTheThirdLevel) {
+  BootToSetUp(WithArmy(1, {{Boar, 1, {{0, 0}}}, {Boar, 1, {{2, 0}}}}));
+  player().Drag(Tile(0, 0), Tile(2, 0));
+  EXPECT_THAT(Formation(), ElementsAre("1@0,0", "1@2,0"));
+}
+
+TEST_F(DragTest, AHeldUnitLightsItsTwinAndItsLandingAndBlocksTheBackKey) {
+  BootToSetUp(WithArmy(4, {{Boar, 1, {{0, 0}}}, {Boar, 1, {{2, 0}}}}));
+  Carry(Tile(0, 0), Tile(3, 2));
+  EXPECT_EQ(StateOf({2, 0}), TileState::Previewing);
+  EXPECT_EQ(StateOf({3, 2}), TileState::Previewing);
+  EXPECT_EQ(StateOf({0, 0}), TileState::Empty);
+
+  Play("back\nexpect panels BattlefieldSetUp");
+  Input::ReleasePointer();
+  player().Wait(0.1);
+  EXPECT_THAT(Formation(), ElementsAre("1@2,0", "1@3,2"));
+  EXPECT_EQ(StateOf({2, 0}), TileState::Empty);
+}
+
+TEST_F(DragTest, BarracksTilesMergePlaceAndTakeUnitsBack) {
+  BootToSetUp(WithArmy(2, {{Boar, 5, {{0, 0}}}, {Boar, 3}, {}, {}}));
+  OpenBarracks();
+  // Sorted by rank, so the first two tiles are the twins.
+  Play("drag BattlefieldSetUp/Tile BattlefieldSetUp/Tile#2\nwait 0.6");
+  player().Drag(Where("BattlefieldSetUp/Tile"), Tile(3, 1));
+  EXPECT_THAT(Formation(), ElementsAre("2@3,1", "5@0,0"));
+
+  const Vec2 list = Where("BattlefieldSetUp/Tile") + Vec2(250, 0);
+  player().Drag(Tile(0, 0), list);
+  EXPECT_TRUE(Offers("BattlefieldSetUp/Tile#2"));
+  // The last figure stays on the field.
+  player().Drag(Tile(3, 1), list);
+  EXPECT_THAT(Formation(), ElementsAre("2@3,1"));
+  EXPECT_TRUE(Shows("2/100"));
+}
+
+TEST_F(DragTest, NoPutsTheUnitBackAndYesSellsIt) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 2, {{2, 0}}}, {Boar, 3}}));
+  OpenBarracks();
+  for (const Vec2& from : {Tile(2, 0), Where("BattlefieldSetUp/Tile")}) {
+    const auto formation = Formation();
+    const int units = Army().ArmySize(), coins = playtest::Look().coins;
+    DragToSellZone(from);
+    Play("until SellConfirmation 2\ntap SellConfirmation/No\nwait 0.5");
+    EXPECT_EQ(Formation(), formation);
+    EXPECT_EQ(Army().ArmySize(), units);
+
+    DragToSellZone(from);
+    Play("until SellConfirmation 2\ntap SellConfirmation/Yes\nwait 0.5");
+    EXPECT_EQ(Army().ArmySize(), units - 1);
+    EXPECT_GT(playtest::Look().coins, coins);
+    EXPECT_FALSE(MasterManager::InputManager().HasAnimal());
+  }
+  EXPECT_FALSE(Offers("BattlefieldSetUp/Tile"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,54 @@
+// Leaving a round: every way banks its rewards, once.
+#include "game/progression/wallet/inventory_manager.h"
+#include "support/field_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class EndOfRoundTest : public FieldTest {
+ protected:
+  // Returns the round's coins.
+  int WinALevel() {
+    BootToSetUp(WithArmy(4, {{Animals::Boar, 6, {{2, 0}}}}));
+    Play("tap BattlefieldSetUp/Start\nuntil HUD 2\nexpect labels Level 5\nuntil EOR_Win 60\nexpect coins 0");
+    return MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins);
+  }
+};
+
+TEST_F(EndOfRoundTest, ClosingTheWindowKeepsTheLevelAndItsCoins) {
+  const int coins = WinALevel();
+  EXPECT_TRUE(Shows(fmt::format("x {}", coins)));
+  Restart();
+  EXPECT_EQ(playtest::Look().coins, coins);
+  Play("expect level 5");
+}
+
+TEST_F(EndOfRoundTest, AnAdTriplesTheCoinsOnce) {
+  const int coins = WinALevel();
+  Play("tap EOR_Win/Triple\nwait 40");
+  if (Offers("Ad/Close")) Play("tap Ad/Close\nwait 1");
+  EXPECT_FALSE(Offers("EOR_Win/Triple"));
+  Play("back\nuntil MainMenu 5");
+  EXPECT_EQ(playtest::Look().coins, 3 * coins);
+}
+
+TEST_F(EndOfRoundTest, ACalloutEndsTheRoundAndOpensItsScreen) {
+  const int coins = WinALevel();
+  Play("until Callouts 1\ntap Callouts/Idle\nuntil IdleRewards 5\nexpect panels MainMenu");
+  EXPECT_EQ(playtest::Look().coins, coins);
+  EXPECT_EQ(Battle().PlayerArmySize(), 0);
+}
+
+TEST_F(EndOfRoundTest, ALossInTheTutorialLeadsBackToTheSameLevel) {
+  Boot(SavedValues{});
+  OpenSetUp();
+  Play("tap BattlefieldSetUp/Start\nuntil HUD 2");
+  Battle().GiveUp();
+  Play("until EOR_Lose 5\ntap EOR_Lose/Next\nuntil BattlefieldSetUp 5\nexpect level 0");
+  EXPECT_EQ(Battle().PlayerArmySize(), 2);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,83 @@
+// The set-up screen's purchases, its full stable and its lessons.
+#include "game/screens/set_up/ui_battlefield_set_up.h"
+
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/store/store_info.h"
+#include "support/field_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using enum Animals;
+
+const Owned kFighter{Boar, 5, {{2, 0}}};
+
+class SetUpTest : public FieldTest {};
+
+TEST_F(SetUpTest, ACardCostsItsExactPrice) {
+  Boot(WithArmy(4, {kFighter}));
+  const int price = MasterManager::RewardsManager().CurrentCostForCard();
+  BootToSetUp(WithArmy(4, {kFighter}, {{"Coins", price - 1}}));
+  Play("tap BattlefieldSetUp/BuyCard\nuntil MiniStore 2");
+  EXPECT_EQ(Army().ArmySize(), 1);
+
+  BootToSetUp(WithArmy(4, {kFighter}, {{"Coins", price}}));
+  Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\nwait 1\nexpect coins 0\nback\nwait 1");
+  Play("expect panels BattlefieldSetUp");
+  EXPECT_EQ(Formation().size(), 2u);
+}
+
+TEST_F(SetUpTest, AFullStableStopsTheBattleUntilItIsExpanded) {
+  std::vector<Owned> army(100);
+  army.push_back(kFighter);
+  BootToSetUp(WithArmy(4, army, {{"Gems", 1000}}));
+  Play("tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nexpect fighting false\ntap StableExpansion/Upgrade\nwait 0.5");
+  const StoreInfo& store = MasterManager::StoreInfo();
+  EXPECT_EQ(playtest::Look().gems, 1000 - store.GetStableExpandCost());
+  EXPECT_TRUE(Shows(fmt::format("100/{}", 100 + store.GetStableSlotsGiven())));
+  Play("tap BattlefieldSetUp/Start\nexpect fighting true");
+}
+
+TEST_F(SetUpTest, AnUnseenMergeLessonStartsAtALaterLevel) {
+  BootToSetUp(WithArmy(2, {kFighter}, {{"Has_Seen_Merging_FTUE", 0}}));
+  Play("until MergeFtue 2");
+  EXPECT_FALSE(Offers("BattlefieldSetUp/Start"));
+
+  SavedValues save = WithArmy(4, {kFighter});
+  save.erase("Has_Seen_Merging_FTUE");
+  BootToSetUp(save);
+  Play("until MergeFtue 2\ntap MergeFtue/Close\nwait 0.5");
+  EXPECT_TRUE(Offers("BattlefieldSetUp/Barracks"));
+  Play("tap BattlefieldSetUp/Start\nuntil EOR_Win 60");
+  EXPECT_TRUE(Offers("EOR_Win/Menu"));
+}
+
+TEST_F(SetUpTest, TheBackKeyClosesTheBarracksThenLeavesButNeverAStartedBattle) {
+  BootToSetUp(WithArmy(4, {kFighter}));
+  Play("tap BattlefieldSetUp/Barracks\nback");
+  EXPECT_TRUE(Offers("BattlefieldSetUp/Start"));
+  Play("back\nuntil MainMenu 2\nwait 1");
+  EXPECT_EQ(Battle().EnemyArmySize(), 0);
+
+  OpenSetUp();
+  Play("tap BattlefieldSetUp/Start\nback\nwait 1\nexpect fighting true");
+  EXPECT_GT(Battle().EnemyArmySize(), 0);
+}
+
+TEST_F(SetUpTest, AReadyLuckyBoostTakesTheCardButtonsPlace) {
+  BootToSetUp(WithArmy(30, {kFighter}, {{"LuckyBoostProgress", 14}, {"Coins", 5000}, {"Gems", 100}}));
+  EXPECT_TRUE(Shows("100%"));
+  EXPECT_FALSE(Offers("BattlefieldSetUp/BuyCard"));
+  Play("tap BattlefieldSetUp/LuckyBoost\nuntil LuckyBoost 2\ntap LuckyBoost/Normal\nuntil NewCard 2\nwait 1");
+  Play("tap NewCard/Close\nwait 1");
+  EXPECT_EQ(Formation().at(0), "2@0,0");
+
+  // A re-roll keeps the first card too.
+  Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\nwait 1\ntap NewCard/Reroll\nwait 1");
+  EXPECT_EQ(Army().ArmySize(), 4);
+  EXPECT_EQ(playtest::Look().gems, 100 - MasterManager::RewardsManager().CostForReroll);
+}
+
+}  // namespace
+}  // namespace test
