@@ -52,7 +52,7 @@ bool FieldTest::Offers(std::string_view button) {
 
 void FieldTest::OpenSetUp() {
   if (playtest::IsFullyShown("Splash")) Play("tap Splash/Start\nwait 1");
-  if (playtest::IsFullyShown("MainMenu")) Play("tap MainMenu/Play\nuntil StageSelect 5\ntap StageSelect/Play");
+  if (playtest::IsFullyShown("MainMenu")) Play("tap MainMenu/Battle\nuntil StageSelect 5\ntap StageSelect/Battle");
   Play("until BattlefieldSetUp 5");
 }
 

@@ -120,6 +120,15 @@ void FXMaster::ToggleFXInstance(FXTypes fxType, const Ref<SceneObject>& fxObject
   }
 }
 
+void FXMaster::DisableAll() {
+  for (const auto& pool : instance->pools_.values) {
+    if (!pool) continue;
+    for (const auto& copy : pool->objects) {
+      if (copy) copy->SetActive(false);
+    }
+  }
+}
+
 PoolBehaviourType FXMaster::GetPoolBehaviourType(FXTypes fxType) {
   const Pool* pool = FindPool(fxType);
   return pool ? pool->behaviourType : PoolBehaviourType::Recycle;

@@ -58,6 +58,8 @@ class FXMaster : public Component {
   // Both hand a copy of an expanding pool back, and leave switching it off to the caller. Only Free re-parents it.
   static void FreeFXInstance(FXTypes fxType, const Ref<SceneObject>& fxObject);
   static void ToggleFXInstance(FXTypes fxType, const Ref<SceneObject>& fxObject);
+  // Switches every copy off. Those that are lent out stay lent.
+  static void DisableAll();
   static PoolBehaviourType GetPoolBehaviourType(FXTypes fxType);
 
   void OnCreate() override;

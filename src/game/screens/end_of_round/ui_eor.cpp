@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/canvas/text.h"
 #include "game/battle/army/army_manager.h"
+#include "game/battle/effects/fx_master.h"
 #include "game/battle/figures/animal_pool.h"
 #include "game/battle/flow/battle_manager.h"
 #include "game/battle/grid/fight_area.h"
@@ -37,6 +38,8 @@ void UI_EOR::ClearBattlefield() {
   MasterManager::ArmyManager().ModifyAllAvailable(false);
   AnimalPool::Instance().DisableAll();
   ProjectilePool::Instance().DisableAll();
+  FXMaster::DisableAll();
+  Audio::StopCategory("Perks");
 }
 
 void UI_EOR::Start() {

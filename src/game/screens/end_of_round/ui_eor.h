@@ -13,7 +13,7 @@ class UI_EOR : public Component {
   Ref<Text> basicChestText, epicChestText, coinText, gemText;
   Ref<SceneObject> tripleRewards, menuButton, nextButton;
 
-  // Credits the round's rewards and takes every figure and shot off the field.
+  // Credits the round's rewards and takes every figure, shot and effect off the field.
   static void ClearBattlefield();
 
   void Start() override;

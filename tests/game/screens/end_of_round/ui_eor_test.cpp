@@ -28,7 +28,7 @@ TEST_F(EndOfRoundTest, ClosingTheWindowKeepsTheLevelAndItsCoins) {
 TEST_F(EndOfRoundTest, AnAdTriplesTheCoinsOnce) {
   const int coins = WinALevel();
   Play("tap EOR_Win/Triple\nwait 40");
-  if (Offers("Ad/Close")) Play("tap Ad/Close\nwait 1");
+  if (Offers("Ad/Done")) Play("tap Ad/Done\nwait 1");
   EXPECT_FALSE(Offers("EOR_Win/Triple"));
   Play("back\nuntil MainMenu 5");
   EXPECT_EQ(playtest::Look().coins, 3 * coins);

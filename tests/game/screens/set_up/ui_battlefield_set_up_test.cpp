@@ -32,7 +32,9 @@ TEST_F(SetUpTest, AFullStableStopsTheBattleUntilItIsExpanded) {
   std::vector<Owned> army(100);
   army.push_back(kFighter);
   BootToSetUp(WithArmy(4, army, {{"Gems", 1000}}));
-  Play("tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nexpect fighting false\ntap StableExpansion/Upgrade\nwait 0.5");
+  Play(
+      "tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nexpect fighting false\ntap StableExpansion/Upgrade\nwait "
+      "0.5");
   const StoreInfo& store = MasterManager::StoreInfo();
   EXPECT_EQ(playtest::Look().gems, 1000 - store.GetStableExpandCost());
   EXPECT_TRUE(Shows(fmt::format("100/{}", 100 + store.GetStableSlotsGiven())));
@@ -74,7 +76,7 @@ TEST_F(SetUpTest, AReadyLuckyBoostTakesTheCardButtonsPlace) {
   EXPECT_EQ(Formation().at(0), "2@0,0");
 
   // A re-roll keeps the first card too.
-  Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\nwait 1\ntap NewCard/Reroll\nwait 1");
+  Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\nwait 1\ntap NewCard/RerollGems\nwait 1");
   EXPECT_EQ(Army().ArmySize(), 4);
   EXPECT_EQ(playtest::Look().gems, 100 - MasterManager::RewardsManager().CostForReroll);
 }
