@@ -16,6 +16,8 @@ class Haptics {
   static bool IsDeviceValid();
   // Saves nothing.
   static void ToggleHaptics(bool toggle);
+  // The motor holds no resources.
+  static void ReleaseHaptics() {}
 };
 
 }  // namespace game

@@ -53,6 +53,9 @@ class PvpManager : public Component {
   static float GetArmyRating(const Formation& units);
 
   void AddDebugPlayer();
+  // A refresh and a challenge fetch all that is needed, so these do nothing.
+  void GetPlayerInfo() const {}
+  void GetPlayerArmy() const {}
 
  private:
   Routine RefreshRoutine();
