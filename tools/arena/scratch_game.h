@@ -1,0 +1,15 @@
+// A game on a throw-away profile, standing ready at an empty battlefield.
+#pragma once
+
+#include "arena/arena.h"
+#include "support/temp_folder.h"
+
+namespace arena {
+
+struct ScratchGame {
+  test::TempFolder profile;
+  playtest::Player player{{.launch = {.profile = profile.Path()}}};
+  Arena arena{player};
+};
+
+}  // namespace arena
