@@ -2,12 +2,12 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "support/temp_folder.h"
+#include "engine/base/temp_folder.h"
 
 namespace arena {
 
 struct ScratchGame {
-  test::TempFolder profile;
+  engine::TempFolder profile;
   playtest::Player player{{.launch = {.profile = profile.Path()}}};
   Arena arena{player};
 };
