@@ -1,6 +1,7 @@
 // The set-up screen's two lessons: buying a card, and merging.
 #include "engine/animation/animator.h"
 #include "game/battle/catalogue/animals_container.h"
+#include "game/battle/input/input_manager.h"
 #include "game/core/ftue_manager.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
@@ -57,7 +58,8 @@ void UI_BattlefieldSetUp::StartBuyingFTUE() {
 
 void UI_BattlefieldSetUp::CheckIfShouldPlayMergeFTUE() {
   if (seenMergingFTUE_ || !currentLevel_ || currentLevel_->levelIndex < FTUEManager::mergeFTUELevelIndex) return;
-  if (!PanelManager::IsPanelEnabledCheckAll(PanelID::BattlefieldSetUp)) return;
+  // The unlock panel also asks when it closes over the main menu.
+  if (MasterManager::InputManager().CurrentState() != InputStates::BattlefieldSetUp) return;
   PanelManager::EnablePanel(PanelID::MergeFtue);
   barracksButton->SetActive(true);
   if (!ftueActive()) ftueToUpdate_ = MERGING_FTUE_PREF;

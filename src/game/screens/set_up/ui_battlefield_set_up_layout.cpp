@@ -33,9 +33,9 @@ Widget BossTitle(SetUp& screen) {
       .At(anchor::kTop, {0, -130})
       .Into(screen.bossUI)
       .Setup([=, &screen](SceneObject& object) {
-        screen.bossTitleAnimator =
-            AddAnimator(object, {{"In", {.length = 0.5f, .drive = arrive}}, {"Exit", {.length = 0.15f, .drive = leave}}},
-                        {{.to = "Exit", .trigger = "Exit"}});
+        screen.bossTitleAnimator = AddAnimator(
+            object, {{"In", {.length = 0.5f, .drive = arrive}}, {"Exit", {.length = 0.15f, .drive = leave}}},
+            {{.to = "Exit", .trigger = "Exit"}});
       });
 }
 
@@ -119,10 +119,10 @@ Widget BuyingLesson(SetUp& screen) {
 // The lesson lies over every button but the one that buys.
 Widget BottomPanel(SetUp& screen) {
   return Box({
-                 SideButton("Barracks", "stable",
-                            {Label(LocIDs::Stable, Type::Small).Height(46),
-                             Value().Height(60).Into(screen.barracksCountMain)},
-                            Bind(screen, &SetUp::ShowHideBarracks), theme::kSky)
+                 SideButton(
+                     "Barracks", "stable",
+                     {Label(LocIDs::Stable, Type::Small).Height(46), Value().Height(60).Into(screen.barracksCountMain)},
+                     Bind(screen, &SetUp::ShowHideBarracks), theme::kSky)
                      .At(anchor::kBottomLeft, {theme::kMargin, kButtonsY})
                      .Enter(Entrance::FromBottom)
                      .Into(screen.barracksButton),
@@ -180,9 +180,8 @@ Widget Barracks(SetUp& screen) {
   return Card(theme::kPaper,
               {
                   BarracksTools(screen).Across(1, 120, -34, 34),
-                  Well(theme::kSand,
-                       {Widget(list).Fill(Edges::Sides(0, 8)).Into(screen.barracksScrollRect),
-                        EmptyState("stable", LocIDs::Barracks_Empty, Type::Body)})
+                  Well(theme::kSand, {Widget(list).Fill(Edges::Sides(0, 8)).Into(screen.barracksScrollRect),
+                                      EmptyState("stable", LocIDs::Barracks_Empty, Type::Body)})
                       .Fill({30, 172, 30, 140})
                       .Into(screen.animalsPanel),
                   Label(LocIDs::Barracks_Hint, Type::Caption).Across(0, 56, 74, theme::kMargin),
@@ -206,7 +205,7 @@ Widget Barracks(SetUp& screen) {
 void BuildBattlefieldSetUpPanel(SceneObject& parent) {
   Panel& panel = AddPanel(parent, PanelID::BattlefieldSetUp);
   panel.allowAndroidBackButton = false;
-  panel.panelsToShow = {PanelID::Currency, PanelID::Flyouts, PanelID::DailyQuestProgress};
+  panel.panelsToShow = {PanelID::Currency, PanelID::Flyouts};
   panel.panelsNotToShow = {PanelID::Nav, PanelID::Callouts};
   auto& screen = panel.Owner().Add<SetUp>();
   screen.baseTextColour = theme::kWhite;
