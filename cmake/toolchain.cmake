@@ -6,8 +6,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 option(WINDUP_WARNINGS_AS_ERRORS "Fail the build on a warning" ON)
-# Records are filled with designated initialisers that leave fields out; GCC 12 misjudges std::string under -Wrestrict.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+# Records are filled with designated initialisers that leave fields out.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  add_compile_options(-Wno-restrict) # GCC 12 misjudges std::string.
+else()
+  # Debian 12's std::stable_sort uses a function that its own library deprecates.
+  add_compile_options(-Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
+endif()
 if(WINDUP_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
@@ -20,6 +26,10 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
+  # Mold needs no symbol index, so a library can be a mere list of its objects.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
 
 set(WINDUP_COMMON_HEADERS

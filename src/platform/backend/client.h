@@ -48,8 +48,9 @@ class Client {
           }
         },
         [this, reply = std::move(reply)](Outcome<T> outcome) {
+          [[maybe_unused]] auto& session = session_;
           if constexpr (std::is_same_v<T, Session>) {
-            if (!outcome.error) session_ = outcome.value;
+            if (!outcome.error) session = outcome.value;
           }
           reply(std::move(outcome));
         });
