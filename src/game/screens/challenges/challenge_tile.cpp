@@ -45,7 +45,7 @@ void ChallengeTile::Refresh() {
 
   lockedContainer->SetActive(!challenge.Unlocked());
   ShowCountdown();
-  refreshIn->Owner().SetActive(challenge.Unlocked() && secondsInt_ > 0);
+  refreshContainer->SetActive(challenge.Unlocked() && secondsInt_ > 0);
 }
 
 void ChallengeTile::UpdateEnergy() {

@@ -16,7 +16,7 @@ class ChallengeTile : public Component {
   Ref<Image> backgroundImage;
   // The lock covers the card and swallows its taps.
   Ref<SceneObject> lockedContainer;
-  Ref<SceneObject> energyIcon, energyContainer, buttonEnergy, buttonAd;
+  Ref<SceneObject> refreshContainer, energyIcon, energyContainer, buttonEnergy, buttonAd;
   Ref<RewardedAdHandler> adHandler;
   Ref<Button> buttonComponent;
 

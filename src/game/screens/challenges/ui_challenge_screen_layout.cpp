@@ -1,8 +1,8 @@
 // The look of the challenges tab.
 #include "game/screens/challenges/challenge_tile.h"
-#include "game/ui/widgets/rewarded_ad_handler.h"
 #include "game/screens/challenges/ui_challenge_screen.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/rewarded_ad_handler.h"
 
 namespace game {
 using namespace kit;
@@ -29,20 +29,29 @@ Widget PlayButton(ChallengeTile& tile) {
 
 void BuildTile(SceneObject& object) {
   auto& tile = object.Add<ChallengeTile>();
-  const Widget picture = Portrait().Into(tile.backgroundImage).With({
-      Label(Type::Title).FontSize(64).Align(anchor::kLeft).Across(1, 90, -10, 30).Into(tile.title),
-      Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Align(anchor::kRight).Across(0, 50, 8, 24).Into(tile.refreshIn),
-      Row({Icon("energy", 50).Into(tile.energyIcon), Label(Type::Small).Into(tile.energyCounterLoc)})
-          .On(Plate())
-          .Gap(8)
-          .Size(330, 64)
-          .At(anchor::kBottomLeft, {18, 14})
-          .Into(tile.energyContainer),
-  });
-  const Widget footer = Row({Amount("coin", Value({}, Type::Lead).Into(tile.coinReward), 68),
-                             Amount("gem", Value({}, Type::Lead).Into(tile.gemReward), 68), Spacer(), PlayButton(tile)});
+  const Widget picture =
+      Portrait()
+          .Into(tile.backgroundImage)
+          .With({
+              Label(Type::Title).FontSize(64).Align(anchor::kLeft).Across(1, 90, -10, 30).Into(tile.title),
+              Plate(theme::kShade, 32, {Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(tile.refreshIn)})
+                  .Size(380, 64)
+                  .At(anchor::kBottomRight, {-18, 14})
+                  .Into(tile.refreshContainer),
+              Row({Icon("energy", 50).Into(tile.energyIcon), Label(Type::Small).Into(tile.energyCounterLoc)})
+                  .On(Plate())
+                  .Gap(8)
+                  .Size(330, 64)
+                  .At(anchor::kBottomLeft, {18, 14})
+                  .Into(tile.energyContainer),
+          });
+  const Widget footer =
+      Row({Amount("coin", Value({}, Type::Lead).Into(tile.coinReward), 68),
+           Amount("gem", Value({}, Type::Lead).Into(tile.gemReward), 68), Spacer(), PlayButton(tile)});
   const Widget lock = Plate(theme::kInk.WithAlpha(0.62f), 40,
-                            {Column({Icon("lock", 140), Label(LocIDs::UnlocksAt, Type::Heading).Into(tile.unlocksAt)})});
+                            {Column({Icon("lock", 120), Label(LocIDs::UnlocksAt, Type::Heading).Into(tile.unlocksAt)})
+                                 .Gap(0)
+                                 .Fill({0, 100, 0, 160})});
   Card(theme::kPaper, {Widget(picture).Across(1, 300, -14, 14), Widget(footer).Across(0, 124, 30, 30),
                        Widget(lock).Solid().Into(tile.lockedContainer)})
       .Height(480)
@@ -57,10 +66,11 @@ void BuildChallengesPanel(SceneObject& parent) {
   panel.panelsNotToShow = {PanelID::Callouts};
   auto& screen = panel.Owner().Add<UI_ChallengeScreen>();
   screen.tileTemplate = {"Challenge", BuildTile};
-  Mount(panel, {Backdrop(), ScrollList(Column({Ribbon(Label(LocIDs::Challenges, Type::Heading)).Width(760)})
-                                           .Into(screen.tilesParent))
-                                .Pad({theme::kMargin, 20, theme::kMargin, 70})
-                                .Fill({0, theme::kTopBar, 0, theme::kTabBar - 30})});
+  Mount(panel,
+        {Backdrop(),
+         ScrollList(Column({Ribbon(Label(LocIDs::Challenges, Type::Heading)).Width(760)}).Into(screen.tilesParent))
+             .Pad({theme::kMargin, 20, theme::kMargin, 70})
+             .Fill({0, theme::kTopBar, 0, theme::kTabBar - 30})});
 }
 
 void BuildLockedChallengePopup(SceneObject& parent) { AddLockedPopup(parent, PopupIDs::LockedChallenge); }

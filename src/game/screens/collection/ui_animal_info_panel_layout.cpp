@@ -1,9 +1,9 @@
 // The look of a unit kind's details.
 #include "game/screens/collection/toy_turntable.h"
-#include "game/screens/collection/unit_card_widgets.h"
-#include "game/ui/widgets/stars_container.h"
 #include "game/screens/collection/ui_animal_info_panel.h"
+#include "game/screens/collection/unit_card_widgets.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/stars_container.h"
 
 namespace game {
 using namespace kit;
@@ -26,7 +26,7 @@ Widget RankButton(UI_AnimalInfoPanel& screen, std::string name, int step, Ref<UI
 
 Widget Showcase(UI_AnimalInfoPanel& screen) {
   return Box({
-      Box({CoverPicture("kit/nothing").Tint(theme::kWhite.WithAlpha(0.35f)).Into(screen.background)}).Clip(),
+
       PrizeLight(900).At(anchor::kCentre),
       Turntable(640, 1).At(anchor::kCentre, {0, 20}).Into(screen.turntable),
       RankStarsRow(76).At(anchor::kBottom, {0, 24}).Into(screen.rankStars),
@@ -63,7 +63,8 @@ void BuildCollectionDetailsPanel(SceneObject& parent) {
   auto& screen = panel.Owner().Add<UI_AnimalInfoPanel>();
   const Action close = Bind(screen, &UI_AnimalInfoPanel::ReturnToCollection);
   panel.OnAndroidBackButton.Subscribe(close);
-  Mount(panel, {Backdrop(theme::kNavy),
+  Mount(panel, {Backdrop(theme::kNavy)
+                    .With({CoverPicture("kit/nothing").Tint(theme::kWhite.WithAlpha(0.45f)).Into(screen.background)}),
                 Column({
                            Label(Type::Title).Height(110).Into(screen.name),
                            RarityTag(screen.rarityBacking, screen.rarityText),

@@ -53,6 +53,7 @@ void UI_MissionsScreen::Fill() {
   updatingBar_ = false;
   paidTickets_ = earnedTickets_ = missions.NumberOfTickets();
   fillBar->SetValue(ShareOfDay(earnedTickets_));
+  earnedTicketText->text = std::to_string(earnedTickets_);
   totalTicketText->text = std::to_string(missions.TotalNumberOfTickets());
   onTicketsPaid.Raise(paidTickets_);
   ShowCountdown();
@@ -87,6 +88,7 @@ void UI_MissionsScreen::UpdateProgress() {
     fillBar->SetValue(barEndVal_);
   }
   earnedTickets_ = MasterManager::MissionManager().NumberOfTickets();
+  earnedTicketText->text = std::to_string(earnedTickets_);
   updatingBar_ = true;
   updatingBarTime_ = 0;
   barStartVal_ = fillBar->Value();

@@ -14,7 +14,7 @@ class UI_MissionsScreen : public Component {
  public:
   Template dailyMissionTilePrefab;
   Ref<SceneObject> scrollRectTransform;
-  Ref<Text> totalTicketText;
+  Ref<Text> earnedTicketText, totalTicketText;
   Ref<Slider> fillBar;
   Ref<UILocLabelBase> timerOnScreen;
   // Seconds that the bar takes to fill after a claim.

@@ -6,8 +6,8 @@
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/rewards/reward_settings.h"
 #include "game/screens/missions/ui_daily_mission_tile.h"
-#include "game/ui/global_icons.h"
 #include "game/screens/missions/ui_missions_screen.h"
+#include "game/ui/global_icons.h"
 #include "game/ui/kit/kit.h"
 
 namespace game {
@@ -29,19 +29,21 @@ void BuildRow(SceneObject& object) {
       Row({pay("coin", row.coinsAmount), pay("gem", row.gemsAmount)}).Align(anchor::kLeft).Height(50),
   });
   constexpr Edges kPadding{28, 14, 28, 28};
-  Card(theme::kPaper,
-       {Card(Colour::Hex(0xFFE895)).Into(row.claimBackground),
-        Row({tickets(row.ticketAmount), Widget(task).Gap(6).Grow(),
-             TextButton("Go", LocIDs::Go, Bind(row, &UI_DailyMissionTile::GoToMission)).Size(210, 124).Into(row.goButton),
-             TextButton("Claim", LocIDs::Claim, Bind(row, &UI_DailyMissionTile::Claim), theme::kGo)
-                 .Size(210, 124)
-                 .Into(row.claimButton)})
-            .Pad(kPadding),
-        Row({tickets(row.ticketAmountComplete),
-             Label(Type::Body).Align(anchor::kLeft).Grow().Into(row.descriptionComplete), Icon("check", 110).Width(210)})
-            .On(Card(Colour::Hex(0xBFE3B4)))
-            .Pad(kPadding)
-            .Into(row.completeHeirarchy)})
+  Card(theme::kPaper, {Card(Colour::Hex(0xFFE895)).Into(row.claimBackground),
+                       Row({tickets(row.ticketAmount), Widget(task).Gap(6).Grow(),
+                            TextButton("Go", LocIDs::Go, Bind(row, &UI_DailyMissionTile::GoToMission))
+                                .Size(210, 124)
+                                .Into(row.goButton),
+                            TextButton("Claim", LocIDs::Claim, Bind(row, &UI_DailyMissionTile::Claim), theme::kGo)
+                                .Size(210, 124)
+                                .Into(row.claimButton)})
+                           .Pad(kPadding),
+                       Row({tickets(row.ticketAmountComplete),
+                            Label(Type::Body).Align(anchor::kLeft).Grow().Into(row.descriptionComplete),
+                            Icon("check", 110).Width(210)})
+                           .On(Card(Colour::Hex(0xBFE3B4)))
+                           .Pad(kPadding)
+                           .Into(row.completeHeirarchy)})
       .Height(220)
       .BuildOn(object);
 }
@@ -84,12 +86,15 @@ Widget TicketTrack(UI_MissionsScreen& screen) {
   for (const auto& item : Assets::Load<RewardSettings>("economy/rewards.json").ticketRewardItems) {
     marks.push_back(RewardMark(screen, item));
   }
-  return Card(theme::kNavy,
-              {Column({Icon("ticket", 116), Value().Height(54).Into(screen.totalTicketText)})
-                   .Gap(-10)
-                   .Size(140, 170)
-                   .At(anchor::kLeft, {24, 6}),
-               Bar(theme::kCoin, 56, std::move(marks)).Fill({180, 146, 96, 48}).Into(screen.fillBar)})
+  return Card(theme::kPaper, {Column({Icon("ticket", 116), Row({Value("0", Type::Small).Into(screen.earnedTicketText),
+                                                                Value("/", Type::Small),
+                                                                Value({}, Type::Small).Into(screen.totalTicketText)})
+                                                               .Gap(0)
+                                                               .Height(54)})
+                                  .Gap(-10)
+                                  .Size(170, 170)
+                                  .At(anchor::kLeft, {24, 6}),
+                              Bar(theme::kCoin, 56, std::move(marks)).Fill({210, 146, 96, 48}).Into(screen.fillBar)})
       .Height(250);
 }
 
@@ -100,14 +105,15 @@ void BuildMissionsPanel(SceneObject& parent) {
   panel.panelsToShow = {PanelID::Nav, PanelID::Currency};
   auto& screen = panel.Owner().Add<UI_MissionsScreen>();
   screen.dailyMissionTilePrefab = {"Mission", BuildRow};
-  Mount(panel, {Backdrop(),
-                Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading)).Width(760),
-                        Amount("timer", Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
-                            .Height(52),
-                        TicketTrack(screen),
-                        ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
-                    .Gap(14)
-                    .Fill({theme::kMargin, theme::kTopBar + 20, theme::kMargin, theme::kTabBar - 30})});
+  Mount(panel,
+        {Backdrop(),
+         Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading)).Width(760),
+                 Amount("timer", Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
+                     .Height(52),
+                 TicketTrack(screen),
+                 ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
+             .Gap(14)
+             .Fill({theme::kMargin, theme::kTopBar + 20, theme::kMargin, theme::kTabBar - 30})});
 }
 
 }  // namespace game
