@@ -46,13 +46,13 @@ void AnimateBossBar(UI_HUD& screen, SceneObject& bar) {
   const auto shake = [](SceneObject& object, float progress) {
     RectTransform::Of(object).offset.x = 8 * std::sin(progress * 18) * (1 - progress);
   };
-  screen.bossHealthAnimator = AddAnimator(
-      bar,
-      {{std::string(UI_HUD::kBossIntroState), {.length = 0.6f, .drive = arrive}, "Idle"},
-       {"Idle"},
-       {"Damage", {.length = 0.2f, .drive = shake}, "Idle"},
-       {"Exit", {.length = 0.4f, .drive = leave}}},
-      {{.to = "Exit", .trigger = "Exit"}, {.from = "Idle", .to = "Damage", .trigger = "Damage"}});
+  screen.bossHealthAnimator =
+      AddAnimator(bar,
+                  {{std::string(UI_HUD::kBossIntroState), {.length = 0.6f, .drive = arrive}, "Idle"},
+                   {"Idle"},
+                   {"Damage", {.length = 0.2f, .drive = shake}, "Idle"},
+                   {"Exit", {.length = 0.4f, .drive = leave}}},
+                  {{.to = "Exit", .trigger = "Exit"}, {.from = "Idle", .to = "Damage", .trigger = "Damage"}});
 }
 
 Widget BossInfo(UI_HUD& screen) {
@@ -78,18 +78,19 @@ void BuildHUDPanel(SceneObject& parent) {
 
   const Widget title = Label(LocIDs::Level_And_Number, Type::Heading).Fill(Edges::Sides(70, 8)).Into(screen.levelTitle);
   const Widget coins = Amount("coin", Value().Into(screen.coins)).On(Plate(theme::kShade, 40)).Size(240, 80);
-  Mount(panel, {Box({
-                        Plate(theme::kShade, 52, {title}).Size(500, 104).At(anchor::kCentre),
-                        Box({ArmyCount(theme::kSky, screen.playerCount, screen.playerArmyCountAnim).At(anchor::kLeft),
-                             ArmyCount(theme::kDanger, screen.enemyCount, screen.enemyArmyCountAnim).At(anchor::kRight)})
-                            .Width(600)
-                            .Into(screen.unitCountGO),
-                        Punchable(coins, "Pulse", screen.coinsAnim).At(anchor::kTop, {0, -128}).Into(screen.coinsGO),
-                        BossInfo(screen),
-                        IconButton("Pause", "pause", Bind(screen, &UI_HUD::Pause)).At(anchor::kRight, {-theme::kMargin, 0}),
-                    })
-                    .Across(1, theme::kTouchSize, kRowY)
-                    .Enter(Entrance::FromTop)});
+  Mount(panel,
+        {Box({
+                 Plate(theme::kShade, 52, {title}).Size(500, 104).At(anchor::kCentre),
+                 Box({ArmyCount(theme::kSky, screen.playerCount, screen.playerArmyCountAnim).At(anchor::kLeft),
+                      ArmyCount(theme::kDanger, screen.enemyCount, screen.enemyArmyCountAnim).At(anchor::kRight)})
+                     .Width(600)
+                     .Into(screen.unitCountGO),
+                 Punchable(coins, "Pulse", screen.coinsAnim).At(anchor::kTop, {0, -128}).Into(screen.coinsGO),
+                 BossInfo(screen),
+                 IconButton("Pause", "pause", Bind(screen, &UI_HUD::Pause)).At(anchor::kRight, {-theme::kMargin, 0}),
+             })
+             .Across(1, theme::kTouchSize, kRowY)
+             .Enter(Entrance::FromTop)});
 }
 
 void BuildPausePanel(SceneObject& parent) {
@@ -99,8 +100,7 @@ void BuildPausePanel(SceneObject& parent) {
 
   Mount(panel, {Dimmer(0.6f),
                 Dialog(Label(LocIDs::Paused, Type::Heading),
-                       {Icon("key", 220).Loop(Idle::Wiggle),
-                        PrimaryButton("Resume", LocIDs::Resume, Bind(screen, &UI_PauseMenu::Resume)),
+                       {Space(1), PrimaryButton("Resume", LocIDs::Resume, Bind(screen, &UI_PauseMenu::Resume)),
                         TextButton("GiveUp", LocIDs::Pause_GiveUp, Bind(screen, &UI_PauseMenu::GiveUp), theme::kDanger)
                             .Width(440)
                             .Into(screen.giveUpButton)})});

@@ -28,14 +28,15 @@ void AddStablePopup(SceneObject& parent) {
   auto& content = popup.Owner().Add<UI_PopupExpandStable>();
   popup.onPopupEnabledCallback.Subscribe(&content, &UI_PopupExpandStable::WhenEnabled);
 
-  const Widget offer = Column({
-                                  Icon("stable", 200),
-                                  Label(LocIDs::Popup_Stable_Increase, Type::Body).Into(content.stableExpandSlotsGivenText),
-                                  Amount("gem", Value({}, Type::Title).Into(content.stableExpandCostText), 84),
-                              })
-                           .Gap(12)
-                           .On(Well())
-                           .Pad(28);
+  const Widget offer =
+      Column({
+                 Icon("toybox", 200),
+                 Label(LocIDs::Popup_Stable_Increase, Type::Body).Into(content.stableExpandSlotsGivenText),
+                 Amount("gem", Value({}, Type::Title).Into(content.stableExpandCostText), 84),
+             })
+          .Gap(12)
+          .On(Well())
+          .Pad(28);
   Mount(popup, {Dialog(PopupTitle(popup),
                        {
                            PopupBody(popup),

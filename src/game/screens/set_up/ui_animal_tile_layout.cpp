@@ -37,7 +37,9 @@ void AnimateTile(UI_AnimalTile& tile) {
     object.SetLocalScale(0.9f);
     Fade(object, 0.35f);
   };
-  const auto beckon = [](SceneObject& object, float progress) { object.SetLocalScale(1.08f - std::abs(progress - 0.5f) * 0.2f); };
+  const auto beckon = [](SceneObject& object, float progress) {
+    object.SetLocalScale(1.08f - std::abs(progress - 0.5f) * 0.2f);
+  };
   tile.animator = AddAnimator(tile.Owner(),
                               {{"OnIdle", {.drive = rest}},
                                {"Lifted", {.drive = lifted}},
@@ -54,7 +56,7 @@ Template BarracksTileTemplate() {
             auto& tile = object.Add<UI_AnimalTile>();
             TileLook(tile)
                 .Solid()
-                .With({Disc(theme::kGo, 60, {Icon("arrow_up", 38).At(anchor::kCentre, {0, 3})})
+                .With({Disc(theme::kPaper, 60, {Icon("merge", 42).At(anchor::kCentre, {0, 3})})
                            .At(anchor::kTopRight, {6, 6})
                            .Loop(Idle::Pulse)
                            .Into(tile.mergeNotifier)})
@@ -65,7 +67,8 @@ Template BarracksTileTemplate() {
 }
 
 Template PictureTileTemplate() {
-  return {"PictureTile", [](SceneObject& object) { TileLook(object.Add<UI_AnimalTile>()).Untouchable().BuildOn(object); }};
+  return {"PictureTile",
+          [](SceneObject& object) { TileLook(object.Add<UI_AnimalTile>()).Untouchable().BuildOn(object); }};
 }
 
 Template HeldUnitLabelTemplate() {

@@ -120,7 +120,7 @@ Widget BuyingLesson(SetUp& screen) {
 Widget BottomPanel(SetUp& screen) {
   return Box({
                  SideButton(
-                     "Barracks", "stable",
+                     "Barracks", "toybox",
                      {Label(LocIDs::Stable, Type::Small).Height(46), Value().Height(60).Into(screen.barracksCountMain)},
                      Bind(screen, &SetUp::ShowHideBarracks), theme::kSky)
                      .At(anchor::kBottomLeft, {theme::kMargin, kButtonsY})
@@ -181,7 +181,7 @@ Widget Barracks(SetUp& screen) {
               {
                   BarracksTools(screen).Across(1, 120, -34, 34),
                   Well(theme::kSand, {Widget(list).Fill(Edges::Sides(0, 8)).Into(screen.barracksScrollRect),
-                                      EmptyState("stable", LocIDs::Barracks_Empty, Type::Body)})
+                                      EmptyState("toybox", LocIDs::Barracks_Empty, Type::Body)})
                       .Fill({30, 172, 30, 140})
                       .Into(screen.animalsPanel),
                   Label(LocIDs::Barracks_Hint, Type::Caption).Across(0, 56, 74, theme::kMargin),
