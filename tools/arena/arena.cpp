@@ -50,7 +50,10 @@ Animal& Arena::Add(const Entry& entry, bool isPlayer) {
   return *unit.GetAnimalScript();
 }
 
-void Arena::Start() { Battle().StartBattle(); }
+void Arena::Start() {
+  Battle().StartBattle();
+  player_.RunFrames(2);
+}
 
 bool Arena::RunUntil(const std::function<bool()>& condition, double seconds) {
   for (const double end = Time::UnscaledNow() + seconds; !condition(); player_.RunFrames()) {

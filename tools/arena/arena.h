@@ -26,6 +26,7 @@ class Arena {
   game::Animal& AddEnemy(const Entry& entry) { return Add(entry, false); }
   game::Animal& Add(const Entry& entry, bool isPlayer);
 
+  // Returns once everyone has a target, for the first search would end a stun.
   void Start();
   // Tells whether the condition came true in time. It is asked after every frame.
   bool RunUntil(const std::function<bool()>& condition, double seconds);

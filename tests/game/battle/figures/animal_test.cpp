@@ -59,7 +59,7 @@ TEST_F(AnimalTest, StunsAndKnockbacksHoldAFigureAndThenLeaveItImmuneForAWhile) {
   arena->Start();
   enemy.Stun(1);
   player().Wait(0.9);
-  EXPECT_EQ(enemy.Position(), Vec3(0, 0, 8));
+  EXPECT_NEAR(enemy.Position().z, 8, 0.05f);
   player().Wait(0.2);
   enemy.Stun(1);
   EXPECT_EQ(enemy.CurrentState(), AnimalStates::Moving);

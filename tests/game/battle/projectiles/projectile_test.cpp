@@ -18,7 +18,6 @@ class ProjectileTest : public test::BattleTest {
     beside = AddDummyEnemy({1, 0, 1});
     far = AddDummyEnemy({4, 0, 1});
     arena->Start();
-    player().RunFrames(3);
     for (const auto& figure : {shooter, ally, target, beside, far}) figure->Stun(60);
   }
 
@@ -60,7 +59,8 @@ TEST_F(ProjectileTest, AShotAtItsOwnMuzzleStaysANumberAndTimesOut) {
 }
 
 TEST_F(ProjectileTest, APoisonPoolPoisonsEachEnemyOnce) {
-  Fire(ProjectileType::Poison, target->Position()).InitialisePoisonPool(PoisonCloud::Prefab(), FXTypes::PoisonPoolSmall, 0.5f, 5, 1.6f);
+  Fire(ProjectileType::Poison, target->Position())
+      .InitialisePoisonPool(PoisonCloud::Prefab(), FXTypes::PoisonPoolSmall, 0.5f, 5, 1.6f);
   EXPECT_TRUE(arena->RunUntil([&] { return beside->IsPoisoned(); }, 2));
   player().Wait(1);
   EXPECT_FALSE(beside->IsPoisoned() || far->IsPoisoned());

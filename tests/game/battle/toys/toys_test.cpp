@@ -15,6 +15,8 @@ struct Scene {
   Animal &toy, &ally, &near, &other, &flyer;
   // What the nearest enemy lost in this frame, in multiples of the toy's damage.
   float blow = 0;
+  // Whether a whole blow came within half a second of the one before.
+  bool struckTwice = false;
   int shotsInFlight = 0;
 };
 
@@ -54,8 +56,7 @@ const Perk kPerks[] = {
     {Animals::Camel, "Perk_ArmyJet", AnyStunned},
     {Animals::Buffalo, "Perk_BeanieBeast", AnyStunned, Kill},
     {Animals::Giraffe, "Perk_BlockyKnight", [](auto& s) { return IsHurt(s.near) && IsHurt(s.other); }},
-    {Animals::Chicken, "Perk_ChessPiece",
-     [](auto& s) { return s.blow > 0 && s.near.maxHealth - s.near.health > 3.5f * s.toy.damage; }},
+    {Animals::Chicken, "Perk_ChessPiece", [](auto& s) { return s.struckTwice; }},
     {Animals::Goose, "Perk_ChipperChimp", AnyStunned},
     {Animals::Lion, "Perk_CombatBot", [](auto& s) { return s.blow > 2; }},
     {Animals::Wolf, "Perk_GreedyHippo", [](auto& s) { return s.near.statModifier->HasAttackDebuff() && s.blow > 0; }},
@@ -83,7 +84,7 @@ const Perk kPerks[] = {
      }},
     {Animals::Elephant, "Perk_RoboDog", AnyThrown, Pester},
     {Animals::Bear, "Perk_TanksaurusLaser", [](auto& s) { return s.shotsInFlight > 0; }},
-    {Animals::Squirrel, "Perk_ArmySquad", [](auto& s) { return s.shotsInFlight > 3; }},
+    {Animals::Squirrel, "Perk_ArmySquad", [](auto& s) { return s.struckTwice; }},
     {Animals::Gorilla, "Ranged_Tank", [](auto& s) { return AnyStunned(s) && IsHurt(s.near) && IsHurt(s.other); }},
     {Animals::Monkey, "Perk_CombatJoe", [](auto& s) { return s.toy.Dead() && s.blow > 0 && s.blow < 0.1f; },
      [](auto& s) {
@@ -91,10 +92,10 @@ const Perk kPerks[] = {
        s.toy.Die();
      }},
     {Animals::Panda, "Perk_LaserLizard", [](auto& s) { return s.shotsInFlight >= 3; }},
-    {Animals::Birds, "Perk_DinomiteExplode", [](auto& s) { return s.toy.Dead() && (IsHurt(s.near) || IsHurt(s.other)); }},
+    {Animals::Birds, "Perk_DinomiteExplode",
+     [](auto& s) { return s.toy.Dead() && (IsHurt(s.near) || IsHurt(s.other)); }},
     {Animals::Vulture, "Perk_Drones", IsHealed,
      [](auto& s) {
-       for (const auto& figure : s.toy.prefabContainer->GetAnimals()) figure->damage = figure == &s.toy;
        Wound(s);
        s.toy.TargetAnimal()->health = 0.5f;
      }},
@@ -106,9 +107,10 @@ using ToyTest = test::BattleTest;
 class EveryToyTest : public ToyTest, public testing::WithParamInterface<Perk> {
  protected:
   bool PerkTakesEffect(const Perk& perk) {
-    Scene scene{Dummy(arena->AddFriend({perk.kind, {0, 0, -2}, 3})), Dummy(arena->AddFriend({Animals::Chicken, {1.5f, 0, -4}})),
-                AddDummyEnemy({0, 0, 2}), AddDummyEnemy({0.8f, 0, 2.4f}), Dummy(arena->AddEnemy({Animals::Hawk, {0, 0, 9}}))};
-    scene.toy.damage = 10;
+    Scene scene{Dummy(arena->AddFriend({perk.kind, {0, 0, -2}, 3})),
+                Dummy(arena->AddFriend({Animals::Chicken, {1.5f, 0, -4}})), AddDummyEnemy({0, 0, 2}),
+                AddDummyEnemy({0.8f, 0, 2.4f}), Dummy(arena->AddEnemy({Animals::Hawk, {0, 0, 9}}))};
+    for (const auto& figure : scene.toy.prefabContainer->GetAnimals()) figure->damage = figure == &scene.toy ? 10 : 0;
     // So that whatever an enemy loses is the toy's doing.
     scene.ally.damage = 0;
     scene.flyer.health = scene.flyer.maxHealth = 5000;
@@ -124,15 +126,17 @@ class EveryToyTest : public ToyTest, public testing::WithParamInterface<Perk> {
     const double provokeAt = Time::Now() + 2;
     bool provoked = !perk.provoke;
     float lastHealth = scene.near.health;
+    double lastBlow = 0;
     return arena->RunUntil(
         [&] {
           if (!provoked && Time::Now() >= provokeAt) {
             provoked = true;
             perk.provoke(scene);
-            return false;
           }
           scene.blow = (std::exchange(lastHealth, scene.near.health) - scene.near.health) / scene.toy.damage;
-          scene.shotsInFlight = static_cast<int>(ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>().size());
+          if (scene.blow > 0.99f) scene.struckTwice = Time::Now() - std::exchange(lastBlow, Time::Now()) < 0.5;
+          scene.shotsInFlight =
+              static_cast<int>(ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>().size());
           return provoked && timesPlayed[std::string(perk.sound)] > 0 && perk.tookEffect(scene);
         },
         40);
@@ -143,7 +147,8 @@ class EveryToyTest : public ToyTest, public testing::WithParamInterface<Perk> {
     arena->AddEnemy({enemies.kind, {0, 0, 2.5f}, enemies.rank, enemies.boss});
     if (!enemies.boss) arena->AddEnemy({Animals::Hawk, {2, 0, 4}});
     arena->Start();
-    const bool ends = arena->RunToEnd(60) && arena->RunUntil([] { return !MasterManager::BattleManager().BattleInProgress(); }, 6);
+    const bool ends =
+        arena->RunToEnd(60) && arena->RunUntil([] { return !MasterManager::BattleManager().BattleInProgress(); }, 6);
     arena->Clear();
     return ends;
   }
