@@ -1,0 +1,63 @@
+// Chooses what a careless player does next.
+#include "monkey/whims.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/input.h"
+
+namespace monkey {
+namespace {
+
+using engine::Generator;
+using engine::Vec2i;
+
+template <class List>
+const auto& Pick(const List& list, Generator& random) {
+  return list[random.Range(0, static_cast<int>(list.size()))];
+}
+
+std::string Target(Vec2i point) { return fmt::format("{},{}", point.x, point.y); }
+
+std::string Anywhere(Generator& random) {
+  const Vec2i size = engine::Screen::Size();
+  const int x = random.Range(0, size.x);
+  return Target({x, random.Range(0, size.y)});
+}
+
+// By position, so that the tap comes at once instead of waiting for the buttons to unlock.
+std::string AnyButton(const playtest::View& view, Generator& random) {
+  return view.buttons.empty() ? Anywhere(random) : Target(Pick(view.buttons, random).at);
+}
+
+std::string AnyThing(const playtest::View& view, Generator& random) {
+  const int kind = random.Range(0, 4);
+  if (kind < 2 && !view.units.empty()) return Target(Pick(view.units, random).at);
+  return kind == 2 ? AnyButton(view, random) : Anywhere(random);
+}
+
+}  // namespace
+
+std::vector<std::string> NextWhim(const playtest::View& view, Generator& random) {
+  // Without this nearly every battle would be given up.
+  if (view.fighting && random.Range(0, 3) > 0) return {"wait 2"};
+
+  int roll = random.Range(0, 100);
+  const auto chance = [&roll](int percent) { return (roll -= percent) < 0; };
+  if (chance(48)) return {"tap " + AnyButton(view, random)};
+  if (chance(8)) return std::vector(2, "tap " + AnyButton(view, random));
+  if (chance(6)) return {"tap " + AnyThing(view, random)};
+  if (chance(18)) {
+    const std::string from = AnyThing(view, random);
+    return {fmt::format("drag {} {}", from, AnyThing(view, random))};
+  }
+  if (chance(6)) return {"back"};
+  if (chance(9)) return {fmt::format("wait {}", Pick(std::array{0.05, 0.2, 1.0, 3.0}, random))};
+  if (chance(1)) return {fmt::format("wheel {}", random.Range(-5, 6))};
+  if (chance(1)) return {"focus off", "focus on"};
+  const std::string jump =
+      fmt::format("clock {}", Pick(std::array{60, 3600, 30000, 90000, 700000, -60, -7200, -200000}, random));
+  if (chance(1)) return {"minimise", jump, "restore"};
+  return {jump};
+}
+
+}  // namespace monkey

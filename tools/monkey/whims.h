@@ -1,0 +1,15 @@
+// Chooses what a careless player does next.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "playtest/view.h"
+
+namespace monkey {
+
+// One action, as the playtest commands that carry it out.
+std::vector<std::string> NextWhim(const playtest::View& view, engine::Generator& random);
+
+}  // namespace monkey
