@@ -20,6 +20,11 @@ SavedValues Veteran(int levelIndex, SavedValues more) {
   return more;
 }
 
+SavedValues Undisturbed(int levelIndex, SavedValues more) {
+  more.emplace("NextVIPRewardTime", "2099-01-01 00:00:00");
+  return Veteran(levelIndex, std::move(more));
+}
+
 GameTest::GameTest() {
   options.launch.profile = profile.Path();
   options.log = [this](Log::Level level, std::string_view message) {

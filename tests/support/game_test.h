@@ -20,6 +20,8 @@ using SavedValues = std::map<std::string, std::variant<int, std::string>>;
 
 // A player at that level index who has seen every tutorial and one-time prompt, with `more` laid over that.
 SavedValues Veteran(int levelIndex, SavedValues more = {});
+// The same, having also claimed the daily gift, so that the main menu opens with no popup.
+SavedValues Undisturbed(int levelIndex, SavedValues more = {});
 
 // Any fault that the test did not expect fails it. A command that fails throws, which ends the test.
 class GameTest : public testing::Test {

@@ -1,0 +1,85 @@
+// The save tables, their codecs and the repair of a damaged save, in the running game.
+#include "game/core/save/save_manager.h"
+
+#include "game/battle/army/army_manager.h"
+#include "game/core/master_manager.h"
+#include "game/core/save/extended_player_prefs.h"
+#include "game/progression/missions/mission.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using SaveManagerTest = test::GameTest;
+
+SaveManager& Tables() { return MasterManager::SaveManager(); }
+
+TEST_F(SaveManagerTest, RepairsTheArmyAndFormationAndCompensatesForRealDamage) {
+  const struct {
+    const char *army, *formation, *repairedArmy, *repairedFormation;
+    bool compensated;
+  } cases[]{
+      {"2:0:2_2:4:1", "2:4:1:0,0:1,1-2:0:2:0,0:2,0", "2:0:2_2:4:1", "2:4:1:0,0:1,1-2:0:2:0,0:2,0", false},
+      {"2:0:2_2:0:5", "", "2:1:2_2:0:5", "", true},
+      {"2:0:0_2:1:12_2:-7:3_999:5:1", "", "2:0:1_2:1:10_2:2:3", "", true},
+      {"2:0_2:1:4_", "2:1:4:00:1,1", "2:1:4", "", false},
+      {"2:0:3", "2:0:12:0,0:1,1", "2:0:3", "2:0:3:0,0:1,1", false},
+      {"2:0:3", "2:0:3:0,0:1,1-2:0:2:0,0:2,1-2:9:4:0,0:3,1", "2:0:3_2:1:2_2:2:4", "2:0:3:0,0:1,1", true},
+      {"2:0:3", "2:-1:2:0,0:0,0-2:0:3:0,0:1,1", "2:0:3", "2:0:3:0,0:1,1", true},
+  };
+  for (const auto& save : cases) {
+    SCOPED_TRACE(fmt::format("{} / {}", save.army, save.formation));
+    Boot({{"ArmyInventory", save.army}, {"CurrentFormation", save.formation}});
+    EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), save.repairedArmy);
+    if (*save.repairedFormation) {
+      EXPECT_EQ(ExtendedPlayerPrefs::GetString("CurrentFormation"), save.repairedFormation);
+    }
+    EXPECT_EQ(MasterManager::RewardsManager().AwaitingErrorCompensation(), save.compensated);
+  }
+}
+
+TEST_F(SaveManagerTest, MissionsAndIdListsRoundTripAndDamagedMissionsReadAsNone) {
+  Boot();
+  const std::string text = "OpenChests:Easy:1:True-KillSpecificAnimals:Hard:3:False:Boar";
+  Tables().SetString(SavedStrings::DailyMissions, text);
+  const auto missions = Tables().LoadDailyMissions().value();
+  EXPECT_TRUE(missions.at(0).notified);
+  EXPECT_FALSE(missions.at(1).notified);
+  Tables().SaveDailyMissions(missions);
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("DailyMissions"), text);
+
+  for (const char* damaged : {"", "OpenChests:Easy:1", "OpenChests:7:1:False", "KillSpecificAnimals:Easy:0:False"}) {
+    Tables().SetString(SavedStrings::DailyMissions, damaged);
+    EXPECT_FALSE(Tables().LoadDailyMissions()) << damaged;
+  }
+
+  Tables().SetString(SavedStrings::UnlockQueue, "12--30");
+  Tables().SaveAnimalsArray(Tables().LoadAnimalsArray(SavedStrings::UnlockQueue), SavedStrings::UnlockQueue);
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("UnlockQueue"), "12-0-30");
+}
+
+TEST_F(SaveManagerTest, AnySaveCarriesTheValuesThatOnlyTheTablesHold) {
+  Boot();
+  Tables().SetInt(SavedInts::Food, 3, false);
+  ExtendedPlayerPrefs::Save();
+  KillAndRestart();
+  EXPECT_EQ(Tables().GetInt(SavedInts::Food), 3);
+}
+
+TEST_F(SaveManagerTest, NoValueStopsTheStart) {
+  using Value = test::SavedValues::mapped_type;
+  for (const Value& junk :
+       {Value("-:_,-1:\xc3\xa9"), Value("99999999999"), Value(""), Value(-2'000'000'000), Value(2'147'483'647)}) {
+    SCOPED_TRACE(testing::PrintToString(junk));
+    test::SavedValues values;
+    for (const auto name : EnumNames<SavedInts>()) values.emplace(name, junk);
+    for (const auto name : EnumNames<SavedStrings>()) values.emplace(name, junk);
+    Boot(values);
+    EXPECT_GT(MasterManager::ArmyManager().ArmySize(), 0);
+    Play("tap Splash/Start\nwait 2");
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,127 @@
+// Publishing an army, listing rivals and fighting them.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "game/core/master_manager.h"
+#include "game/online/pvp/pvp_manager.h"
+#include "game/screens/pvp/ui_pvp_main.h"
+#include "game/ui/ui_manager.h"
+#include "platform/desktop/backend/sqlite_server.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class PvpTest : public test::GameTest {
+ protected:
+  PvpTest() { options.launch.backend = shared.Path() / "shared.sqlite"; }
+
+  void OpenList(const test::SavedValues& more = {}) {
+    BootToMenu(test::Undisturbed(4, more));
+    Play("tap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5");
+  }
+  static const std::vector<PvpManager::Challenger>& Rivals() {
+    return MasterManager::PvpManager().CurrentChallengers();
+  }
+  static std::vector<int> EnemyRanks() {
+    std::vector<int> ranks;
+    for (const auto& unit : playtest::UnitsOnField()) {
+      if (!unit.player) ranks.push_back(unit.rank);
+    }
+    return ranks;
+  }
+  // Puts another player at the top of the list.
+  void AddPeer(const std::string& name, const std::string& army) const {
+    backend::SqliteServer server(options.launch.backend, {});
+    const backend::Caller peer{"", server.LoginWithCustomId({}, "peer").ticket, {}};
+    server.UpdateDisplayName(peer, name);
+    server.UpdatePlayerData(peer, "defendingArmy", army, backend::Permission::Public);
+    server.UpdateStatistic(peer, "rank", 2'000'000'000);
+  }
+
+  test::TempFolder shared;
+};
+
+TEST_F(PvpTest, BeatingABuiltInRivalLeavesTheCampaignAlone) {
+  OpenList({{"ArmyInventory", "2:0:8"}, {"CurrentFormation", "2:0:8:0,0:2,0"}});
+  ASSERT_EQ(Rivals().size(), 6u);
+  EXPECT_FALSE(Rivals().back()->builtIn);
+  Play("expect labels Built-in rival\ntap PvpMain/Player4\nuntil BattlefieldSetUp 5");
+  Play("tap BattlefieldSetUp/Start\nuntil EOR_Win\nexpect level 4");
+}
+
+TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
+  Boot();
+  float weaker = 0;
+  for (const auto& rival : backend::LoadBuiltInPlayers("backend/opponents.json")) {
+    const auto army = PvpArmyPacket::FromJson(rival.publicData.at("defendingArmy")).value();
+    EXPECT_TRUE(army.IsPlayable()) << rival.displayName;
+    EXPECT_EQ(army.ToJson(), rival.publicData.at("defendingArmy"));
+    const float rating = PvpManager::GetArmyRating(army.formation);
+    EXPECT_GT(rating, std::exchange(weaker, rating)) << rival.displayName;
+  }
+}
+
+TEST_F(PvpTest, AnotherProfileFightsThePublishedArmy) {
+  OpenList({{"ArmyInventory", "2:0:10_2:1:9"}, {"CurrentFormation", "2:0:10:0,0:2,0-2:1:9:0,0:1,1"}});
+  Play("tap PvpMain/Publish\nwait 0.5");
+  EXPECT_TRUE(Logged("Successfully updated rank"));
+  EXPECT_FALSE(Rivals().front()->builtIn);
+
+  std::filesystem::remove(profile.Path() / "device-id");
+  OpenList();
+  EXPECT_EQ(Rivals().size(), 7u);
+  Play("tap PvpMain/Player0\nuntil BattlefieldSetUp 5");
+  EXPECT_THAT(EnemyRanks(), testing::UnorderedElementsAre(10, 9));
+}
+
+TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
+  const PvpArmyPacket sound{{{2, 0, 1, {0, 0}, {1, 1}}}, {5, 3}};
+  const std::function<void(PvpArmyPacket&)> faults[]{
+      [](auto& army) { army.formation.clear(); },
+      [](auto& army) { army.formation[0].unitID = 999; },
+      [](auto& army) { army.formation[0].unitRank = 0; },
+      [](auto& army) { army.formation[0].unitRank = 11; },
+      [](auto& army) { army.formation[0].isBoss = true; },
+      [](auto& army) { army.formation[0].pivotTile.y = 3; },
+      [](auto& army) { army.formation[0].anchorTile.x = std::numeric_limits<int>::min(); },
+      [](auto& army) { army.formation.push_back(army.formation[0]); },
+      [](auto& army) { army.gridSize.x = 100'000; },
+      [](auto& army) { army.gridSize.y = -3; },
+  };
+  AddPeer("<b>[0]</b>\n" + std::string(5000, 'x'), R"({"formation": 3})");
+  OpenList();
+  EXPECT_TRUE(sound.IsPlayable());
+  for (const auto& fault : faults) {
+    PvpArmyPacket army = sound;
+    fault(army);
+    EXPECT_FALSE(army.IsPlayable()) << army.ToJson();
+  }
+  for (const std::string& text :
+       {std::string(), std::string("null"), std::string(30'000, '['), std::string(R"({"gridSize":{"x":1e99}})")}) {
+    EXPECT_FALSE(PvpArmyPacket::FromJson(text));
+  }
+  Play("expect labels <b>[0]</b> xxxxxxxxxxxxxx\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
+  Play("expect labels That player has no army to fight.");
+}
+
+TEST_F(PvpTest, LeavingWhileAnArmyLoadsSetsUpNoBattle) {
+  OpenList();
+  MasterManager::PvpManager().ChallengePlayer(0);
+  MasterManager::UIManager().pvpMain->Back();
+  Play("wait 2\nexpect panels MainMenu");
+  EXPECT_TRUE(EnemyRanks().empty());
+}
+
+TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
+  std::ofstream(options.launch.backend) << std::string(4096, 'x');
+  OpenList();
+  Play("expect labels The rivals file is damaged or cannot be opened.\ntap PvpMain/Publish\nwait 0.5");
+  EXPECT_TRUE(Logged("Failed to update rank"));
+  std::filesystem::remove(options.launch.backend);
+  Play("tap PvpMain/Retry\nwait 0.5\nexpect buttons PvpMain/Player0");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,83 @@
+// The preference file survives damage, failed writes and a second process.
+#include "platform/desktop/file_preferences.h"
+
+#include <fstream>
+
+#include "engine/base/files.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/profile_lock.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
+
+namespace platform {
+namespace {
+
+class FilePreferencesTest : public test::WorldTest {
+ protected:
+  FilePreferencesTest() {
+    FilePreferences first(folder);
+    first.SetInt("count", 7);
+    first.SetFloat("share", 2);
+    first.SetString("name", "Bobbin \"B\"");
+    first.Flush();
+  }
+  void Overwrite(std::string_view text) const { std::ofstream(folder / "preferences.json") << text; }
+
+  test::TempFolder temp;
+  std::filesystem::path folder = temp.Path();
+};
+
+TEST_F(FilePreferencesTest, KeepsEachTypeAcrossRuns) {
+  const FilePreferences again(folder);
+  EXPECT_EQ(*again.Find("count"), Preferences::Value(7));
+  EXPECT_EQ(*again.Find("share"), Preferences::Value(2.f));
+  EXPECT_EQ(again.GetString("name"), "Bobbin \"B\"");
+  EXPECT_EQ(again.GetInt("name", -1), -1);
+}
+
+TEST_F(FilePreferencesTest, SetsDamageAsideAndUsesTheLastGoodCopy) {
+  for (int number = 1; const char* damage : {R"({"count": 9, "na)", "", "[]", R"({"count": 3000000000})"}) {
+    SCOPED_TRACE(damage);
+    Overwrite(damage);
+    EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
+    EXPECT_EQ(engine::ReadFile(folder / fmt::format("preferences.damaged-{}.json", number++)), damage);
+  }
+}
+
+TEST_F(FilePreferencesTest, ADeletedFileIsAFreshStart) {
+  std::filesystem::remove(folder / "preferences.json");
+  EXPECT_FALSE(FilePreferences(folder).HasKey("count"));
+}
+
+TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
+  FilePreferences preferences(folder);
+  preferences.SetInt("count", 8);
+  std::filesystem::create_symlink("/dev/full", folder / "preferences.json.new");
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_TRUE(Logged("Cannot write"));
+  EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
+}
+
+TEST_F(FilePreferencesTest, AProfileServesOneGameAtATimeAndMustBeWritable) {
+  {
+    const ProfileLock first(folder);
+    EXPECT_THROW(ProfileLock{folder}, engine::FatalError);
+  }
+  EXPECT_NO_THROW(ProfileLock{folder});
+  EXPECT_THROW(ProfileLock{folder / "preferences.json" / "below"}, engine::FatalError);
+}
+
+TEST(DesktopDevice, HasALastingIdForEachProfileAndReadsLocaleNames) {
+  const test::TempFolder one, other;
+  EXPECT_EQ(DescribeDevice(one.Path()).uniqueId, DescribeDevice(one.Path()).uniqueId);
+  EXPECT_NE(DescribeDevice(one.Path()).uniqueId, DescribeDevice(other.Path()).uniqueId);
+
+  for (const auto& [name, expected] : {std::pair{"pt_BR.UTF-8", "pt/BR"}, {"de@euro", "de/"}, {"C.UTF-8", "en/"}}) {
+    Device device;
+    ApplyLocaleName(name, device);
+    EXPECT_EQ(device.language + "/" + device.country, expected);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,139 @@
+// The back end's rules, with two players sharing one file.
+#include "platform/desktop/backend/sqlite_server.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/base/files.h"
+#include "support/temp_folder.h"
+
+namespace platform::backend {
+namespace {
+
+using testing::ElementsAre;
+
+std::optional<ErrorCode> CodeOf(const std::function<void()>& request) {
+  try {
+    request();
+    return std::nullopt;
+  } catch (const Error& error) {
+    return error.code;
+  }
+}
+
+std::vector<int> Values(const Server::Entries& entries) {
+  std::vector<int> values;
+  for (const LeaderboardEntry& entry : entries) values.push_back(entry.statValue);
+  return values;
+}
+
+class SqliteServerTest : public testing::Test {
+ protected:
+  struct Player {
+    Player(const std::filesystem::path& file, const std::string& id)
+        : server(file, {}), session(server.LoginWithCustomId({}, id)), caller{"title", session.ticket, {}} {}
+
+    SqliteServer server;
+    Session session;
+    Caller caller;
+  };
+  void Administer(const char* sql) {
+    Database database(file);
+    database.Write([&] { return database.Query(sql); });
+  }
+
+  test::TempFolder folder;
+  std::filesystem::path file = folder.Path() / "backend.sqlite";
+  Player ann{file, "ann's device"}, bob{file, "bob's device"};
+};
+
+TEST_F(SqliteServerTest, ALoginFindsItsAccountAgainAndIsNeededForEverything) {
+  const Session again = bob.server.LoginWithCustomId({}, "ann's device");
+  EXPECT_TRUE(ann.session.newlyCreated);
+  EXPECT_FALSE(again.newlyCreated);
+  EXPECT_EQ(again.playerId, ann.session.playerId);
+  EXPECT_NE(bob.session.playerId, ann.session.playerId);
+  EXPECT_EQ(CodeOf([&] { ann.server.GetInventory({"title", ann.session.playerId, {}}); }), ErrorCode::NotAuthenticated);
+}
+
+TEST_F(SqliteServerTest, OthersSeeOnlyWhatIsPublic) {
+  const std::string hostile = "'); DROP TABLE players; --";
+  ann.server.UpdatePlayerData(ann.caller, "open", hostile, Permission::Public);
+  ann.server.UpdatePlayerData(ann.caller, "shut", "diary", Permission::Private);
+  ann.server.AddUsernamePassword(ann.caller, "ann", "ann@example.org", "correct horse");
+
+  const PlayerData seen = bob.server.GetPlayerData(bob.caller, {"open", "shut", "absent"}, ann.session.playerId);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen.at("open").value, hostile);
+  EXPECT_EQ(ann.server.GetPlayerData(ann.caller, {"open", "shut"}, "").size(), 2u);
+  EXPECT_EQ(bob.server.GetAccountInfo(bob.caller, ann.session.playerId).email, "");
+  EXPECT_EQ(CodeOf([&] { bob.server.GetObjects(bob.caller, ann.session.entity); }), ErrorCode::NotAuthorised);
+  EXPECT_EQ(CodeOf([&] {
+              bob.server.SetObject(bob.caller, {"title", kTitleEntity}, "a", "{}");
+            }),
+            ErrorCode::NotAuthorised);
+}
+
+TEST_F(SqliteServerTest, PasswordsAreCheckedAndNeverStored) {
+  ann.server.AddUsernamePassword(ann.caller, "ann", "ann@example.org", "correct horse");
+  EXPECT_EQ(bob.server.LoginWithEmail({}, "ANN@example.org", "correct horse").playerId, ann.session.playerId);
+  EXPECT_EQ(CodeOf([&] { bob.server.LoginWithEmail({}, "ann@example.org", "wrong"); }),
+            ErrorCode::InvalidEmailOrPassword);
+  EXPECT_EQ(CodeOf([&] { bob.server.RegisterUser({}, "ann@example.org", "another"); }),
+            ErrorCode::EmailAddressNotAvailable);
+  const std::string bytes = engine::ReadFile(file).value() + engine::ReadFile(file.string() + "-wal").value_or("");
+  EXPECT_THAT(bytes, testing::HasSubstr("ann@example.org"));
+  EXPECT_EQ(bytes.find("correct horse"), std::string::npos);
+  EXPECT_EQ(bytes.find("ann's device"), std::string::npos);
+}
+
+TEST_F(SqliteServerTest, TheBoardCentresOnThePlayerWhoComesLastWithoutAScore) {
+  for (int score = 10; score <= 60; score += 10) {
+    Player rival(file, std::to_string(score));
+    rival.server.UpdateStatistic(rival.caller, "rank", score);
+  }
+  const auto around = [&] {
+    return ann.server.GetLeaderboardAroundPlayer(ann.caller, "rank", 3, ann.session.playerId);
+  };
+  EXPECT_THAT(Values(around()), ElementsAre(20, 10, 0));
+  EXPECT_EQ(around().back().position, 7);
+  ann.server.UpdateStatistic(ann.caller, "rank", 35);
+  EXPECT_THAT(Values(around()), ElementsAre(40, 35, 30));
+  ann.server.UpdateStatistic(ann.caller, "rank", 99);
+  EXPECT_THAT(Values(around()), ElementsAre(99, 60, 50));
+  EXPECT_THAT(Values(bob.server.GetLeaderboard(bob.caller, "rank", 0, 2)), ElementsAre(99, 60));
+  EXPECT_THAT(Values(ann.server.GetFriendLeaderboard(ann.caller, "rank", 9)), ElementsAre(99));
+}
+
+TEST_F(SqliteServerTest, PurchasesNeedThePriceAndTheFundsAndCouponsWorkOnce) {
+  Administer("INSERT INTO prices VALUES ('hat', 'GC', 30)");
+  Administer("INSERT INTO balances SELECT id, 'GC', 50 FROM players");
+  Administer("INSERT INTO coupons VALUES ('1', 'GIFT', 'bow')");
+  EXPECT_EQ(CodeOf([&] { ann.server.PurchaseItem(ann.caller, "hat", "GC", 1); }), ErrorCode::WrongPrice);
+  ann.server.PurchaseItem(ann.caller, "hat", "GC", 30);
+  EXPECT_EQ(CodeOf([&] { ann.server.PurchaseItem(ann.caller, "hat", "GC", 30); }), ErrorCode::InsufficientFunds);
+  ann.server.RedeemCoupon(ann.caller, "1", "GIFT");
+  EXPECT_EQ(CodeOf([&] { bob.server.RedeemCoupon(bob.caller, "1", "GIFT"); }), ErrorCode::NotFound);
+
+  const Inventory inventory = ann.server.GetInventory(ann.caller);
+  EXPECT_EQ(inventory.items.size(), 2u);
+  EXPECT_EQ(inventory.balances.at("GC"), 20);
+}
+
+TEST_F(SqliteServerTest, ALockedOrDamagedFileFailsAndIsTriedAgain) {
+  const auto write = [&] { ann.server.UpdateStatistic(ann.caller, "rank", 1); };
+  EXPECT_EQ(Database(file).Write([&] { return CodeOf(write); }), ErrorCode::ServiceBusy);
+  EXPECT_EQ(CodeOf(write), std::nullopt);
+
+  const auto other = folder.Path() / "other.sqlite";
+  std::ofstream(other) << std::string(4096, 'x');
+  SqliteServer server(other, {});
+  const auto login = [&] { server.LoginWithCustomId({}, "id"); };
+  EXPECT_EQ(CodeOf(login), ErrorCode::ServiceUnavailable);
+  std::filesystem::remove(other);
+  EXPECT_EQ(CodeOf(login), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform::backend
