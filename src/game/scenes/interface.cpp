@@ -79,8 +79,8 @@ void BuildPanels(SceneObject& panels) {
   BuildIdleRewardsPanel(panels);
 
   BuildSpinWheelPanel(panels);
-  BuildLuckyBoostPanel(panels);
   BuildNewCardPanel(panels);
+  BuildLuckyBoostPanel(panels);
 
   // The purse.
   BuildCurrencyPanel(panels);

@@ -2,11 +2,11 @@
 #include "engine/animation/animator.h"
 #include "engine/base/assets.h"
 #include "game/progression/rewards/reward_settings.h"
+#include "game/screens/cards/ui_new_card.h"
 #include "game/screens/collection/unit_card_widgets.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/widgets/rewarded_ad_handler.h"
-#include "game/screens/cards/ui_new_card.h"
-#include "game/ui/kit/kit.h"
 
 namespace game {
 using namespace kit;
@@ -48,9 +48,12 @@ Widget BuyAnotherButton(UI_NewCard& screen) {
       ButtonFace(theme::kMuted).Into(screen.cardButtonInactive),
       Offer(LocIDs::Open_Another, Amount("coin", Value().Into(screen.cardCost), 52))
           .Fill({24, 10, 24, 26})
-          .Then([&screen](SceneObject& offer) { screen.cardButtonAnim = AddSwitchAnimator(offer, "Inactive", GreyOut); }),
+          .Then(
+              [&screen](SceneObject& offer) { screen.cardButtonAnim = AddSwitchAnimator(offer, "Inactive", GreyOut); }),
   });
-  return Pressable("BuyAnother", faces, Bind(screen, &UI_NewCard::BuyAnother)).Height(170).Into(screen.buyAnotherButton);
+  return Pressable("BuyAnother", faces, Bind(screen, &UI_NewCard::BuyAnother))
+      .Height(170)
+      .Into(screen.buyAnotherButton);
 }
 
 Widget RerollButtons(UI_NewCard& screen) {
@@ -72,16 +75,18 @@ Widget LuckyMeter(UI_NewCard& screen) {
   const Widget percent = Label(LocIDs::LuckyFind_Percentile, Type::Small).Into(screen.progressText).Then([&](auto&) {
     screen.progressText->SetSubstituteStrings({0}, false);
   });
-  const Widget button = Disc(theme::kGo, 130, {Icon("clover", 92).At(anchor::kCentre, {0, 6})})
+  const Widget button = Disc(theme::kPaper, 130, {Icon("clover", 92).At(anchor::kCentre, {0, 6})})
                             .With({Bar(theme::kCoin, 22).Across(0, 22, -6, 14).Into(screen.buttonSlider)});
-  return Row({Column({Label(LocIDs::LuckyFind_Name).Height(56), Bar(theme::kGo, 56, {percent}).Into(screen.progressSlider)})
+  return Row({Column({Label(LocIDs::LuckyFind_Name).Height(56),
+                      Bar(theme::kGo, 56, {percent}).Into(screen.progressSlider)})
                   .Gap(6)
                   .Width(520),
               Pressable("LuckyBoost", button, [] { PanelManager::EnablePanel(PanelID::LuckyBoost); })
                   .Into(screen.luckyFindButton)})
       .Then([&screen](SceneObject& meter) {
-        screen.progressAnimator = AddSwitchAnimator(
-            meter, "Inactive", [](SceneObject& object, float inactive) { object.SetLocalScale(1.08f - 0.08f * inactive); });
+        screen.progressAnimator = AddSwitchAnimator(meter, "Inactive", [](SceneObject& object, float inactive) {
+          object.SetLocalScale(1.08f - 0.08f * inactive);
+        });
       });
 }
 
@@ -92,16 +97,17 @@ void BuildNewCardPanel(SceneObject& parent) {
   auto& screen = panel.Owner().Add<UI_NewCard>();
   const Action close = Bind(screen, &UI_NewCard::ClosePanel);
   panel.OnAndroidBackButton.Subscribe(close);
-  Mount(panel, {
-                   Dimmer(0.88f),
-                   PrizeLight(1400).At(anchor::kCentre, {0, 110}),
-                   FlippingCard(screen).At(anchor::kCentre, {0, 110}),
-                   LuckyMeter(screen).Across(1, 140, -theme::kTopBar - 90).Enter(Entrance::FromTop),
-                   RerollButtons(screen).Across(0, 156, 370).Enter(Entrance::FromBottom),
-                   Row({BuyAnotherButton(screen).Width(460), PrimaryButton("Close", LocIDs::Confirm_Ok, close).Width(460)})
-                       .Across(0, 170, 150)
-                       .Enter(Entrance::FromBottom),
-               });
+  Mount(panel,
+        {
+            Dimmer(0.93f),
+            PrizeLight(1400).At(anchor::kCentre, {0, 110}),
+            FlippingCard(screen).At(anchor::kCentre, {0, 110}),
+            LuckyMeter(screen).Across(1, 140, -theme::kTopBar - 90).Enter(Entrance::FromTop),
+            RerollButtons(screen).Across(0, 156, 370).Enter(Entrance::FromBottom),
+            Row({BuyAnotherButton(screen).Width(460), PrimaryButton("Close", LocIDs::Confirm_Ok, close).Width(460)})
+                .Across(0, 170, 150)
+                .Enter(Entrance::FromBottom),
+        });
 }
 
 }  // namespace game

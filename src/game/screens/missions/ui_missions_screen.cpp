@@ -1,6 +1,7 @@
 // The missions tab: today's rows, the ticket bar with its rewards, and the countdown to the next set.
 #include "game/screens/missions/ui_missions_screen.h"
 
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "game/core/global.h"
@@ -68,6 +69,7 @@ void UI_MissionsScreen::Fill() {
   }
   Notifier::UpdateNotifiers();
   SortTiles();
+  scrollRectTransform->GetInParents<ScrollView>()->SetVerticalNormalisedPosition(1);
 }
 
 void UI_MissionsScreen::SortTiles() {
