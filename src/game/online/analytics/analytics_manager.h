@@ -101,6 +101,8 @@ class AnalyticsManager : public Component {
   static float GetPlayTimeHours() { return GetPlayTimeMinutes() / 60; }
   static float GetPlayTimeDays() { return GetPlayTimeHours() / 24; }
 
+  static Routine WaitForTask(const WaitCondition& task) { co_await task; }
+
   void OnCreate() override;
   void Start() override { InitialiseRoutine(); }
 

@@ -11,8 +11,9 @@ namespace {
 using namespace kit;
 
 Widget Toy(const AnimalUnit& toy, int rank, float size) {
-  return Portrait().Size(size, size).Then(
-      [&toy, rank](SceneObject& object) { object.Get<Image>()->texture = UnitPortrait(toy, rank); });
+  return Portrait().Size(size, size).Then([&toy, rank](SceneObject& object) {
+    object.Get<Image>()->texture = UnitPortrait(toy, rank);
+  });
 }
 
 Widget AdMark(float height) {
@@ -69,7 +70,8 @@ void BuildRewardedAdSheet(Sheet& sheet) { BuildAd(sheet, true); }
 
 void BuildAdBanner(SceneObject& object) {
   const AnimalUnit& toy = HouseAd::NextToy();
-  Row({AdMark(52), Toy(toy, 3, 110), Label(toy.animalName).Tint(theme::kCoin), Label(LocIDs::Ad_Tagline, Type::Small).Grow()})
+  Row({AdMark(52), Toy(toy, 3, 110), Label(toy.animalName).Tint(theme::kCoin),
+       Label(LocIDs::Ad_Tagline, Type::Small).Grow()})
       .On(Plate(Colour::Hex(0x000000), 4))
       .Pad({24, 0, 24, 0})
       .Across(0, 120)

@@ -12,31 +12,40 @@ Widget Closer(Sheet& sheet) {
   return Corner(CloseButton(sheet.Answering("Close")));
 }
 
+constexpr float kLineHeight = 96;
+
+// As tall as its lines, up to a height beyond which it scrolls.
 Widget Table(Widgets lines) {
-  return Well(theme::kSand, {ScrollList(Column(std::move(lines)).Gap(10).Pad(16)).Fill(Edges::All(8))});
+  const float height = std::min(38 + (kLineHeight + 10) * static_cast<float>(lines.size()), 1100.f);
+  return Well(theme::kSand, {ScrollList(Column(std::move(lines)).Gap(10).Pad(16)).Fill(Edges::All(8))}).Height(height);
 }
 
-Widget Line(Widgets cells) { return Row(std::move(cells)).On(Plate(theme::kPaper, 26)).Pad({20, 0, 32, 0}).Height(96); }
+Widget Line(Widgets cells) {
+  return Row(std::move(cells)).On(Plate(theme::kPaper, 26)).Pad({20, 0, 32, 0}).Height(kLineHeight);
+}
 
 Widget Place(const std::string& place) {
   constexpr std::array kMedals{theme::kCoin, theme::kMuted, theme::kLegendary};
   const auto index = static_cast<std::size_t>(ParseInt(place).value_or(0) - 1);
-  return Disc(index < kMedals.size() ? kMedals[index] : theme::kSky, 76, {Value(place, Type::Small).Fill({6, 0, 6, 6})});
+  return Disc(index < kMedals.size() ? kMedals[index] : theme::kSky, 76,
+              {Value(place, Type::Small).Fill({6, 0, 6, 6})});
 }
 
 }  // namespace
 
 void BuildConsentSheet(Sheet& sheet) {
-  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Consent_Title, Type::Heading),
-                                 {
-                                     Icon("shield", 200).Loop(Idle::Bob),
-                                     Label(LocIDs::Consent_Body, Type::Body),
-                                     Label(LocIDs::Consent_Note, Type::Caption),
-                                     Row({
-                                         TextButton("Refuse", LocIDs::Confirm_NoThanks, sheet.Answering("Refuse")).Grow(),
-                                         TextButton("Accept", LocIDs::Consent_Accept, sheet.Answering("Accept"), theme::kGo).Grow(),
-                                     }),
-                                 })});
+  Mount(sheet,
+        {Dimmer(),
+         Dialog(Label(LocIDs::Consent_Title, Type::Heading),
+                {
+                    Icon("shield", 200).Loop(Idle::Bob),
+                    Label(LocIDs::Consent_Body, Type::Body),
+                    Label(LocIDs::Consent_Note, Type::Caption),
+                    Row({
+                        TextButton("Refuse", LocIDs::Confirm_NoThanks, sheet.Answering("Refuse")).Grow(),
+                        TextButton("Accept", LocIDs::Consent_Accept, sheet.Answering("Accept"), theme::kGo).Grow(),
+                    }),
+                })});
 }
 
 void BuildShareSheet(Sheet& sheet) {
@@ -52,8 +61,8 @@ void BuildLeaderboardSheet(Sheet& sheet) {
     lines.push_back(Line({Place(row.at(0)), Value(row.at(1), Type::Body).Align(anchor::kLeft).Grow(),
                           Amount("trophy", Value(row.at(2), Type::Lead))}));
   }
-  const Widget content = lines.empty() ? EmptyState("trophy", LocIDs::Sheet_Leaderboard_Empty, Type::Body)
-                                       : Table(std::move(lines)).Height(900);
+  const Widget content =
+      lines.empty() ? EmptyState("trophy", LocIDs::Sheet_Leaderboard_Empty, Type::Body) : Table(std::move(lines));
   Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Leaderboard_Title, Type::Heading), {content, Closer(sheet)})});
 }
 
@@ -62,7 +71,7 @@ void BuildAdDebuggerSheet(Sheet& sheet) {
   for (const auto& row : sheet.Request().rows) {
     lines.push_back(Line({Value(row.at(0), Type::Body).Align(anchor::kLeft).Grow(), Value(row.at(1), Type::Lead)}));
   }
-  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Ad_Label, Type::Heading), {Table(std::move(lines)).Height(470), Closer(sheet)})});
+  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Ad_Label, Type::Heading), {Table(std::move(lines)), Closer(sheet)})});
 }
 
 }  // namespace game

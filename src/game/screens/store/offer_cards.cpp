@@ -5,8 +5,8 @@
 #include "game/screens/store/ui_featured_animal.h"
 #include "game/screens/store/ui_paid_offers.h"
 #include "game/screens/store/ui_wallet_offers.h"
-#include "game/ui/kit/kit.h"
 #include "game/ui/global_icons.h"
+#include "game/ui/kit/kit.h"
 
 namespace game {
 namespace {
@@ -20,29 +20,30 @@ constexpr Edges kCardPadding{20, 20, 20, 34};
 
 // The price button, with the sale's tag on its corner.
 Widget BuyButton(UI_StoreOffer& offer, std::string name, Widget price, Action buy) {
-  const Widget tag = Card(theme::kDanger, {Value({}, Type::Small).Fill({8, 0, 8, 8}).Into(offer.remoteSaleButtonText)}, 0.5f)
-                         .Size(130, 62)
-                         .Tilt(8)
-                         .At(anchor::kTopLeft, {-16, 34})
-                         .Untouchable()
-                         .Into(offer.remoteSaleButtonTag)
-                         .Hidden();
+  const Widget tag =
+      Card(theme::kDanger, {Value({}, Type::Small).Fill({8, 0, 8, 8}).Into(offer.remoteSaleButtonText)}, 0.5f)
+          .Size(130, 62)
+          .Tilt(8)
+          .At(anchor::kBottomLeft, {-18, -24})
+          .Untouchable()
+          .Into(offer.remoteSaleButtonTag)
+          .Hidden();
   return PushButton(std::move(name), std::move(price), std::move(buy)).Height(theme::kTouchSize).With({tag});
 }
 
-// The sale's banner across the card's top edge, and its star below the right corner.
+// The sale's banner across the card's top edge, and its star below the left corner.
 Widgets SaleMarks(UI_StoreOffer& offer) {
   return {
       Card(theme::kDanger, {Label(Type::Small).Fill({12, 0, 12, 8}).Into(offer.remoteSaleText)}, 0.5f)
           .Size(230, 60)
-          .At(anchor::kTop, {0, 26})
+          .At(anchor::kTop, {0, 34})
           .Into(offer.remoteSaleObject)
           .Hidden(),
       Picture("store/burst")
           .With({Label(Type::Small).FontSize(30).Wrap().Fill(Edges::All(22)).Into(offer.remoteSaleStarText)})
           .Size(150, 150)
-          .Tilt(-10)
-          .At(anchor::kTopRight, {14, -74})
+          .Tilt(10)
+          .At(anchor::kTopLeft, {-14, -74})
           .Into(offer.remoteSaleStarObject)
           .Hidden(),
   };
@@ -75,6 +76,14 @@ Widget RarityCount(AnimalRarity rarity, Ref<Text>& amount) {
       .Height(52);
 }
 
+Widget RarityStage(AnimalRarity rarity) {
+  return Well(kRarityColours[rarity],
+              {Rays(theme::kWhite.WithAlpha(0.7f), 400).At(anchor::kCentre, {0, 16}),
+               Plate(theme::kShade, 24, {Label(kRarityNames[rarity], Type::Small).FontSize(30).Fill({12, 0, 12, 4})})
+                   .Size(230, 48)
+                   .At(anchor::kBottom, {0, 10})});
+}
+
 Widget BundleItem(std::string sprite, Widget label) {
   return Column({Picture(std::move(sprite)).Height(120), label.Height(48)})
       .On(Plate(theme::kInk.WithAlpha(0.3f), 26))
@@ -88,9 +97,10 @@ Widget BundleItem(std::string sprite, Widget label) {
 Template GemPackCard() {
   return {"GemPack", [](SceneObject& object) {
             auto& pack = object.Add<UI_GemPack>();
-            OfferCard(pack, theme::kGem,
-                      {Value({}, Type::Heading).Height(70).Into(pack.gemAmount), Showcase(Portrait().Into(pack.gemImage)),
-                       BuyButton(pack, "Buy", Value().Into(pack.costTexts), Bind(pack, &UI_GemPack::Buy))})
+            OfferCard(
+                pack, theme::kNavy,
+                {Value({}, Type::Heading).Height(70).Into(pack.gemAmount), Showcase(Portrait().Into(pack.gemImage)),
+                 BuyButton(pack, "Buy", Value().Into(pack.costTexts), Bind(pack, &UI_GemPack::Buy))})
                 .BuildOn(object);
           }};
 }
@@ -98,9 +108,10 @@ Template GemPackCard() {
 Template CoinPackCard() {
   return {"CoinPack", [](SceneObject& object) {
             auto& pack = object.Add<UI_CoinPack>();
-            OfferCard(pack, theme::kSky,
-                      {Value({}, Type::Heading).Height(70).Into(pack.coinAmount), Showcase(Portrait().Into(pack.coinImage)),
-                       BuyButton(pack, "Buy", Amount("gem", Value().Into(pack.gemCosts), 52), Bind(pack, &UI_CoinPack::Buy))})
+            OfferCard(
+                pack, theme::kSky,
+                {Value({}, Type::Heading).Height(70).Into(pack.coinAmount), Showcase(Portrait().Into(pack.coinImage)),
+                 BuyButton(pack, "Buy", Amount("gem", Value().Into(pack.gemCosts), 52), Bind(pack, &UI_CoinPack::Buy))})
                 .BuildOn(object);
           }};
 }
@@ -108,17 +119,18 @@ Template CoinPackCard() {
 Template ChestCard() {
   return {"Chest", [](SceneObject& object) {
             auto& chest = object.Add<UI_StoreChest>();
-            OfferCard(chest, theme::kPaper,
-                      {
-                          Label(Type::Lead).FontSize(40).Height(60).Into(chest.chestName),
-                          Box({Rays(theme::kCoin, 270).At(anchor::kCentre), Portrait().Into(chest.chestImage)}).Grow(),
-                          Label(LocIDs::Store_LevelAnimalsReplacement, Type::Caption).Height(46).Into(chest.levelString),
-                          Column({RarityCount(AnimalRarity::Normal, chest.normalAmount),
-                                  RarityCount(AnimalRarity::Epic, chest.epicAmount),
-                                  RarityCount(AnimalRarity::Legendary, chest.legendaryAmount)})
-                              .Gap(6),
-                          BuyButton(chest, "Buy", Value().Into(chest.costText), Bind(chest, &UI_StoreChest::Buy)),
-                      })
+            OfferCard(
+                chest, theme::kPaper,
+                {
+                    Label(Type::Lead).FontSize(40).Height(60).Into(chest.chestName),
+                    Box({Rays(theme::kCoin, 270).At(anchor::kCentre), Portrait().Into(chest.chestImage)}).Grow(),
+                    Label(LocIDs::Store_LevelAnimalsReplacement, Type::Caption).Height(46).Into(chest.levelString),
+                    Column({RarityCount(AnimalRarity::Normal, chest.normalAmount),
+                            RarityCount(AnimalRarity::Epic, chest.epicAmount),
+                            RarityCount(AnimalRarity::Legendary, chest.legendaryAmount)})
+                        .Gap(6),
+                    BuyButton(chest, "Buy", Value().Into(chest.costText), Bind(chest, &UI_StoreChest::Buy)),
+                })
                 .BuildOn(object);
           }};
 }
@@ -129,11 +141,10 @@ Widget DealCard(Ref<UI_FeaturedAnimal>& field, bool isNew) {
     deal.isNew = isNew;
     Widgets stage;
     for (const AnimalRarity rarity : EnumValues<AnimalRarity>()) {
-      stage.push_back(Well(kRarityColours[rarity], {Rays(theme::kWhite.WithAlpha(0.55f), 300).At(anchor::kCentre),
-                                                    Label(kRarityNames[rarity], Type::Small).Align(anchor::kLeft).Across(1, 50, -10, 20)})
-                          .Into(deal.backgrounds[rarity]));
+      stage.push_back(RarityStage(rarity).Into(deal.backgrounds[rarity]));
     }
-    stage.push_back(Box({Portrait().Loop(Idle::Bob).Into(deal.animalImages)}).Fill({8, 20, 8, 4}).Into(deal.portraitParent));
+    stage.push_back(
+        Box({Portrait().Loop(Idle::Bob).Into(deal.animalImages)}).Fill({8, 14, 8, 58}).Into(deal.portraitParent));
     return OfferCard(
         deal, theme::kPaper,
         {
@@ -141,7 +152,8 @@ Widget DealCard(Ref<UI_FeaturedAnimal>& field, bool isNew) {
             Box(std::move(stage)).Grow(),
             Label(Type::Lead).FontSize(44).Height(56).Into(deal.animalName),
             Label(Type::Caption).FontSize(30).Height(80).Into(deal.animalDescription),
-            Amount("timer", Label(LocIDs::Generic_Replacement, Type::Caption).Width(170).Into(deal.refreshTime), 44).Height(48),
+            Amount("timer", Label(LocIDs::Generic_Replacement, Type::Caption).Width(150).Into(deal.refreshTime), 44)
+                .Height(48),
             BuyButton(deal, name, Amount("gem", Label(LocIDs::Generic_Replacement).Into(deal.priceText), 52),
                       Bind(deal, &UI_FeaturedAnimal::Buy)),
         });
@@ -152,14 +164,16 @@ Widget CardPackCard(Ref<UI_CardPack>& field, CardPackTypes type) {
   const bool super = type == CardPackTypes::Super;
   const std::string name = super ? "SuperCardPack" : "CardPack";
   return WithOffer(name, field, [=](UI_CardPack& pack) {
-    const Widget count = Amount("card", Value().Into(pack.cardsAmount), 56).FitWidth().Height(64).At(anchor::kBottomRight, {-6, 0});
-    return OfferCard(pack, super ? theme::kEpic : theme::kSky,
-                     {
-                         Label(super ? LocIDs::Store_SuperCardPack : LocIDs::Store_NormalCardPack).Height(64),
-                         Showcase(Picture(Global::globalIcons().cardPackIcons[type]).Loop(Idle::Bob)).With({count}),
-                         BuyButton(pack, name, Amount("gem", Value().Into(pack.currencyCost), 52).Into(pack.currencyIcon),
-                                   Bind(pack, &UI_CardPack::Buy)),
-                     });
+    const Widget count =
+        Amount("card", Value().Into(pack.cardsAmount), 56).FitWidth().Height(64).At(anchor::kBottomRight, {-6, 0});
+    return OfferCard(
+        pack, super ? theme::kEpic : theme::kSky,
+        {
+            Label(super ? LocIDs::Store_SuperCardPack : LocIDs::Store_NormalCardPack).Height(64),
+            Showcase(Picture(Global::globalIcons().cardPackIcons[type]).Loop(Idle::Bob)).With({count}),
+            BuyButton(pack, name, Amount("gem", Value().Into(pack.currencyCost), 52).Into(pack.currencyIcon),
+                      Bind(pack, &UI_CardPack::Buy)),
+        });
   });
 }
 
@@ -168,7 +182,7 @@ Widget BundleCard(Ref<UI_PremiumPack>& field, PremiumPackTypes type) {
   const std::string name = starter ? "StarterPack" : "PremiumPack";
   return WithOffer(name, field, [=](UI_PremiumPack& pack) {
     const auto& packIcons = Global::globalIcons().cardPackIcons;
-    const Widget prize = Box({Rays(theme::kWhite.WithAlpha(0.6f), 330).At(anchor::kCentre),
+    const Widget prize = Box({Rays(theme::kWhite.WithAlpha(0.8f), 380).At(anchor::kCentre),
                               Icon(starter ? "gift" : "toybox", 250).At(anchor::kCentre).Loop(Idle::Wiggle)})
                              .Width(290);
     const Widget details = Column({
@@ -181,7 +195,8 @@ Widget BundleCard(Ref<UI_PremiumPack>& field, PremiumPackTypes type) {
             })
             .Gap(10),
         Row({Label(starter ? LocIDs::Store_FirstPurchase : LocIDs::Pack_Value_Best, Type::Small).Wrap().Grow(),
-             BuyButton(pack, name, Value().FontSize(50).Into(pack.costString), Bind(pack, &UI_PremiumPack::Buy)).Width(320)}),
+             BuyButton(pack, name, Value().FontSize(50).Into(pack.costString), Bind(pack, &UI_PremiumPack::Buy))
+                 .Width(320)}),
     });
     return OfferCard(pack, starter ? theme::kLegendary : theme::kEpic,
                      {Row({prize, Widget(details).Gap(14).Grow()}).Gap(12).Pad({4, 0, 8, 4}).Grow()});

@@ -4,9 +4,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "game/core/global.h"
-#include "game/ui/global_icons.h"
 #include "game/core/save/extended_player_prefs.h"
 #include "game/online/remote/remote_settings_manager.h"
+#include "game/ui/global_icons.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/panels/panel_manager.h"
 

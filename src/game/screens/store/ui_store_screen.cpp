@@ -43,7 +43,8 @@ bool NoAdsOfferApplies() {
     return hide("interstitials not being disabled on purchase");
   }
   bool applies = true;
-  if (MasterManager::LevelManager().CurrentCampaignLevelIndex() < RemoteSettingsManager::GetInt("InterstitialAdsLevelUnlock")) {
+  if (MasterManager::LevelManager().CurrentCampaignLevelIndex() <
+      RemoteSettingsManager::GetInt("InterstitialAdsLevelUnlock")) {
     applies = hide("to campaign level not being high enough");
   }
   if (Global::HasPurchasedAnything()) applies = hide("player buying something");

@@ -15,9 +15,13 @@ namespace {
 using namespace kit;
 
 constexpr float kThirdWidth = 320;
-constexpr float kBundleHeight = 480;
+constexpr float kBundleHeight = 470;
+constexpr float kAwningHeight = 190;
 
 Widget Shelf(LocIDs title, Colour colour) { return Ribbon(Label(title, Type::Heading), colour).Width(720); }
+
+// It hides the shelves that scroll up behind the currency bar.
+Widget Awning() { return CoverPicture("store/awning").Across(1, kAwningHeight).Solid().Enter(Entrance::FromTop); }
 
 Widget NoAdsBanner() {
   return Row({Icon("ad", 90), Label(LocIDs::Store_NoAds).Grow()})
@@ -81,7 +85,7 @@ void BuildStorePanel(SceneObject& parent) {
       BundleCard(screen.fpp, PremiumPackTypes::FPP).Height(kBundleHeight),
       FreeCoins(screen).Into(screen.freeCoinsObject),
       Shelf(LocIDs::Store_Title_Deals, theme::kDanger),
-      Row({DealCard(screen.dailyAnimal, false).Grow(), DealCard(screen.newAnimal, true).Grow()}).Height(780),
+      Row({DealCard(screen.dailyAnimal, false).Grow(), DealCard(screen.newAnimal, true).Grow()}).Height(830),
       Shelf(LocIDs::Store_Title_CardPacks, theme::kEpic),
       Row({CardPackCard(screen.cardPack, CardPackTypes::Basic).Grow(),
            CardPackCard(screen.superCardPack, CardPackTypes::Super).Grow()})
@@ -97,8 +101,8 @@ void BuildStorePanel(SceneObject& parent) {
       Grid({kThirdWidth, 450}, 3).Into(screen.coinsParent),
   });
   // The list runs on under both bars.
-  shelves.Pad({theme::kMargin, theme::kTopBar + 40, theme::kMargin, theme::kTabBar + 60}).Gap(28);
-  Mount(panel, {Backdrop(), ScrollList(shelves).Into(screen.scroll).Enter(Entrance::FromLeft)});
+  shelves.Pad({theme::kMargin, kAwningHeight + 36, theme::kMargin, theme::kTabBar + 60}).Gap(28);
+  Mount(panel, {Backdrop(), ScrollList(shelves).Into(screen.scroll).Enter(Entrance::FromLeft), Awning()});
 }
 
 }  // namespace game

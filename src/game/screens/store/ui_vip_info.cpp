@@ -61,7 +61,8 @@ void UI_VIPInfo::ShowPurchasePopup(PurchaseTypes product) {
                                     .buttonCallbacks = {Bind(*this, &UI_VIPInfo::BuyVIP, product)}},
                                    /*allowDuplicate=*/true);
   if (purchasingPopup) {
-    purchasingPopup->FillSubText(LocIDs::VIP_SubDescriptionLine1, LocIDs::VIP_SubDescriptionLine2, {"3"}, {price, period});
+    purchasingPopup->FillSubText(LocIDs::VIP_SubDescriptionLine1, LocIDs::VIP_SubDescriptionLine2, {"3"},
+                                 {price, period});
   }
 }
 

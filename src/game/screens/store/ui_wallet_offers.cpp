@@ -5,12 +5,12 @@
 #include "engine/canvas/text.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/global.h"
-#include "game/ui/global_icons.h"
 #include "game/core/master_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "game/ui/global_icons.h"
 #include "game/ui/panels/panel_manager.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/button_behaviours.h"
 
 namespace game::kit {
 namespace {
@@ -66,7 +67,11 @@ Widget PopupButton(Popup& popup, std::string name, Colour colour) {
       });
 }
 
-Widget PopupClose(Popup& popup) { return Corner(AsPopupButton(popup, CloseButton({}))); }
+Widget PopupClose(Popup& popup) {
+  return Corner(AsPopupButton(popup, CloseButton({}))).Then([](SceneObject& object) {
+    object.Add<AndroidBackButton>().superButton = object.Get<SuperButton>();
+  });
+}
 
 Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
                        Colour colour) {

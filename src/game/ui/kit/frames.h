@@ -30,6 +30,7 @@ Widget PopupImage(Popup& popup, float size = 260);
 Widget PopupButton(Popup& popup, std::string name, Colour colour = theme::kGo);
 // For a button with a look of its own; `label`, bound within that look, takes the request's button text.
 Widget AsPopupButton(Popup& popup, Widget button, Ref<UILocLabelBase>* label = nullptr);
+// The back key presses it too.
 Widget PopupClose(Popup& popup);
 
 // A whole popup of a title, an icon (or none), a body and a row of buttons with those names, the first one green.

@@ -1,0 +1,111 @@
+// Remote settings and A/B values, as read from a profile's remote.json.
+#include <fstream>
+
+#include "game/online/remote/ab_testing_manager.h"
+#include "game/online/remote/remote_settings_manager.h"
+#include "platform/desktop/file_remote_config.h"
+#include "platform/services.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+using Remote = RemoteSettingsManager;
+
+class RemoteSettingsTest : public test::WorldTest {
+ protected:
+  void Start(std::string_view json) {
+    std::ofstream(file_) << json;
+    platform::Provide<platform::RemoteConfig, platform::FileRemoteConfig>(file_);
+    CreateObject("Remote").Add<RemoteSettingsManager>();
+    CreateObject("Tests").Add<ABTestingManager>();
+    RunFrames();
+  }
+  void Publish(std::string_view json) {
+    std::ofstream(file_) << json;
+    platform::Service<platform::RemoteConfig>().Fetch();
+    RunFrames();
+  }
+
+ private:
+  test::TempFolder folder_;
+  std::filesystem::path file_ = folder_.Path() / "remote.json";
+};
+
+TEST_F(RemoteSettingsTest, AMalformedFileOrAWrongTypeLeavesTheDefault) {
+  Start(R"({"InterstitialAdsPerDay": 2,)");
+  EXPECT_TRUE(Logged("is not a JSON object"));
+  EXPECT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 5);
+
+  Publish(R"({"InterstitialAdsPerDay": "2", "BannerAdsOn": 1, "adsTimer": 30, "BannerAdsLevelUnlock": 7})");
+  EXPECT_TRUE(Logged("InterstitialAdsPerDay holds a value of the wrong type"));
+  EXPECT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 5);
+  EXPECT_FALSE(Remote::GetBool("BannerAdsOn"));
+  EXPECT_EQ(Remote::GetFloat("adsTimer"), 30);
+  EXPECT_EQ(Remote::GetInt("BannerAdsLevelUnlock"), 7);
+
+  EXPECT_FALSE(Remote::GetBool("BannerAdsLevelUnlock"));
+  EXPECT_TRUE(Logged("Could not find bool value for BannerAdsLevelUnlock"));
+}
+
+TEST_F(RemoteSettingsTest, ListsAreParsedElementByElement) {
+  Start(R"({"CoinPackCosts": " 5,,word,-7", "CoinPackTagIsOn": "true, TRUE ,yes", "StoreAdRewardBase": -3})");
+  EXPECT_EQ(Remote::GetCompositeValues("CoinPackCosts"), (std::vector{5, -1, -1, -7}));
+  EXPECT_EQ(Remote::GetCompositeValues("CoinPackTagIsOn"), (std::vector{1, 1, 0}));
+  EXPECT_EQ(Remote::GetCompositeInt("CoinPackCosts", 4), -1);
+  EXPECT_TRUE(Logged("Index not in composite value CoinPackCosts, returning default"));
+
+  EXPECT_EQ(Remote::GetCompositeOverride("CoinPackCosts", 0, 50), 5);
+  EXPECT_EQ(Remote::GetCompositeOverride("CoinPackCosts", 3, 50), 50);
+  EXPECT_EQ(Remote::GetAmount("StoreAdRewardBase"), 2500);
+}
+
+TEST_F(RemoteSettingsTest, DatesAreReadInUniversalTime) {
+  Start("{}");
+  const std::pair<const char*, const char*> cases[] = {{"11/30/2020 12:00:00 AM", "2020-11-30 00:00:00"},
+                                                       {"2/3/2031 12:30 pm", "2031-02-03 12:30:00"},
+                                                       {"2/3/2031 1:00:00 PM +02:00", "2031-02-03 11:00:00"},
+                                                       {"2031-02-03T23:00:00Z", "2031-02-03 23:00:00"},
+                                                       {"2/30/2031", nullptr},
+                                                       {"soon", nullptr}};
+  for (const auto& [text, expected] : cases) {
+    Publish(fmt::format(R"({{"SalePopupDateTimeEnd": "{}"}})", text));
+    EXPECT_EQ(Remote::GetDateTime("SalePopupDateTimeEnd"), expected ? ParseDateTime(expected) : Clock::UtcNow())
+        << text;
+  }
+}
+
+TEST_F(RemoteSettingsTest, OnlyThePlayersGroupCountsAndUnsoundMultipliersAreRefused) {
+  Start(R"({"A_RegularEnemyHealthMultiplier": 1.5, "A_BossEnemyEnemyHealthMultiplier": 2,
+            "B_BattleCoinRewardMultiplier": 3})");
+  EXPECT_EQ(ABTestingManager::BattleCoinRewardMultiplier(), 1);
+
+  Publish(R"({"A_RegularEnemyHealthMultiplier": 0, "A_BattleCoinRewardMultiplier": -1,
+              "A_BossEnemyDamageOutputMultiplier": 1e60})");
+  EXPECT_EQ(ABTestingManager::RegularEnemyHealthMultiplier(), 1.5f);
+  EXPECT_EQ(ABTestingManager::BossEnemyHealthMultiplier(), 2);
+  EXPECT_EQ(ABTestingManager::BattleCoinRewardMultiplier(), 1);
+  EXPECT_EQ(ABTestingManager::BossEnemyDamageOutputMultiplier(), 1);
+
+  ABTestingHandler::DebugForceUserIntoControlGroup("OfferwallTesting", ABTestingHandler::ControlGroup::C);
+  ABTestingHandler::DebugForceUserIntoControlGroup("LevelDifficultySelection", ABTestingHandler::ControlGroup::B);
+  EXPECT_EQ(ABTestingManager::BattleCoinRewardMultiplier(), 3);
+  EXPECT_EQ(ABTestingHandler::GetABTestAssignmentLogs(), "OfferwallTesting: C\nLevelDifficultySelection: B");
+}
+
+TEST(ABTestingHandlerTest, AnEngagementResponseNamesItsGroupByOneCharacter) {
+  const auto group = [](std::string_view type, std::string_view variant) {
+    const auto response = fmt::format(
+        R"({{"eventParams": {{"responseEngagementType": "{}", "responseVariantName": "{}"}}}})", type, variant);
+    return EnumName(ABTestingHandler::ConvertTestDetails(response).value().controlGroup);
+  };
+  EXPECT_EQ(group("ABTEST", "cheap"), "C");
+  EXPECT_EQ(group("ABTEST", "3rd"), "D");
+  EXPECT_EQ(group("ABTEST", "?"), "A");
+  EXPECT_EQ(group("OTHER", "cheap"), "A");
+  EXPECT_FALSE(ABTestingHandler::ConvertTestDetails("{}"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,76 @@
+// The purchase flow's outcomes.
+#include "game/progression/store/purchaser.h"
+
+#include "game/progression/store/store_manager.h"
+#include "game/ui/widgets/fullscreen_blocker.h"
+#include "platform/purchasing.h"
+#include "platform/services.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class PurchaserTest : public test::GameTest {
+ protected:
+  void Buy(std::string_view code) {
+    StoreManager::Instance().Purchaser().PurchaseProduct(
+        code, [this](PurchaseResult result, PurchaseTypes) { results.push_back(result); });
+  }
+  static platform::Purchasing& Service() { return platform::Service<platform::Purchasing>(); }
+
+  std::vector<PurchaseResult> results;
+};
+
+TEST_F(PurchaserTest, EveryFailureFreesTheScreenAnswersOnceAndGrantsNothing) {
+  Boot(test::Veteran(5, {{"Gems", 7}}));
+  const Action outcomes[] = {
+      [this] { Play("back"); },
+      [] { Service().purchaseFailed.Raise(std::nullopt, "Unknown"); },
+      [] {
+        Service().purchased.Raise({"t1", std::nullopt});
+      },
+      [] {
+        Service().purchased.Raise({"t2", platform::Product{.id = "iap_unheard_of"}});
+      },
+  };
+  for (const Action& outcome : outcomes) {
+    results.clear();
+    Buy("iap_gem_01_tiny");
+    Play("until Purchase 1");
+    EXPECT_TRUE(FullscreenBlocker::Enabled());
+    outcome();
+    Play("wait 0.5");
+    EXPECT_FALSE(FullscreenBlocker::Enabled());
+    if (playtest::IsFullyShown("Purchase")) Play("tap Purchase/Cancel\nwait 0.5");
+    EXPECT_EQ(results, std::vector{PurchaseResult::Failure});
+    Play("expect gems 7");
+  }
+
+  // A transaction that nobody asked for is awarded, and no forgotten handler hears of it.
+  Service().purchased.Raise({"t3", Service().FindProduct("iap_gem_01_tiny")});
+  Play("expect gems 107");
+  Buy("iap_unheard_of");
+  EXPECT_EQ(results, (std::vector{PurchaseResult::Failure, PurchaseResult::BadProductID}));
+}
+
+TEST_F(PurchaserTest, AnUnconfirmedTransactionIsDeliveredOnceAtTheNextStart) {
+  WriteFile("preferences.json", R"({"Purchasing_Unconfirmed": "local-1:iap_gem_02_small", "Gems": 0})");
+  Boot();
+  Play("expect gems 500");
+  KillAndRestart();
+  Play("expect gems 500");
+}
+
+TEST_F(PurchaserTest, TheStarterPackIsAwardedOnceAndRestoringIsNotOffered) {
+  Boot(test::Veteran(5));
+  EXPECT_FALSE(StoreManager::Instance().AwardProduct(PurchaseTypes::FPPStarterPack).empty());
+  KillAndRestart();
+  EXPECT_TRUE(StoreManager::Instance().AwardProduct(PurchaseTypes::FPPStarterPack).empty());
+
+  StoreManager::Instance().Purchaser().RestorePurchases(
+      [this](PurchaseResult result, PurchaseTypes) { results.push_back(result); });
+  EXPECT_EQ(results, std::vector{PurchaseResult::Failure});
+}
+
+}  // namespace
+}  // namespace game

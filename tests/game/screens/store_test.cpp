@@ -1,0 +1,206 @@
+// Shopping in the store, the mini store and the VIP club.
+#include <fmt/ranges.h>
+
+#include "engine/audio/audio.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "game/battle/army/army_manager.h"
+#include "game/battle/catalogue/animals_container.h"
+#include "game/core/master_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/progression/store/store_info.h"
+#include "game/screens/store/ui_store_screen.h"
+#include "game/ui/panels/panel_manager.h"
+#include "game/ui/ui_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class StoreTest : public test::GameTest {
+ protected:
+  struct Holdings {
+    int coins, gems, units;
+
+    Holdings operator-(const Holdings& other) const {
+      return {coins - other.coins, gems - other.gems, units - other.units};
+    }
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& held, std::ostream* out) {
+      *out << held.coins << " coins, " << held.gems << " gems, " << held.units << " units";
+    }
+  };
+
+  static Holdings Held() {
+    const auto view = playtest::Look();
+    return {view.coins, view.gems, MasterManager::ArmyManager().ArmySize()};
+  }
+
+  static test::SavedValues Shopper(int gems) {
+    return test::Veteran(12, {{"Gems", gems}, {"NextVIPRewardTime", "2040-01-01 00:00:00"}});
+  }
+  void OpenStore(int gems) {
+    BootToMenu(Shopper(gems));
+    Play("tap Nav/Store\nuntil Store 2");
+  }
+
+  static Ref<SceneObject> FindButton(std::string_view name) {
+    Ref<SceneObject> found;
+    Store().Owner().Visit(Search::ActiveOnly, [&](SceneObject& object) {
+      if (object.name == name) found = object;
+    });
+    return found;
+  }
+  void Press(const std::string& name) {
+    Store().scroll->CentreOn(RectTransform::Of(*FindButton(name)));
+    Play("wait 0.3\ntap Store/" + name);
+  }
+  static bool Shows(std::string_view text) {
+    return std::ranges::any_of(Store().Owner().GetAllInChildren<Text>(),
+                               [=](const auto& label) { return label->text == text; });
+  }
+  static UI_StoreScreen& Store() { return *MasterManager::UIManager().storeScreen; }
+};
+
+TEST_F(StoreTest, EveryOfferPaysWhatItShowsOnce) {
+  struct Offer {
+    const char* button;
+    bool forMoney;
+    Holdings gain;
+    std::optional<PanelID> reveal{};
+  };
+  const Offer offers[] = {
+      {"StarterPack", true, {5000, 250, 8}, PanelID::OpeningPack},
+      {"PremiumPack", true, {20000, 750, 19}, PanelID::OpeningPack},
+      {"GemPack1", true, {0, 100, 0}},
+      {"GemPack2", true, {0, 500, 0}},
+      {"GemPack3", true, {0, 1250, 0}},
+      {"GemPack4", true, {0, 2500, 0}},
+      {"GemPack5", true, {0, 5000, 0}},
+      {"GemPack6", true, {0, 15000, 0}},
+      {"Chest1", true, {0, 0, 10}, PanelID::Unlock},
+      {"Chest2", true, {0, 0, 12}, PanelID::Unlock},
+      {"Chest3", true, {0, 0, 15}, PanelID::Unlock},
+      {"CoinPack2", false, {14000, -250, 0}},
+      {"CardPack", false, {0, -100, 3}, PanelID::OpeningPack},
+      {"SuperCardPack", false, {0, -300, 5}, PanelID::OpeningPack},
+      {"DailyDeal", false, {0, -11, 1}, PanelID::OpeningPack},
+      {"FeaturedDeal", false, {0, -22, 1}, PanelID::OpeningPack},
+  };
+  WriteFile("remote.json", R"({"DailyAnimalPrice": "11,11,11", "FeatureAnimalPrice": "22,22,22"})");
+  OpenStore(0);
+  for (const auto& [button, forMoney, gain, reveal] : offers) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(gain.coins == 0 || Shows(fmt::format("x{}", gain.coins)));
+    EXPECT_TRUE(gain.gems == 0 || Shows(fmt::format("{}{}", gain.gems > 0 ? "x" : "", std::abs(gain.gems))));
+    const Holdings before = Held();
+    Press(button);
+    if (forMoney) Play("until Purchase 1\ntap Purchase/Buy");
+    Play("wait 1");
+    EXPECT_EQ(Held() - before, gain);
+    if (!reveal) continue;
+
+    // Tapping through the reveal leads back to the store.
+    EXPECT_TRUE(PanelManager::IsPanelEnabled(*reveal));
+    for (int taps = 0; taps < 200 && PanelManager::IsCovered(PanelID::Store); ++taps) Play("tap 270,860\nwait 0.6");
+    EXPECT_FALSE(PanelManager::IsCovered(PanelID::Store));
+    Play("expect panels Store");
+    EXPECT_EQ(Held() - before, gain);
+  }
+}
+
+TEST_F(StoreTest, TheStarterPackLeavesForGoodEvenIfTheGameIsKilled) {
+  OpenStore(0);
+  Press("StarterPack");
+  Play("until Purchase 1\ntap Purchase/Buy\nwait 0.4");
+  const Holdings held = Held();
+  KillAndRestart();
+  Play("tap Splash/Start\nuntil MainMenu 5\ntap Nav/Store\nuntil Store 2");
+  EXPECT_EQ(Held(), held);
+  EXPECT_EQ(held.gems, 250);
+  EXPECT_FALSE(FindButton("StarterPack"));
+}
+
+TEST_F(StoreTest, AShortPurseOpensTheMiniStoreWhichSellsAndFallsSilent) {
+  OpenStore(10);
+  Press("CardPack");
+  Play("until MiniStore 1\ntap MiniStore/GemPack1\nuntil Purchase 1\ntap Purchase/Buy\nwait 1\nexpect gems 110");
+  EXPECT_TRUE(Audio::IsPlaying("UI_ChestShimmer"));
+  Play("back\nwait 1\nexpect panels Store");
+  EXPECT_FALSE(Audio::IsPlaying("UI_ChestShimmer"));
+}
+
+TEST_F(StoreTest, ARemotePriceCountsFromTheOpeningThatShowsIt) {
+  OpenStore(1000);
+  WriteFile("remote.json", R"({"CoinPackCosts": "7,-9,-1", "CoinPackTagIsOn": "true", "CoinPackTagPercentage": "86"})");
+  Play("focus off\nfocus on");
+  Press("CoinPack1");
+  Play("expect gems 950\nback\nuntil MainMenu 2\ntap Nav/Store\nuntil Store 2");
+  EXPECT_TRUE(Shows("-86%"));
+  Press("CoinPack1");
+  Press("CoinPack2");
+  Play("expect gems 693");
+}
+
+TEST_F(StoreTest, FreeCoinsRunOutAndComeBackAfterTheirPeriod) {
+  OpenStore(0);
+  const Holdings before = Held();
+  for (int ad = 0; ad < MasterManager::StoreInfo().maxAdWatches; ++ad) {
+    Press("FreeCoins");
+    Play("wait 6\ntap RewardedAd/Done\nwait 1");
+  }
+  EXPECT_EQ(Held().coins - before.coins, 3 * 2500);
+  EXPECT_FALSE(FindButton("FreeCoins"));
+  Play("clock 86400\nwait 0.1");
+  EXPECT_TRUE(FindButton("FreeCoins"));
+}
+
+TEST_F(StoreTest, DealsLastTheDayAndAreDrawnEvenWhenEveryToyIsListedAsNew) {
+  OpenStore(0);
+  const auto deal = [](SavedInts key) { return MasterManager::SaveManager().GetInt(key); };
+  const int first = deal(SavedInts::FeaturedAnimalID);
+  const auto reopenWithNewToys = [this](const std::vector<int>& ids, int secondsLater) {
+    WriteFile("remote.json", fmt::format(R"({{"NewStoreAnimalsList": "{}"}})", fmt::join(ids, ",")));
+    Play(fmt::format(
+        "focus off\nfocus on\ntap Nav/Collection\nuntil Collection 2\nclock {}\ntap Nav/Store\nuntil Store 2",
+        secondsLater));
+  };
+  auto others = MasterManager::AnimalsContainer().GetAnimalIDs();
+  const int last = others.back() == first ? others.front() : others.back();
+  std::erase(others, last);
+
+  reopenWithNewToys(others, 3600);
+  EXPECT_EQ(deal(SavedInts::FeaturedAnimalID), first);
+  reopenWithNewToys(others, 86400);
+  EXPECT_EQ(deal(SavedInts::FeaturedAnimalID), last);
+  EXPECT_NE(deal(SavedInts::NewAnimalID), last);
+  reopenWithNewToys(MasterManager::AnimalsContainer().GetAnimalIDs(), 86400);
+  EXPECT_TRUE(MasterManager::AnimalsContainer().FindAnimal(deal(SavedInts::FeaturedAnimalID)));
+}
+
+TEST_F(StoreTest, ARemoteSaleOpensItsPopupWhichLeadsToTheStore) {
+  WriteFile("remote.json", R"({"SalePopupVersion": 1, "SalePopupDateTimeEnd": "1/20/2030 12:00:00 PM",
+                               "SalePopupTitleLocID": 690, "SalePopupAssetSet": 9})");
+  BootToMenu(Shopper(0));
+  Play("tap MainMenu/Sale\nuntil SalePopup 3\nexpect labels The Big Toy Sale\ntap SalePopup/VisitStore\nuntil Store 3");
+}
+
+TEST_F(StoreTest, EachVIPPlanIsConfirmedThenBoughtAndLeadsToTheMenu) {
+  BootToMenu(Shopper(0));
+  for (const std::string plan : {"Weekly", "Monthly", "Yearly"}) {
+    Play("tap Nav/Store\nuntil Store 2");
+    Press("VIP");
+    Play("until VIP 2\ntap VIP/" + plan + R"(
+          until VIPPurchase 1
+          tap VIPPurchase/Subscribe
+          until Purchase 1
+          tap Purchase/Buy
+          until VIPRewards 3)");
+    const Holdings before = Held();
+    Play("tap VIPRewards/Claim\nwait 1\nexpect panels MainMenu");
+    EXPECT_EQ(Held() - before, (Holdings{500, 10, 0}));
+  }
+}
+
+}  // namespace
+}  // namespace game
