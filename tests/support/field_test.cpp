@@ -24,6 +24,7 @@ SavedValues WithArmy(int levelIndex, const std::vector<Owned>& army, SavedValues
   }
   more.emplace("ArmyInventory", fmt::format("{}", fmt::join(units, "_")));
   more.emplace("CurrentFormation", fmt::format("{}", fmt::join(formation, "-")));
+  more.emplace("NextVIPRewardTime", "2099-01-01 00:00:00");
   return Veteran(levelIndex, std::move(more));
 }
 

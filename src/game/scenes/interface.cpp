@@ -51,7 +51,7 @@ namespace {
 
 // From back to front.
 void BuildPanels(SceneObject& panels) {
-  panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::DailyQuestProgress};
+  panels.Add<PanelManager>().initialPanels = {PanelID::Splash};
 
   // The menu and its tabs.
   BuildMainMenuPanel(panels);

@@ -49,6 +49,19 @@ TEST_F(BattleTest, EachKindOfArmyFightsToAnEndAndLeavesNothingBehind) {
   }
 }
 
+TEST_F(BattleTest, TheTutorialLevelsFallToWhatANewPlayerCanOwn) {
+  const Owned left{Boar, 1, {{0, 2}}}, right{Boar, 1, {{4, 0}}}, merged{Boar, 2, {{4, 2}}};
+  const Owned boar{Boar, 1, {{2, 1}}}, squirrel{Squirrel, 1, {{2, 0}}};
+  const std::vector<std::pair<int, std::vector<Owned>>> cases{
+      {0, {left, right}},           {1, {left, right, boar}}, {1, {left, right, squirrel}}, {2, {left, right, boar}},
+      {2, {left, right, squirrel}}, {2, {merged, boar}},      {2, {merged, squirrel}}};
+  for (const auto& [levelIndex, army] : cases) {
+    BootToSetUp(WithArmy(levelIndex, army));
+    Start();
+    EXPECT_NO_THROW(Play("until EOR_Win 45")) << "level index " << levelIndex;
+  }
+}
+
 TEST_F(BattleTest, AMutualKillIsAWin) {
   BootToSetUp(WithArmy(4, {{Boar, 1, {{1, 0}}}}));
   Start();

@@ -74,6 +74,16 @@ TEST_F(DragTest, BarracksTilesMergePlaceAndTakeUnitsBack) {
   EXPECT_TRUE(Shows("2/100"));
 }
 
+TEST_F(DragTest, TheMergePresentationMergesAndHandsTheScreenBack) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 1, {{2, 0}}}}));
+  const Vec2 before = Tile(2, 0);
+  InputManager& input = MasterManager::InputManager();
+  input.StartRoutine(input.ShowMergingFTUE(Battle().GetFromCurrent(0), Battle().GetFromCurrent(1), true));
+  Play("wait 1\nuntil BattlefieldSetUp 7");
+  EXPECT_THAT(Formation(), ElementsAre("2@2,0"));
+  EXPECT_LT(glm::distance(Tile(2, 0), before), 1);
+}
+
 TEST_F(DragTest, NoPutsTheUnitBackAndYesSellsIt) {
   BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 2, {{2, 0}}}, {Boar, 3}}));
   OpenBarracks();

@@ -27,8 +27,7 @@ TEST_F(EndOfRoundTest, ClosingTheWindowKeepsTheLevelAndItsCoins) {
 
 TEST_F(EndOfRoundTest, AnAdTriplesTheCoinsOnce) {
   const int coins = WinALevel();
-  Play("tap EOR_Win/Triple\nwait 40");
-  if (Offers("Ad/Done")) Play("tap Ad/Done\nwait 1");
+  Play("tap EOR_Win/Triple\nuntil RewardedAd 5\nwait 30\ntap RewardedAd/Done\nwait 1");
   EXPECT_FALSE(Offers("EOR_Win/Triple"));
   Play("back\nuntil MainMenu 5");
   EXPECT_EQ(playtest::Look().coins, 3 * coins);
