@@ -49,6 +49,7 @@ class Global {
   static constexpr int EnemyLayer = 11;
   static constexpr int ObstaleLayer = 12;
   static constexpr int TargetLayer = 13;
+  static constexpr int PreviewLayer = 15;
 
   static constexpr std::string_view globalIconsPath = "ui/global_icons.json";
   static constexpr std::string_view weightHandlerPath = "units/weights.json";

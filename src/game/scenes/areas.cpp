@@ -15,7 +15,6 @@ namespace {
 
 // Well clear of the battlefield, whose pools are always active.
 constexpr Vec3 kMenuAreaPosition{500, 0, 0};
-constexpr int kPreviewLayer = 15;
 constexpr float kBlurSeconds = 0.9f;
 
 // The environment changes at the height of the blur, and the next screen opens as it clears.
@@ -76,7 +75,7 @@ AreaManager& BuildAreas() {
   BuildMenuArea(manager, catalogue["menuCamera"], fallback);
   BuildGameArea(manager, fallback);
   for (const Ref<Camera>& camera : manager.areaCameras.values) {
-    camera->cullingMask = ~MaskOf(kPreviewLayer);
+    camera->cullingMask = ~MaskOf(Global::PreviewLayer);
     camera->nearClip = 2;
   }
 

@@ -7,12 +7,12 @@
 #include "game/battle/figures/animal.h"
 #include "game/battle/figures/animal_mesh_container.h"
 #include "game/battle/figures/animal_prefab_container.h"
+#include "game/core/global.h"
 #include "game/core/master_manager.h"
 
 namespace game {
 namespace {
 
-constexpr int kPreviewLayer = 15;
 // Far below the floor, out of every other camera's sight.
 constexpr Vec3 kStagePosition{0, -1000, 0};
 constexpr int kPicturePixels = 640;
@@ -34,7 +34,7 @@ bool ToyTurntable::Show(int animalID, int rank) {
   model.SetLocalRotation(kNoRotation);
   model.SetActive(true);
   FitModel(*animalBeingShown_);
-  model.Visit(Search::IncludeInactive, [](SceneObject& part) { part.layer = kPreviewLayer; });
+  model.Visit(Search::IncludeInactive, [](SceneObject& part) { part.layer = Global::PreviewLayer; });
   previewCamera->SetActive(true);
   return true;
 }
@@ -69,8 +69,8 @@ void ToyTurntable::Hide() {
 }
 
 void ToyTurntable::Twist(float pixels) {
-  spinVelocity_ = std::clamp(spinVelocity_ + pixels * Time::Delta() * inputRotationSpeed, -maxRotationSpeed,
-                             maxRotationSpeed);
+  spinVelocity_ =
+      std::clamp(spinVelocity_ + pixels * Time::Delta() * inputRotationSpeed, -maxRotationSpeed, maxRotationSpeed);
   curFrictionDelay_ = frictionDelay;
 }
 
@@ -100,7 +100,7 @@ ToyTurntable& BuildToyTurntable(SceneObject& view, float boxSize) {
 
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = 26;
-  camera.cullingMask = MaskOf(kPreviewLayer);
+  camera.cullingMask = MaskOf(Global::PreviewLayer);
   camera.targetTexture = RenderTexture({kPicturePixels, kPicturePixels});
   auto& picture = view.Add<Image>();
   picture.texture = camera.targetTexture;
