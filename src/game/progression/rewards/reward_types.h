@@ -24,6 +24,9 @@ struct TicketRewardItem {
 
 void Read(const Data& data, TicketRewardItem& item);
 
+// An asset type with nothing to say: odds and queues decide what a chest holds.
+struct ChestContents {};
+
 struct OpenedPack {
   CardPackTypes type = CardPackTypes::Basic;
   std::vector<int> animals;

@@ -19,7 +19,8 @@ void UI_LuckyBoost::Start() {
   UpdateCards();
   for (const AnimalRarity rarity : EnumValues<AnimalRarity>()) {
     if (const auto& price = priceTMPs[rarity]) {
-      price->SetSubstituteStrings({MasterManager::StoreInfo().GetLuckyBoostCost(rarity)});
+      const int gems = MasterManager::StoreInfo().GetLuckyBoostCost(rarity);
+      price->SetNewLocID(gems == 0 ? LocIDs::Free : LocIDs::Generic_Replacement, {gems});
     }
   }
   const auto chance = [](AnimalRarity rarity) {

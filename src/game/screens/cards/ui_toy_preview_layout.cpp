@@ -1,9 +1,9 @@
 // The look of the toy preview.
+#include "game/screens/cards/ui_toy_preview.h"
 #include "game/screens/collection/toy_turntable.h"
 #include "game/screens/collection/unit_card_widgets.h"
-#include "game/ui/widgets/stars_container.h"
-#include "game/screens/cards/ui_toy_preview.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/stars_container.h"
 
 namespace game {
 using namespace kit;
@@ -19,7 +19,7 @@ void BuildToyPreviewPanel(SceneObject& parent) {
                    Turntable(960, 2).At(anchor::kCentre, {0, 110}).Enter(Entrance::Pop).Into(screen.turntable),
                    Ribbon(Label(LocIDs::Preview_TierUp, Type::Heading), theme::kLegendary)
                        .Width(760)
-                       .At(anchor::kTop, {0, -150})
+                       .At(anchor::kTop, {0, -190})
                        .Enter(Entrance::FromTop),
                    IconButton("Left", "arrow_left", Bind(screen, &UI_ToyPreview::LeftArrow))
                        .At(anchor::kLeft, {theme::kMargin, 110})

@@ -14,26 +14,27 @@ void BuildNewAnimalUnlockPanel(SceneObject& parent) {
   panel.Owner().Get<Animator>()->onStateExit.Subscribe(&screen, [&](const std::string& state, int) {
     if (state == ui_state::kOn && panel.IsActive()) screen.PlayNewCardSound();
   });
-  Mount(panel, {
-                   Backdrop(Colour::Hex(0x5A3FC0)),
-                   PrizeLight(1500).At(anchor::kCentre, {0, 220}),
-                   Box({Portrait().Loop(Idle::Bob).Into(screen.animalPortrait)})
-                       .Size(720, 720)
-                       .At(anchor::kCentre, {0, 220})
-                       .Enter(Entrance::Pop),
-                   Ribbon(Label(LocIDs::New_Animal, Type::Heading), theme::kLegendary)
-                       .Width(860)
-                       .At(anchor::kTop, {0, -150})
-                       .Enter(Entrance::FromTop),
-                   Column({Label(Type::Title).Height(100).Into(screen.animalName),
-                           RarityTag(screen.rarityBacking, screen.rarityText),
-                           Card(theme::kPaper, {Label(Type::Body).Fill({40, 20, 40, 36}).Into(screen.animalDescription)})
-                               .Size(theme::kDialogWidth, 220),
-                           Space(10), PrimaryButton("Close", LocIDs::Awesome, Bind(screen, &UI_NewAnimalUnlock::ClosePanel))})
-                       .Gap(18)
-                       .At(anchor::kBottom, {0, 110})
-                       .Enter(Entrance::FromBottom),
-               });
+  Mount(panel,
+        {
+            Backdrop(Colour::Hex(0x5A3FC0)),
+            PrizeLight(1500).At(anchor::kCentre, {0, 220}),
+            Box({Portrait().Loop(Idle::Bob).Into(screen.animalPortrait)})
+                .Size(720, 720)
+                .At(anchor::kCentre, {0, 220})
+                .Enter(Entrance::Pop),
+            Ribbon(Label(LocIDs::New_Animal, Type::Heading), theme::kLegendary)
+                .Width(860)
+                .At(anchor::kTop, {0, -190})
+                .Enter(Entrance::FromTop),
+            Column({Label(Type::Title).Height(100).Into(screen.animalName),
+                    RarityTag(screen.rarityBacking, screen.rarityText),
+                    Card(theme::kPaper, {Label(Type::Body).Fill({40, 20, 40, 36}).Into(screen.animalDescription)})
+                        .Size(theme::kDialogWidth, 220),
+                    Space(10), PrimaryButton("Close", LocIDs::Awesome, Bind(screen, &UI_NewAnimalUnlock::ClosePanel))})
+                .Gap(18)
+                .At(anchor::kBottom, {0, 110})
+                .Enter(Entrance::FromBottom),
+        });
 }
 
 }  // namespace game

@@ -29,7 +29,9 @@ void Pose(SceneObject& stage, float shake, float opened, float card) {
 }
 
 void AddChestAnimator(UI_RewardScreen& screen, SceneObject& stage) {
-  const auto closed = [](SceneObject& object, float t) { Pose(object, 4 * std::sin(t * 50) * Clamp01(1 - t * 3), 0, 0); };
+  const auto closed = [](SceneObject& object, float t) {
+    Pose(object, 4 * std::sin(t * 50) * Clamp01(1 - t * 3), 0, 0);
+  };
   const auto opening = [](SceneObject& object, float t) {
     const float opened = InverseLerp(kBurst, 1, t);
     Pose(object, t < kBurst ? 22 * t * std::sin(t * 70) : 0, opened, opened);
@@ -53,25 +55,29 @@ void BuildUnlockPanel(SceneObject& parent) {
   const Action press = Bind(screen, &UI_RewardScreen::Press), skip = Bind(screen, &UI_RewardScreen::Skip);
   panel.OnAndroidBackButton.Subscribe(skip);
   const auto footer = [](Widgets buttons) { return Box(std::move(buttons)).Across(0, 170, 110); };
-  Mount(panel,
-        {Backdrop(theme::kNavy), PrizeLight(1500).At(anchor::kCentre, {0, 100}), TapArea("Continue", press),
-         Ribbon(Label(Type::Heading).Into(screen.headerText), theme::kLegendary)
-             .Width(760)
-             .At(anchor::kTop, {0, -130})
-             .Enter(Entrance::FromTop),
-         Box({
-                 Box({Portrait().Named("Open").Into(screen.chestImageBack), Portrait().Named("Closed").Into(screen.chestImage)})
-                     .Named("Chest")
-                     .Size(620, 620)
-                     .At(anchor::kCentre, {0, kChestY}),
-                 Box({UnitCard(520).Into(screen.animalTile)}).Named("Prize").Size(520, 708).At(anchor::kCentre, {0, kCardY}),
-                 footer({PrimaryButton("Open", LocIDs::Open, press)}).Named("Before"),
-                 footer({PrimaryButton("Claim", LocIDs::Claim, press).Into(screen.claimButton),
-                         Row({TextButton("Skip", LocIDs::Skip, skip).Width(320), PrimaryButton("Next", LocIDs::Next, press)})
-                             .Into(screen.skipButton)})
-                     .Named("After"),
-             })
-             .Then([&screen](SceneObject& stage) { AddChestAnimator(screen, stage); })});
+  Mount(panel, {Backdrop(theme::kNavy), PrizeLight(1500).At(anchor::kCentre, {0, 100}), TapArea("Continue", press),
+                Ribbon(Label(Type::Heading).Into(screen.headerText), theme::kLegendary)
+                    .Width(760)
+                    .At(anchor::kTop, {0, -190})
+                    .Enter(Entrance::FromTop),
+                Box({
+                        Box({Portrait().Named("Open").Into(screen.chestImageBack),
+                             Portrait().Named("Closed").Into(screen.chestImage)})
+                            .Named("Chest")
+                            .Size(620, 620)
+                            .At(anchor::kCentre, {0, kChestY}),
+                        Box({UnitCard(520).Into(screen.animalTile)})
+                            .Named("Prize")
+                            .Size(520, 708)
+                            .At(anchor::kCentre, {0, kCardY}),
+                        footer({PrimaryButton("Open", LocIDs::Open, press)}).Named("Before"),
+                        footer({PrimaryButton("Claim", LocIDs::Claim, press).Into(screen.claimButton),
+                                Row({TextButton("Skip", LocIDs::Skip, skip).Width(320),
+                                     PrimaryButton("Next", LocIDs::Next, press)})
+                                    .Into(screen.skipButton)})
+                            .Named("After"),
+                    })
+                    .Then([&screen](SceneObject& stage) { AddChestAnimator(screen, stage); })});
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The summary of every card gained from the packs and the last chest.
 #include "game/screens/rewards/ui_total_cards.h"
 
+#include "engine/canvas/scroll_view.h"
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/collection/ui_animal_tile_collection.h"
@@ -28,6 +29,7 @@ void UI_TotalCards::WhenEnabled() {
     if (i < count) cards_[i]->Initialise(ids[i], 0, i < packCards ? 1 : chest.rank);
   }
   cardsGainedText->SetSubstituteStrings({count});
+  animalParentTransform->GetInParents<ScrollView>()->SetVerticalNormalisedPosition(1);
 }
 
 void UI_TotalCards::Return() {

@@ -1,4 +1,5 @@
 // The look of the summary of cards gained.
+#include "engine/canvas/scroll_view.h"
 #include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/rewards/ui_total_cards.h"
 #include "game/ui/kit/kit.h"
@@ -13,14 +14,17 @@ void BuildTotalPacksPanel(SceneObject& parent) {
   screen.animalCardPrefab = {"Card", [](SceneObject& card) { BuildUnitCard(card, kCardWidth); }};
   const Action close = Bind(screen, &UI_TotalCards::Return);
   panel.OnAndroidBackButton.Subscribe(close);
-  Mount(panel, {Backdrop(theme::kNavy),
-                Column({Ribbon(Label(LocIDs::CardsGained, Type::Heading).Into(screen.cardsGainedText), theme::kLegendary)
-                            .Width(860)
-                            .Enter(Entrance::FromTop),
-                        ScrollList(Grid({kCardWidth, kCardWidth * kUnitCardAspect}, 3).Into(screen.animalParentTransform))
-                            .Grow(),
-                        PrimaryButton("Close", LocIDs::Awesome, close).Enter(Entrance::FromBottom)})
-                    .Pad({theme::kMargin, 110, theme::kMargin, 110})});
+  const auto centreFewCards = [](SceneObject& list) { list.Get<ScrollView>()->content->pivot = anchor::kCentre; };
+  Mount(panel,
+        {Backdrop(theme::kNavy), PrizeLight(1500).At(anchor::kCentre),
+         Column({Ribbon(Label(LocIDs::CardsGained, Type::Heading).Into(screen.cardsGainedText), theme::kLegendary)
+                     .Width(860)
+                     .Enter(Entrance::FromTop),
+                 ScrollList(Grid({kCardWidth, kCardWidth * kUnitCardAspect}, 3).Into(screen.animalParentTransform))
+                     .Grow()
+                     .Then(centreFewCards),
+                 PrimaryButton("Close", LocIDs::Awesome, close).Enter(Entrance::FromBottom)})
+             .Pad({theme::kMargin, 190, theme::kMargin, 110})});
 }
 
 }  // namespace game
