@@ -28,7 +28,7 @@ constexpr float kSolidFloorSide = 120;
 constexpr float kPlayerGridZ = -4;
 constexpr float kTileSide = 0.94f;
 constexpr Colour kPlayerTile = Colour::Hex(0xE4F4FF, 0.8f), kEnemyTile = Colour::Hex(0xFFB4A8, 0.7f),
-                 kLitTile = Colour::Hex(0x6BE040);
+                 kLitTile = Colour::Hex(0xFFD23C);
 
 // A flat collider whose top lies at the object's height.
 void AddSlab(SceneObject& object, int layer, float side) {
