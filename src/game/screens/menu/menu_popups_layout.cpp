@@ -64,16 +64,16 @@ void BuildCompensationPopup(SceneObject& parent) {
 
 void BuildCreditsPopup(SceneObject& parent) {
   Popup& popup = AddPopup(parent, PopupIDs::Credits);
-  const auto names = [](std::string_view icon, std::string text) {
-    return Row({Icon(icon, 84), Value(std::move(text), Type::Caption).Align(anchor::kLeft).Grow()}).On(Well()).Pad(28);
+  const auto names = [](LocIDs heading, std::string text) {
+    return Column({Label(heading, Type::Lead), Value(std::move(text), Type::Caption)}).On(Well()).Pad(28).Gap(8);
   };
   Mount(popup, {Dialog(PopupTitle(popup),
                        {
                            Picture("title/logo").Height(340),
-                           names("settings",
+                           names(LocIDs::Credits_Libraries,
                                  "SDL, Pango, Cairo, librsvg, Recast, GLM, SQLite, libsodium, libsecret, curl, "
-                                 "libnotify, fmt, CLI11, JSON for Modern C++"),
-                           names("language", "Quicksand, Noto"),
+                                 "libnotify, fmt, CLI11, nlohmann/json"),
+                           names(LocIDs::Credits_Typefaces, "Quicksand, Noto"),
                            PopupButton(popup, "Ok").Width(440),
                        })});
 }

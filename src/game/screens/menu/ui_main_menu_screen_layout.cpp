@@ -92,8 +92,8 @@ Widget Slot(UI_MainMenuScreen& screen, ChestTypes type) {
 }
 
 Widget IdleChest(UI_MainMenuScreen& screen) {
-  const auto caption = [](LocIDs id) { return Label(id, Type::Small).Fill({50, 4, 20, 6}); };
-  const Edges beside{60, 22, 0, 22};
+  const auto caption = [](LocIDs id) { return Label(id, Type::Small).Fill({24, 4, 24, 6}); };
+  const Edges beside{104, 22, 0, 22};
   Widget chest = Icon("chest_idle", 124).At(anchor::kLeft).Setup([&screen](SceneObject& object) {
     screen.idleAnimator = AddAnimator(object, {{"Rest", {}}, {"ANM CoinIn", {.length = 0.3f, .drive = Punch}, "Rest"}});
   });

@@ -845,6 +845,8 @@ NAMED_ENUM(LocIDs,
   Store_SaleEndsIn,
   VIP_Product_Week,
   VIP_Product_Year,
+  Credits_Libraries,
+  Credits_Typefaces,
   EndOfTable)
 // clang-format on
 

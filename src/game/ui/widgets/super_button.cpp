@@ -52,9 +52,14 @@ Routine SuperButton::AnimatePress() {
     progress += Time::UnscaledDelta() / animDuration;
     Pose(progress);
     co_await WaitOneFrame();
+    // Checked every frame, since a popup can be open again, for another request, by the end of the animation.
+    if (!closedByThisPress && IsInClosingEntity()) {
+      EndAnimation();
+      co_return;
+    }
   }
   EndAnimation();
-  if (closedByThisPress || !IsInClosingEntity()) OnAnimComplete();
+  OnAnimComplete();
 }
 
 void SuperButton::Pose(float progress) {

@@ -1,0 +1,174 @@
+// The home screen: its checks on opening, the chests, the back key and the settings.
+#include <gmock/gmock.h>
+
+#include "game/core/master_manager.h"
+#include "game/core/variables.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/menu/ui_main_menu_screen.h"
+#include "game/ui/popups/popup_manager.h"
+#include "game/ui/ui_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using test::SavedValues;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+
+class MainMenuTest : public test::GameTest {
+ protected:
+  // With no popup due, unless `more` makes one.
+  void OpenMenu(int level, SavedValues more = {}) {
+    more.emplace("NextVIPRewardTime", "2040-01-01 00:00:00");
+    BootToMenu(test::Veteran(level, std::move(more)));
+    player().Wait(0.5);
+  }
+  // Dismisses them all with the back key.
+  std::vector<std::string> PopupsInTurn() {
+    std::vector<std::string> seen;
+    for (player().Wait(1.5); const auto popup = playtest::Look().popup; player().Wait(1)) {
+      seen.push_back(*popup);
+      player().Back();
+    }
+    return seen;
+  }
+  void WatchAd() { Play("until Ad 2\nwait 10\ntap Ad/Done\nwait 1"); }
+
+  static auto Shows(std::string text) { return Contains(Field(&playtest::View::Label::text, std::move(text))); }
+  static int Chests(ChestTypes type) { return MasterManager::InventoryManager().GetAmountOfChests(type); }
+  static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
+
+  const SavedValues kFullIdleChest{{"PreviousIdleTimer", "2030-01-01 00:00:00"}};
+};
+
+TEST_F(MainMenuTest, EachPromptComesOnceAndOnlyAtItsLevel) {
+  const SavedValues unseen{{"Has_Been_Asked_For_Local_Notifs", 0}, {"Has_Seen_Rate_Me", 0}, {"Has_Seen_Ad_Warning", 0}};
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {6, {"LocalNotifications"}}, {7, {}}, {16, {"Rate"}}, {19, {"AdWarning"}}, {20, {"NewChallenge"}}};
+  for (const auto& [level, expected] : cases) {
+    OpenMenu(level, unseen);
+    EXPECT_EQ(PopupsInTurn(), expected) << level;
+    Play("focus off\nfocus on");
+    EXPECT_THAT(PopupsInTurn(), IsEmpty()) << level;
+  }
+}
+
+TEST_F(MainMenuTest, OnlyALaterVersionIsOfferedAndNotAgainOnceRefused) {
+  for (const char* version : {"1.8.9", "next.1", ""}) {
+    WriteFile("remote.json", fmt::format(R"({{"LatestGameVersion": "{}"}})", version));
+    OpenMenu(8);
+    EXPECT_THAT(PopupsInTurn(), IsEmpty()) << version;
+  }
+  WriteFile("remote.json", R"({"LatestGameVersion": "1.10.0"})");
+  OpenMenu(8);
+  Play("tap NewVersion/No");
+  Restart();
+  Play("tap Splash/Start");
+  EXPECT_THAT(PopupsInTurn(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, TheChestTutorialWaitsForAChest) {
+  OpenMenu(6, {{"Has_Seen_Chest_FTUE", 0}});
+  Play("expect panels Nav\ntap MainMenu/Battle\nuntil StageSelect 2");
+}
+
+TEST_F(MainMenuTest, AFullIdleChestComesFirstAndKeepsTheNewUnitForLater) {
+  SavedValues save = kFullIdleChest;
+  save.insert({{"AnimalUnlockFrontingID", 1}, {"Coins", 0}});
+  OpenMenu(8, save);
+  const int stored = Rewards().CurrentIdleCoinCoffiers();
+  EXPECT_THAT(playtest::Look().panels, Not(Contains("NewAnimalUnlock")));
+  Play("tap IdleRewards/Collect\nwait 1");
+  EXPECT_EQ(playtest::Look().coins, stored);
+  Play("focus off\nfocus on\nuntil NewAnimalUnlock 2");
+}
+
+TEST_F(MainMenuTest, TheTriplingAdPaysEvenWhenThePopupIsLeftByTheBackKey) {
+  OpenMenu(8, kFullIdleChest);
+  const int before = playtest::Look().coins, stored = Rewards().CurrentIdleCoinCoffiers();
+  Play("wait 2\ntap IdleRewards/Triple");
+  WatchAd();
+  Play("clock 120\nwait 1\nback\nwait 1");
+  EXPECT_EQ(playtest::Look().coins, before + 3 * stored);
+}
+
+TEST_F(MainMenuTest, HurryingAChestCostsGemsForTheTimeLeftAndIsChargedOnce) {
+  OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 14:00:00"}, {"Gems", 100}});
+  const int wait = Variables::GetInt("WaitTimeForEpicChest") * 3600;
+  const int price = Variables::GetInt("MaxSkipCostForEpicChest") * Rewards().GetTimeRemaining(ChestTypes::EpicChest) / wait;
+  UI_MainMenuScreen& menu = *MasterManager::UIManager().mainMenuScreen;
+  for (int tap = 0; tap < 2; ++tap) EXPECT_TRUE(menu.OpenChest(ChestTypes::EpicChest));
+  Play("until ChestOpen\ntap ChestOpen/Gems");
+  EXPECT_FALSE(menu.OpenChest(ChestTypes::EpicChest));
+  Play("until Unlock 2");
+  EXPECT_FALSE(PopupManager::PopupShowing());
+  EXPECT_EQ(playtest::Look().gems, 100 - price);
+}
+
+TEST_F(MainMenuTest, WithTooFewGemsTheChestStaysShutAndAnAdShortensItsWait) {
+  OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 22:00:00"}, {"Gems", 0}});
+  Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil MiniStore 2\nback\nwait 1");
+  const int before = Rewards().GetTimeRemaining(ChestTypes::EpicChest);
+  Play("tap MainMenu/EpicChest\nuntil ChestOpen");
+  EXPECT_THAT(playtest::Look().labels, Shows(fmt::format("-{} hours", Rewards().adWatchHoursValue)));
+  Play("tap ChestOpen/Ad");
+  WatchAd();
+  EXPECT_NEAR(Rewards().GetTimeRemaining(ChestTypes::EpicChest), before - 3600 * Rewards().adWatchHoursValue, 30);
+  EXPECT_EQ(Chests(ChestTypes::EpicChest), 1);
+}
+
+TEST_F(MainMenuTest, AChestCountsDownAcrossARestartAndThenStartsTheNext) {
+  OpenMenu(8, {{"BasicChests", 2}, {"BasicChestEndTime", "2030-01-15 12:02:00"}});
+  Restart();
+  Play("tap Splash/Start\nuntil MainMenu");
+  EXPECT_THAT(playtest::Look().labels, Not(Shows("Ready!")));
+  Play("clock 120\nwait 0.1");
+  EXPECT_THAT(playtest::Look().labels, Shows("Ready!"));
+  Play("tap MainMenu/BasicChest\nuntil Unlock 2");
+  EXPECT_EQ(Chests(ChestTypes::BasicChest), 1);
+  EXPECT_GT(Rewards().GetTimeRemaining(ChestTypes::BasicChest), 0);
+}
+
+TEST_F(MainMenuTest, CompensationIsPaidOnce) {
+  OpenMenu(8, {{"AwaitingErrorCompensation", 1}, {"Coins", 0}});
+  const int owed = Rewards().GetCompensationCoinsGiven();
+  Play("tap ErrorCompensation/Claim");
+  KillAndRestart();
+  Play("tap Splash/Start");
+  EXPECT_THAT(PopupsInTurn(), IsEmpty());
+  EXPECT_EQ(playtest::Look().coins, owed);
+}
+
+TEST_F(MainMenuTest, BackLeavesWhateverCoversTheMenuBeforeItAsksToQuit) {
+  OpenMenu(21);
+  for (const char* button : {"MainMenu/Settings", "MainMenu/IdleChest", "MainMenu/SpinWheel", "MainMenu/VIP", "MainMenu/Pvp",
+                             "MainMenu/Battle", "Nav/Store", "Nav/Collection", "Nav/Challenges", "Nav/Missions"}) {
+    player().Tap(button);
+    Play("wait 1\nback");
+    EXPECT_THAT(PopupsInTurn(), IsEmpty()) << button;
+    EXPECT_THAT(playtest::Look().panels, ElementsAre("MainMenu", "Currency", "Nav", "DailyQuestProgress")) << button;
+  }
+  Play("back\nuntil YesNo 1\ntap YesNo/Yes");
+  EXPECT_TRUE(player().HasQuit());
+}
+
+TEST_F(MainMenuTest, MusicAndLanguageSurviveARelaunch) {
+  OpenMenu(8);
+  const float normalVolume = Audio::EffectiveGain("MUSIC");
+  Play("tap MainMenu/Settings\nuntil Settings\ntap Settings/Music\ntap Settings/Language");
+  EXPECT_THAT(playtest::Look().labels, Not(Shows("Settings")));
+  Restart();
+  Play("tap Splash/Start\nuntil MainMenu\ntap MainMenu/Settings\nuntil Settings");
+  EXPECT_EQ(Audio::EffectiveGain("MUSIC"), 0);
+  EXPECT_THAT(playtest::Look().labels, Not(Shows("Settings")));
+  Play("tap Settings/Music");
+  EXPECT_EQ(Audio::EffectiveGain("MUSIC"), normalVolume);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,154 @@
+// The framework's buttons, lists and other small widgets.
+#include <gmock/gmock.h>
+
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/scroll_view.h"
+#include "game/ui/interface_test.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/widgets/color_variant.h"
+#include "game/ui/widgets/horizontal_scroll_snap.h"
+#include "game/ui/widgets/mini_ftue.h"
+#include "game/ui/widgets/radio_controller.h"
+#include "game/ui/widgets/screen_cover.h"
+#include "game/ui/widgets/scroll_effects.h"
+#include "game/ui/widgets/scroll_snap.h"
+#include "game/ui/widgets/super_button.h"
+
+namespace game {
+namespace {
+
+class WidgetsTest : public test::InterfaceTest {
+ protected:
+  // Four items, each 400 wide, with the first in the middle of the screen.
+  ScrollView& AddStrip() {
+    const kit::Widgets items(4, kit::Box().Size(400, 400));
+    SceneObject& strip = kit::ScrollStrip(kit::Row(items).Gap(0).Pad(Edges::Sides(340, 0))).MountIn(root);
+    RunFrames();
+    return *strip.Get<ScrollView>();
+  }
+  // In pixels, with a rest before the release so that nothing is flung.
+  void DragAcross(float from, float to) {
+    Press({from, 480});
+    for (int step = 1; step <= 40; ++step) MoveTo({Lerp(from, to, step / 10.f), 480});
+    Release();
+    RunSeconds(2);
+  }
+};
+
+TEST_F(WidgetsTest, OnePressLocksEveryButtonEvenWhileTheGameIsPaused) {
+  Time::SetScale(0);
+  int pressed = 0;
+  auto& first = Box(root, {100, 100}).Add<SuperButton>();
+  auto& second = Box(root, {100, 100}).Add<SuperButton>();
+  second.onAnimFinish.Subscribe([&] { ++pressed; });
+  first.OnClick();
+  for (const auto& [wait, expected] : {std::pair(0.1, 0), {0.15, 0}, {0.35, 0}, {0.3, 1}}) {
+    RunSeconds(wait);
+    EXPECT_EQ(pressed, expected);
+    second.OnClick();
+  }
+  EXPECT_EQ(first.Owner().LocalScale(), Vec3(1));
+}
+
+TEST_F(WidgetsTest, AButtonHiddenMidPressGetsItsSizeBackAndDoesNotAct) {
+  auto& button = Box(root, {100, 100}).Add<SuperButton>();
+  button.onAnimFinish.Subscribe([] { ADD_FAILURE(); });
+  button.OnClick();
+  RunFrames(2);
+  button.Owner().SetActive(false);
+  Settle();
+  EXPECT_EQ(button.Owner().LocalScale(), Vec3(1));
+}
+
+TEST_F(WidgetsTest, TheCarouselSnapsToTheNearestElementThatExists) {
+  ScrollView& view = AddStrip();
+  view.movement = ScrollView::Movement::Unrestricted;
+  auto& snap = view.Owner().Add<ScrollSnap>();
+  snap.buttonScroll = view;
+  snap.buttonHolder = view.content;
+  snap.horizontalLayout = view.content->Owner().Get<LayoutGroup>();
+  int selected = -1;
+  snap.Refresh(1, [&](int index) { selected = index; });
+
+  DragAcross(400, 230);
+  EXPECT_EQ(selected, 2);
+  EXPECT_FLOAT_EQ(view.content->anchoredPosition.x, -800);
+  EXPECT_FLOAT_EQ(view.content->Owner().Children()[1]->LocalScale().x, 0.7f);
+  DragAcross(530, 10);
+  EXPECT_EQ(selected, 3);
+}
+
+TEST_F(WidgetsTest, ASnappingListCentresAnItemAndShrinksThoseAtItsEdge) {
+  ScrollView& view = AddStrip();
+  view.movement = ScrollView::Movement::Unrestricted;
+  const auto& items = view.content->Owner().Children();
+  for (const auto& item : items) item->Add<ScrollShrinkItem>();
+  view.Owner().Add<ScrollShrink>().edgeShrinkProximity = 280;
+  auto& snap = view.Owner().Add<HorizontalScrollSnap>();
+  snap.NextItem();
+  Settle();
+  EXPECT_NEAR(RectTransform::Of(*items[1]).ScreenPosition().x, 270, 0.1);
+  EXPECT_NEAR(items[2]->LocalScale().x, 0.5, 0.01);
+  EXPECT_EQ(items[3]->LocalScale().x, 0);
+
+  DragAcross(400, 230);
+  EXPECT_EQ(&snap.GetSnappedItem().Owner(), items[2].get());
+  EXPECT_EQ(snap.ScrollState(), HorizontalScrollSnap::ScrollStates::Idle);
+}
+
+TEST_F(WidgetsTest, HintsShowInTurnAndStayDismissed) {
+  auto& hints = root.Add<MiniFTUE>();
+  hints.ftueHierarchy = root.AddChild("Hints");
+  for (const char* name : {"Buy", "Merge"}) hints.ftues.emplace_back(hints.ftueHierarchy->AddChild(name));
+  for (const auto& hint : hints.ftues) {
+    hints.OnEnable();
+    EXPECT_TRUE(hint->ActiveInHierarchy());
+    EXPECT_NE(hints.ftues[0]->ActiveSelf(), hints.ftues[1]->ActiveSelf());
+    hints.MiniFTUEComplete();
+  }
+  hints.OnEnable();
+  EXPECT_FALSE(hints.ftueHierarchy->ActiveSelf());
+  EXPECT_EQ(preferences.GetInt("MiniFTUE_Shown_Canvas/Hints/Merge"), 1);
+  EXPECT_THROW(hints.MiniFTUEComplete(), std::logic_error);
+}
+
+TEST_F(WidgetsTest, RadioTabsShowOnePageAndStopAtTheEnds) {
+  SceneObject& tabs = Instantiate({"Tabs", [](SceneObject& object) {
+                                     object.Add<RadioController>().screenContainer = object;
+                                     for (int i = 0; i < 3; ++i) object.AddChild("Page").Add<RadioMenu>();
+                                   }});
+  RadioController& radio = *tabs.Get<RadioController>();
+  for (const auto& [request, shown] : {std::pair(-1, 0), {1, 1}, {4, 1}, {3, 2}}) {
+    radio.SetScreen(request);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs.Children()[i]->ActiveSelf(), i == shown) << request;
+  }
+}
+
+TEST_F(WidgetsTest, AColourVariantFollowsOnlyItsOwnCategory) {
+  const Colour red = Colour::Hex(0xFF0000), blue = Colour::Hex(0x0000FF);
+  const auto build = [&](SceneObject& object) {
+    object.Add<Image>();
+    object.Add<ImageColorVariant>().variants = {red, blue};
+  };
+  const Image& image = *Instantiate({"Gem", build}, root).Get<Image>();
+  ColorVariantManager::SetColorIndex(ColorVariantCategories::RarityColorTypes, 1);
+  EXPECT_EQ(image.colour, red);
+  ColorVariantManager::SetColorIndex(ColorVariantCategories::GemColorTypes, 1);
+  EXPECT_EQ(image.colour, blue);
+}
+
+TEST_F(WidgetsTest, TheScreenCoverCallsBackOnceAfterTheAskedTime) {
+  auto& cover = root.Add<ScreenCover>();
+  cover.fadeAnim = kit::AddAnimator(root, {{"Rest", {}}, {"FadeOn", {.length = 1, .events = {{1, "End"}}}}});
+  cover.fadeAnim->On("End", Bind(cover, &ScreenCover::CoverFadeOnComplete));
+  int covered = 0;
+  cover.FadeOn(2, {}, [&] { ++covered; });
+  RunSeconds(1.9);
+  EXPECT_EQ(covered, 0);
+  RunSeconds(0.2);
+  cover.CoverFadeOnComplete();
+  EXPECT_EQ(covered, 1);
+}
+
+}  // namespace
+}  // namespace game
