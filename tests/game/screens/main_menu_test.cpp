@@ -37,7 +37,7 @@ class MainMenuTest : public test::GameTest {
     }
     return seen;
   }
-  void WatchAd() { Play("until Ad 2\nwait 10\ntap Ad/Done\nwait 1"); }
+  void WatchAd() { Play("until RewardedAd 2\nwait 10\ntap RewardedAd/Done\nwait 1"); }
 
   static auto Shows(std::string text) { return Contains(Field(&playtest::View::Label::text, std::move(text))); }
   static int Chests(ChestTypes type) { return MasterManager::InventoryManager().GetAmountOfChests(type); }
@@ -100,7 +100,8 @@ TEST_F(MainMenuTest, TheTriplingAdPaysEvenWhenThePopupIsLeftByTheBackKey) {
 TEST_F(MainMenuTest, HurryingAChestCostsGemsForTheTimeLeftAndIsChargedOnce) {
   OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 14:00:00"}, {"Gems", 100}});
   const int wait = Variables::GetInt("WaitTimeForEpicChest") * 3600;
-  const int price = Variables::GetInt("MaxSkipCostForEpicChest") * Rewards().GetTimeRemaining(ChestTypes::EpicChest) / wait;
+  const int price =
+      Variables::GetInt("MaxSkipCostForEpicChest") * Rewards().GetTimeRemaining(ChestTypes::EpicChest) / wait;
   UI_MainMenuScreen& menu = *MasterManager::UIManager().mainMenuScreen;
   for (int tap = 0; tap < 2; ++tap) EXPECT_TRUE(menu.OpenChest(ChestTypes::EpicChest));
   Play("until ChestOpen\ntap ChestOpen/Gems");
@@ -146,8 +147,9 @@ TEST_F(MainMenuTest, CompensationIsPaidOnce) {
 
 TEST_F(MainMenuTest, BackLeavesWhateverCoversTheMenuBeforeItAsksToQuit) {
   OpenMenu(21);
-  for (const char* button : {"MainMenu/Settings", "MainMenu/IdleChest", "MainMenu/SpinWheel", "MainMenu/VIP", "MainMenu/Pvp",
-                             "MainMenu/Battle", "Nav/Store", "Nav/Collection", "Nav/Challenges", "Nav/Missions"}) {
+  for (const char* button :
+       {"MainMenu/Settings", "MainMenu/IdleChest", "MainMenu/SpinWheel", "MainMenu/VIP", "MainMenu/Pvp",
+        "MainMenu/Battle", "Nav/Store", "Nav/Collection", "Nav/Challenges", "Nav/Missions"}) {
     player().Tap(button);
     Play("wait 1\nback");
     EXPECT_THAT(PopupsInTurn(), IsEmpty()) << button;
