@@ -30,7 +30,7 @@ constexpr float kFieldOfView = 20;
 constexpr float kBattleTolerance = 0.015f;
 
 struct Options {
-  std::vector<std::string> models, effects, environments;
+  std::vector<std::string> models, effects, environments, labels;
   std::string output = "sheet.png", animator;
   std::vector<int> levels{1};
   std::vector<std::string> looks{"Paint"}, clips{""};
@@ -151,6 +151,7 @@ void Run(Options options) {
   for (const std::string& name : options.effects) ShootEffect(options, name, cells);
   for (const std::string& name : options.environments) ShootEnvironment(options, name, cells);
   if (cells.empty()) throw FatalError("Name a model, an effect or an environment; see --help");
+  for (std::size_t i = 0; i < std::min(cells.size(), options.labels.size()); ++i) cells[i].label = options.labels[i];
   if (!MakeContactSheet(cells, options.columns).SavePng(options.output))
     throw FatalError("Cannot write " + options.output);
 }
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
   list("--effects", options.effects, "Below assets/effects, such as SmokePuff");
   list("--environments", options.environments, "Below assets/environments, such as MenuPrefabs/Bedroom");
   app.add_option("-o,--output", options.output, "The PNG to write");
+  list("--labels", options.labels, "Captions for the cells in order, in place of their details");
   list("--levels", options.levels, "Mesh levels")->check(CLI::Range(1, engine::kMaxMeshLevel));
   list("--looks", options.looks, "Paint, Enemy, Bronze, Silver, Gold, Crystal, Galaxy");
   list("--yaws", options.yaws, "Degrees from the front");
