@@ -22,9 +22,16 @@ struct Portraits {
 
 View Frame(const Model& model, const PortraitStyle& style) {
   const Quat rotation = FromEuler({style.pitch, 180 - style.yaw, 0});
+  const BakedModel baked = Bake(model, style.meshLevel, style.material.enemy, 0.01f);
+  const Bounds bounds = model.GetBounds(style.meshLevel);
+  const Vec3 middle = glm::inverse(rotation) * bounds.center;
+  const float roughDistance = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z, 0.01f}) * kMargin /
+                              std::tan(glm::radians(kFieldOfView) / 2);
   Vec3 low{std::numeric_limits<float>::max()}, high = -low;
-  for (const auto& vertex : Bake(model, style.meshLevel, style.material.enemy, 0.01f).vertices) {
-    const Vec3 seen = glm::inverse(rotation) * vertex.position;
+  for (const auto& vertex : baked.vertices) {
+    // What is nearer looks larger, and would otherwise be cut off.
+    const Vec3 offset = glm::inverse(rotation) * vertex.position - middle;
+    const Vec3 seen = middle + Vec3{Vec2(offset) * roughDistance / (roughDistance + offset.z), 0};
     low = glm::min(low, seen);
     high = glm::max(high, seen);
   }
@@ -32,7 +39,13 @@ View Frame(const Model& model, const PortraitStyle& style) {
   Vec3 centre = (low + high) / 2.f;
   centre.y = std::max(centre.y, high.y - half / kMargin);
   const float distance = half / std::tan(glm::radians(kFieldOfView) / 2);
-  return {rotation * (centre - kForward * distance), rotation, kFieldOfView, Vec2i(style.pixels), distance / 4, distance * 4, true};
+  return {rotation * (centre - kForward * distance),
+          rotation,
+          kFieldOfView,
+          Vec2i(style.pixels),
+          distance / 4,
+          distance * 4,
+          true};
 }
 
 }  // namespace
