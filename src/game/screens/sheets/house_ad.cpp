@@ -5,7 +5,9 @@
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/screens/sheets/sheet.h"
+#include "game/ui/kit/motion.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
+#include "game/ui/panels/panel_manager.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,12 @@ void HouseAd::ShowCountdown() {
   progress->SetValue(watched_ / Length());
   for (const auto& object : whileCounting) object->SetActive(!Finished());
   for (const auto& object : onceFinished) object->SetActive(Finished());
+}
+
+void AdBanner::LateUpdate() {
+  const bool inTheWay =
+      PanelManager::IsPanelEnabled(PanelID::Nav) || PanelManager::IsPanelEnabled(PanelID::BattlefieldSetUp);
+  kit::Fade(Owner(), inTheWay ? 0 : 1);
 }
 
 }  // namespace game

@@ -38,4 +38,11 @@ class HouseAd : public Component {
   float watched_ = 0;
 };
 
+// Some ways out of a battle leave the banner switched on, so it steps aside for the screens whose buttons it would
+// hide.
+class AdBanner : public Component {
+ public:
+  void LateUpdate() override;
+};
+
 }  // namespace game

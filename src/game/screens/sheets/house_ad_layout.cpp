@@ -76,6 +76,7 @@ void BuildAdBanner(SceneObject& object) {
       .Pad({24, 0, 24, 0})
       .Across(0, 120)
       .BuildOn(object);
+  object.Add<AdBanner>();
 }
 
 }  // namespace game

@@ -19,6 +19,12 @@ class UI_PopupVIPPurchase : public Component {
                    std::vector<std::string> substitutions2);
 };
 
+// One plan's card. The screen writes the prices itself, so there is nothing to fill.
+class UI_VIPPurchase : public Component {
+ public:
+  void Init(const std::string& /*duration*/, const std::string& /*cost*/) {}
+};
+
 class UI_VIPInfo : public Component {
  public:
   Ref<SceneObject> restorePurchasesButton;

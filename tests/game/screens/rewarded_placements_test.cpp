@@ -1,0 +1,67 @@
+// The buttons that trade an ad for a reward: each pays when the ad is watched out, and not when it is left early.
+#include "game/core/master_manager.h"
+#include "game/progression/rewards/rewards_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class RewardedPlacementsTest : public test::GameTest {
+ protected:
+  void Boot(test::SavedValues values) {
+    values.emplace("NextVIPRewardTime", "2040-01-01 00:00:00");
+    BootToMenu(test::Veteran(21, std::move(values)));
+  }
+  void LeaveEarly(const std::string& taps) { Play(taps + "\nuntil RewardedAd 2\ntap RewardedAd/Close\nwait 1"); }
+  void WatchOut(const std::string& taps) { Play(taps + "\nuntil RewardedAd 2\nwait 5.5\ntap RewardedAd/Done\nwait 2"); }
+  static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
+};
+
+TEST_F(RewardedPlacementsTest, ChestAdsShortenTheEpicWaitAndOpenTheBasicChest) {
+  Boot({{"ForestFrenzy_hasBeenFronted", 1},
+        {"BasicChests", 1},
+        {"BasicChestEndTime", "2030-01-15 12:30:00"},
+        {"EpicChests", 1},
+        {"EpicChestEndTime", "2030-01-15 22:00:00"}});
+  const std::string epicAd = "tap MainMenu/EpicChest\nuntil ChestOpen 2\ntap ChestOpen/Ad";
+  const auto hoursLeft = [] { return RoundToInt(Rewards().GetTimeRemaining(ChestTypes::EpicChest) / 3600.0); };
+  LeaveEarly(epicAd);
+  EXPECT_EQ(hoursLeft(), 10);
+  WatchOut(epicAd);
+  EXPECT_EQ(hoursLeft(), 10 - Rewards().adWatchHoursValue);
+
+  WatchOut("tap MainMenu/BasicChest\nuntil ChestOpen 2\ntap ChestOpen/Ad");
+  EXPECT_EQ(Rewards().NumberOfBasicChests(), 0);
+}
+
+TEST_F(RewardedPlacementsTest, AnAdTriplesAFullIdleChest) {
+  Boot({{"PreviousIdleTimer", "2030-01-01 00:00:00"}});
+  const int coins = playtest::Look().coins, stored = Rewards().CurrentIdleCoinCoffiers();
+  LeaveEarly("until IdleRewards 2\ntap IdleRewards/Triple");
+  WatchOut("tap IdleRewards/Triple");
+  Play("tap IdleRewards/Collect\nwait 1");
+  EXPECT_EQ(playtest::Look().coins, coins + 3 * stored);
+}
+
+TEST_F(RewardedPlacementsTest, AnAdRerollsANewCardForFree) {
+  Boot({{"ForestFrenzy_hasBeenFronted", 1}, {"Coins", 5000}, {"Gems", 100}});
+  Rewards().RerollUnlockLevel = 0;
+  Play("tap MainMenu/Battle\nuntil StageSelect 2\ntap StageSelect/Battle\nuntil BattlefieldSetUp 3");
+  LeaveEarly("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\nwait 1\ntap NewCard/RerollAd");
+  EXPECT_EQ(Rewards().NumberOfCardsBought(), 1);
+  WatchOut("tap NewCard/RerollAd");
+  EXPECT_EQ(Rewards().NumberOfCardsBought(), 2);
+  Play("expect gems 100");
+}
+
+TEST_F(RewardedPlacementsTest, AnAdBuysAChallengeTry) {
+  Boot({{"ForestFrenzy_hasBeenFronted", 1},
+        {"ForestFrenzy_timesAttempted", 3},
+        {"ForestFrenzy_resetTime", "2030-01-15 18:00:00"}});
+  LeaveEarly("tap Nav/Challenges\nuntil Challenges 2\ntap Challenges/ForestFrenzy");
+  WatchOut("tap Challenges/ForestFrenzy");
+  Play("expect panels BattlefieldSetUp");
+}
+
+}  // namespace
+}  // namespace game
