@@ -181,8 +181,8 @@ TEST_F(StoreTest, DealsLastTheDayAndAreDrawnEvenWhenEveryToyIsListedAsNew) {
 TEST_F(StoreTest, ARemoteSaleOpensItsPopupWhichLeadsToTheStore) {
   WriteFile("remote.json", R"({"SalePopupVersion": 1, "SalePopupDateTimeEnd": "1/20/2030 12:00:00 PM",
                                "SalePopupTitleLocID": 690, "SalePopupAssetSet": 9})");
-  BootToMenu(Shopper(0));
-  Play("tap MainMenu/Sale\nuntil SalePopup 3\nexpect labels The Big Toy Sale\ntap SalePopup/VisitStore\nuntil Store 3");
+  BootToMenu(test::Veteran(32, {{"NextVIPRewardTime", "2040-01-01 00:00:00"}, {"ForestFrenzy_hasBeenFronted", 1}}));
+  Play("until SalePopup 3\nexpect labels The Big Toy Sale\ntap SalePopup/VisitStore\nuntil Store 3");
 }
 
 TEST_F(StoreTest, EachVIPPlanIsConfirmedThenBoughtAndLeadsToTheMenu) {
