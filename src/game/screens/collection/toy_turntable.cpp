@@ -55,6 +55,9 @@ void ToyTurntable::FitModel(AnimalPrefabContainer& model) const {
   const float fit = std::min(maxHeight / (height + mesh.BoundsHeight()), maxRadius / (radius + mesh.BoundsRadius()));
   const float factor = mesh.previewSizeMultiplier * fit / first->GetDesignContainerScale();
   model.Owner().SetLocalScale(model.Owner().LocalScale() * factor);
+  // In the middle of the box, or a flyer would hover out of the picture.
+  const float middle = previewAnimalOrigin->ToLocal(mesh.Owner().ToWorld(mesh.bounds.center)).y;
+  model.Owner().SetLocalPosition(kUp * (maxHeight - middle));
 }
 
 void ToyTurntable::RemoveModel() {
