@@ -40,6 +40,7 @@
 #include "game/screens/store/ui_vip_rewards.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
 #include "game/ui/kit/frames.h"
+#include "game/ui/kit/motion.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/popups/popup_manager.h"
@@ -56,13 +57,10 @@ void BuildPanels(SceneObject& panels) {
   // The menu and its tabs.
   BuildMainMenuPanel(panels);
   BuildStageSelectPanel(panels);
-
   BuildStorePanel(panels);
-
   BuildCollectionPanel(panels);
   BuildChallengesPanel(panels);
   BuildMissionsPanel(panels);
-
   BuildPvpMainPanel(panels);
 
   // The battlefield.
@@ -77,7 +75,6 @@ void BuildPanels(SceneObject& panels) {
 
   // Overlays that pay or charge, and so leave the purse in view.
   BuildIdleRewardsPanel(panels);
-
   BuildSpinWheelPanel(panels);
   BuildNewCardPanel(panels);
   BuildLuckyBoostPanel(panels);
@@ -87,18 +84,15 @@ void BuildPanels(SceneObject& panels) {
 
   // Overlays that cover everything.
   BuildVIPPanel(panels);
-
   BuildCollectionDetailsPanel(panels);
   BuildUnlockPanel(panels);
   BuildOpeningPackPanel(panels);
   BuildTotalPacksPanel(panels);
   BuildToyPreviewPanel(panels);
   BuildNewAnimalUnlockPanel(panels);
-
   BuildFutureChallengesPanel(panels);
   BuildMergeFtuePanel(panels);
   BuildPausePanel(panels);
-
   BuildSettingsPanel(panels);
   BuildSplashPanel(panels);
 
@@ -114,24 +108,12 @@ void AddCover(SceneObject& object, Colour colour) {
   object.Add<Image>(colour);
 }
 
-AnimatorState DarkenatorState(std::string_view name, float from, float to, std::string_view next = {}) {
-  const auto fade = [from, to](SceneObject& object, float progress) {
-    const float alpha = Lerp(from, to, progress);
-    object.Get<CanvasGroup>()->alpha = alpha;
-    object.Get<Canvas>()->SetEnabled(alpha > 0 || to > 0);
-  };
-  return {std::string(name), {.length = from == to ? 0 : 0.2f, .drive = fade}, std::string(next)};
-}
-
 Animator& BuildDarkenator(SceneObject& object) {
-  using namespace ui_state;
-  AddCover(object, Colour::Hex(0x17122F, 0.72f));
-  object.Add<CanvasGroup>().alpha = 0;
-  const AnimatorLayer layer{.states = {DarkenatorState(kOffIdle, 0, 0), DarkenatorState(kOn, 0, 1, kOnIdle),
-                                       DarkenatorState(kOnIdle, 1, 1), DarkenatorState(kOff, 1, 0, kOffIdle)}};
-  auto& animator = object.Add<Animator>(AnimatorController{{layer}});
-  animator.unscaledTime = true;
-  return animator;
+  AddCover(object, Colour::Hex(0x140F2E, 0.72f));
+  return kit::AddOnOffAnimator(object, [](SceneObject& cover, float shown) {
+    kit::Fade(cover, shown);
+    cover.Get<Canvas>()->SetEnabled(shown > 0);
+  });
 }
 
 // Only one popup shows at a time, so their order does not matter.
@@ -141,13 +123,10 @@ void BuildPopups(SceneObject& popups) {
   kit::AddMessagePopup(popups, PopupIDs::Default, {}, {"Ok"});
   kit::AddMessagePopup(popups, PopupIDs::YesNo, "question", {"Yes", "No"});
   BuildMenuPopups(popups);
-
   BuildSetUpPopups(popups);
-
   BuildLockedAnimalPopup(popups);
   BuildLockedChallengePopup(popups);
   BuildGenericRewardPopup(popups);
-
   BuildMiniStorePopup(popups);
   BuildSalePopup(popups);
   BuildVIPPurchasePopup(popups);

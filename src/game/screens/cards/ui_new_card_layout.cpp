@@ -6,7 +6,6 @@
 #include "game/screens/collection/unit_card_widgets.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/panels/panel_manager.h"
-#include "game/ui/widgets/rewarded_ad_handler.h"
 
 namespace game {
 using namespace kit;
@@ -67,7 +66,7 @@ Widget RerollButtons(UI_NewCard& screen) {
                  Bind(screen, &UI_NewCard::ShowRerollAd), theme::kSky)
           .Size(340, 156)
           .Into(screen.buttonRerollAd)
-          .Then([](SceneObject& button) { button.Add<RewardedAdHandler>().button = button.Get<Button>(); }),
+          .Then(NeedsRewardedAd),
   });
 }
 

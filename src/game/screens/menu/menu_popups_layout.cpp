@@ -2,7 +2,6 @@
 #include "game/screens/menu/menu_popups.h"
 #include "game/screens/menu/ui_idle_rewards.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/widgets/rewarded_ad_handler.h"
 
 namespace game {
 namespace {
@@ -23,9 +22,7 @@ void BuildChestPopup(SceneObject& parent) {
   auto& timer = popup.Owner().Add<ChestPopupTimerHandler>();
   popup.onPopupEnabledCallback.Subscribe(Bind(timer, &ChestPopupTimerHandler::WhenOpened));
 
-  Widget watchAd = PriceButton(popup, "Ad", "ad", theme::kEpic).Into(timer.adWatchButton).Then([](SceneObject& object) {
-    object.Add<RewardedAdHandler>().button = object.Get<Button>();
-  });
+  Widget watchAd = PriceButton(popup, "Ad", "ad", theme::kEpic).Into(timer.adWatchButton).Then(NeedsRewardedAd);
   Mount(popup,
         {Dialog(PopupTitle(popup).Into(timer.headerLabel),
                 {

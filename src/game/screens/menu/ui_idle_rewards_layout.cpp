@@ -2,7 +2,6 @@
 #include "game/screens/menu/ui_idle_rewards.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/panels/panel_manager.h"
-#include "game/ui/widgets/rewarded_ad_handler.h"
 #include "game/ui/widgets/super_button.h"
 
 namespace game {
@@ -25,7 +24,7 @@ Widget Store(std::string_view icon, Ref<Text>& amount, Ref<UILocLabelBase>& rate
 Widget IdleDialog(UI_IdleRewards& view, LocIDs title, Widget collect) {
   Widget triple = PushButton("Triple", Amount("ad", Label(LocIDs::Reward_Triple), 72),
                              Bind(view, &UI_IdleRewards::TripleRewards), theme::kEpic)
-                      .Then([](SceneObject& object) { object.Add<RewardedAdHandler>().button = object.Get<Button>(); });
+                      .Then(NeedsRewardedAd);
   return Dialog(Label(title, Type::Heading),
                 {
                     Box({Rays(theme::kCoin, 420), Icon("chest_idle", 280).Loop(Idle::Bob)}).Height(290),

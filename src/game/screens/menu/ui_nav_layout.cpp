@@ -85,7 +85,7 @@ void BuildNavPanel(SceneObject& parent) {
       Tab(nav, NavIndexes::Missions, "missions", LocIDs::Missions,
           {NotifierConditions::MissionComplete, NotifierConditions::NewMissions}),
   }).Gap(0);
-  Mount(panel, {Box({Card(theme::kNavy).Fill({-60, 0, -60, -kBelowScreen}), tabs})
+  Mount(panel, {Box({Card(theme::kNavy).CoverScreen().Fill({-60, 0, -60, -kBelowScreen}), tabs})
                     .Across(0, kBarHeight)
                     .Enter(Entrance::FromBottom)});
 }

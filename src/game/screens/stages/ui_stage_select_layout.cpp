@@ -157,7 +157,7 @@ void BuildStageSelectPanel(SceneObject& parent) {
 
   Mount(panel, {
                    Backdrop(),
-                   CoverPicture("kit/nothing").Into(screen.backgroundImage),
+                   CoverPicture("kit/nothing").CoverScreen().Into(screen.backgroundImage),
                    Dimmer(0.35f),
                    Carousel(screen).Fill({0, theme::kTopBar, 0, 60}).Enter(Entrance::FromBottom),
                    IconButton("Back", "back", back).At(anchor::kTopLeft, {24, -20}).Enter(Entrance::FromTop),

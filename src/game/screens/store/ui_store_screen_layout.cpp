@@ -7,7 +7,6 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/widgets/rewarded_ad_handler.h"
 
 namespace game {
 namespace {
@@ -34,7 +33,7 @@ Widget FreeCoins(UI_StoreScreen& screen) {
   const Widget watch =
       PushButton("FreeCoins", Amount("ad", Label(LocIDs::Free), 64), Bind(screen, &UI_StoreScreen::WatchAd))
           .Height(124)
-          .Then([](SceneObject& object) { object.Add<RewardedAdHandler>().button = object.Get<Button>(); })
+          .Then(NeedsRewardedAd)
           .With({Dot()})
           .Into(screen.adsWatchButton);
   return Row({

@@ -5,7 +5,6 @@
 #include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/wheel/spin_wheel_wedge.h"
 #include "game/ui/panels/panel_manager.h"
-#include "game/ui/widgets/rewarded_ad_handler.h"
 #include "game/ui/widgets/stars_container.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
 #include "game/ui/kit/kit.h"
@@ -52,7 +51,7 @@ Widget SpinButtons(UI_SpinWheel& screen) {
                  PushButton("SpinAd", Amount("ad", spin, 90), Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheel))
                      .Size(theme::kPrimaryButton)
                      .Into(screen.spinButtonAd)
-                     .Then([](SceneObject& button) { button.Add<RewardedAdHandler>().button = button.Get<Button>(); }),
+                     .Then(NeedsRewardedAd),
                  ButtonFace(theme::kMuted, {Widget(spin).Fill({24, 10, 24, 26})}).Into(screen.spinButtonAdInactive),
                  Label(LocIDs::Challenge_TimeUntilReset).At(anchor::kBottom, {0, -76}).Into(screen.remainingTimeText),
              })

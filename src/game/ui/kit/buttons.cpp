@@ -1,8 +1,9 @@
 // Widgets that are pressed.
 #include "game/ui/kit/buttons.h"
 
-#include "engine/audio/audio.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/button_behaviours.h"
+#include "game/ui/widgets/rewarded_ad_handler.h"
 
 namespace game::kit {
 namespace {
@@ -25,7 +26,7 @@ Widget Pressable(std::string name, Widget look, Action action) {
     button.animDuration = 0.16f;
     button.lockCooldownAfterAnim = 0.08f;
     button.disableCanvasGroup = Ensure<CanvasGroup>(object);
-    button.onAnimStart.Subscribe([] { Audio::Play("UI_In"); });
+    button.onAnimStart.Subscribe(Bind(object.Add<VantrellAudioUITrigger>(), &VantrellAudioUITrigger::PlayAudio));
     button.onAnimFinish.Subscribe(action);
   });
 }
@@ -59,6 +60,8 @@ Widget TapArea(std::string name, Action action) {
     object.Add<Button>().onClick.Subscribe(action);
   });
 }
+
+void NeedsRewardedAd(SceneObject& button) { button.Add<RewardedAdHandler>().button = button.Get<Button>(); }
 
 Widget Dot() {
   return Disc(theme::kDanger, 54, {Icon("exclamation", 34).At(anchor::kCentre, {0, 2})})

@@ -23,6 +23,9 @@ Widget CloseButton(Action action);
 // Invisible and silent, and acts at once: for "tap anywhere".
 Widget TapArea(std::string name, Action action);
 
+// For a button's Then: it can be pressed only while a rewarded ad is ready.
+void NeedsRewardedAd(SceneObject& button);
+
 // A red dot on its parent's top right corner, for code to show and hide.
 Widget Dot();
 // The same, lit while any of the conditions holds.

@@ -30,10 +30,6 @@ Widget Painted(Widget widget, Colour colour) {
   return widget.Setup([colour](SceneObject& object) { Recolour(*object.Get<Image>(), colour); });
 }
 
-Widget CoveringScreen(Widget widget) {
-  return widget.Solid().Setup([](SceneObject& object) { RectTransform::Of(object).coversScreen = true; });
-}
-
 }  // namespace
 
 void Recolour(Image& surface, Colour colour) {
@@ -94,11 +90,11 @@ Widget Bar(Colour colour, float height, Widgets children) {
 
 Widget Dimmer(float opacity) {
   const Colour night = Colour::Hex(0x140F2E, opacity);
-  return CoveringScreen(Widget("Dimmer").Setup([night](SceneObject& object) { object.Add<Image>(night); }));
+  return Widget("Dimmer").Setup([night](SceneObject& object) { object.Add<Image>(night); }).Solid().CoverScreen();
 }
 
 Widget Backdrop(Colour colour) {
-  return CoveringScreen(Painted(Art("Backdrop", "kit/wallpaper", Image::Mode::Tiled), colour));
+  return Painted(Art("Backdrop", "kit/wallpaper", Image::Mode::Tiled), colour).Solid().CoverScreen();
 }
 
 }  // namespace game::kit

@@ -107,6 +107,10 @@ Widget& Widget::FitWidth() {
   });
 }
 
+Widget& Widget::CoverScreen() {
+  return Setup([](SceneObject& object) { RectTransform::Of(object).coversScreen = true; });
+}
+
 Widget& Widget::Tilt(float degrees) {
   return Setup([=](SceneObject& object) { object.SetLocalRotation(AngleAxis(degrees, kForward)); });
 }

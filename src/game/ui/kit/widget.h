@@ -49,6 +49,8 @@ class Widget {
   Widget& Across(float anchorY, float height, float y = 0, float sideMargin = 0);
   // Makes a row or column that is placed with At just as wide as its content.
   Widget& FitWidth();
+  // In a wide window, reaches beyond the column to the window's sides.
+  Widget& CoverScreen();
   Widget& Tilt(float degrees);
 
   // For rows, columns, grids and scroll lists.
