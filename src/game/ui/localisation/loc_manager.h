@@ -39,6 +39,8 @@ class LocManager : public ManagerBase<LocManager> {
   static bool IsLanguageRightToLeft(LocLanguages language);
   // None when the current language keeps the labels' own type.
   const std::optional<FontOverrideScriptable>& GetOverrideFont() const { return fontOverrides_[currentLanguage_]; }
+  // The family alone; empty without an override.
+  std::string GetLanguageOverrideFont() const { return GetOverrideFont() ? GetOverrideFont()->font : std::string(); }
 
   bool IsValidCSVLineNo(int csvLineNo) const { return table_.HasRow(csvLineNo); }
   // Empty for a row that the table lacks.
@@ -51,6 +53,8 @@ class LocManager : public ManagerBase<LocManager> {
   std::string Get(LocIDs id, const Substrings& substrings) const { return substrings.Fill(Get(id)); }
   std::string GetWithSubstrings(LocIDs id, const Substrings& substrings) const { return Get(id, substrings); }
   std::string GetWithSubstrings(LocIDs id, std::span<const LocIDs> substrings) const;
+  // Marks a text that has no row yet.
+  static std::string GetLater(std::string text) { return text; }
 
   // Loads the fonts and the table, and takes the stored language or else the device's.
   void Initialise() override;
