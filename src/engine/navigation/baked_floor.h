@@ -10,7 +10,7 @@
 
 namespace engine {
 
-using BakedFloor = std::unique_ptr<dtNavMesh, decltype(&dtFreeNavMesh)>;
+using BakedFloor = std::shared_ptr<dtNavMesh>;
 
 // `blocked` is relative to the centre. Throws when nothing walkable is left.
 BakedFloor BakeFloor(Vec3 center, Vec2 size, std::span<const Bounds> blocked);

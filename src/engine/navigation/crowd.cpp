@@ -26,7 +26,7 @@ Vec3 ToVec3(const float* parts) { return {parts[0], parts[1], parts[2]}; }
 
 }  // namespace
 
-Crowd::Crowd(BakedFloor floor) : floor_(std::move(floor)) { Resize(kFirstCapacity); }
+Crowd::Crowd(BakedFloor floor, bool inTheAir) : airborne(inTheAir), floor_(std::move(floor)) { Resize(kFirstCapacity); }
 
 // Detour's crowd has a fixed size, so growing means filling a new one.
 void Crowd::Resize(std::size_t capacity) {
@@ -49,9 +49,14 @@ void Crowd::Resize(std::size_t capacity) {
 }
 
 Crowd::Spot Crowd::Snap(Vec3 point, float reach) const {
+  // A search costs by its area, and nearly every point lies on the mesh already.
   Spot spot;
-  const Vec3 extents(reach);
-  crowd_->getNavMeshQuery()->findNearestPoly(&point.x, &extents.x, crowd_->getFilter(0), &spot.polygon, &spot.point.x);
+  for (float tried = 0; spot.polygon == 0 && tried < reach;) {
+    tried = std::min(reach, 4 * tried + 0.25f);
+    const Vec3 extents(tried);
+    crowd_->getNavMeshQuery()->findNearestPoly(&point.x, &extents.x, crowd_->getFilter(0), &spot.polygon,
+                                               &spot.point.x);
+  }
   return spot;
 }
 
@@ -170,9 +175,10 @@ void Crowd::Step(float seconds) {
   }
 }
 
-std::pair<Crowd*, Vec3> NavigationSystem::Nearest(Vec3 point, float maxDistance) const {
+std::pair<Crowd*, Vec3> NavigationSystem::Nearest(Vec3 point, float maxDistance, bool airborne) const {
   std::pair<Crowd*, Vec3> nearest{};
   for (Crowd* crowd : crowds) {
+    if (crowd->airborne != airborne) continue;
     const auto found = crowd->NearestPoint(point, maxDistance);
     if (!found) continue;
     nearest = {crowd, *found};
@@ -182,7 +188,7 @@ std::pair<Crowd*, Vec3> NavigationSystem::Nearest(Vec3 point, float maxDistance)
 }
 
 void NavigationSystem::Admit(NavAgent& agent) {
-  if (Crowd* crowd = Nearest(agent.Owner().Position(), kJoinDistance).first) {
+  if (Crowd* crowd = Nearest(agent.Owner().Position(), kJoinDistance, agent.airborne).first) {
     crowd->Add(agent);
   } else if (std::ranges::find(strays, Ref(agent)) == strays.end()) {
     strays.emplace_back(agent);

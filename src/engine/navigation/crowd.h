@@ -1,4 +1,5 @@
-// The agents on one navigation mesh, and the system that steps them all. Only the navigation code includes this.
+// The agents on or above one navigation mesh, and the system that steps them all. Only the navigation code includes
+// this.
 #pragma once
 
 #include <DetourCrowd.h>
@@ -14,7 +15,9 @@ namespace engine {
 
 class Crowd {
  public:
-  explicit Crowd(BakedFloor floor);
+  const bool airborne;
+
+  Crowd(BakedFloor floor, bool inTheAir);
 
   std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance) const;
 
@@ -67,7 +70,7 @@ class NavigationSystem : public System {
 
   // Puts the agent on the nearest mesh, or among the strays.
   void Admit(NavAgent& agent);
-  std::pair<Crowd*, Vec3> Nearest(Vec3 point, float maxDistance) const;
+  std::pair<Crowd*, Vec3> Nearest(Vec3 point, float maxDistance, bool airborne = false) const;
 
   void AfterFixedUpdate() override;
 };

@@ -28,6 +28,8 @@ class NavAgent : public EngineComponent {
   bool isStopped = false;
   // Whether other agents can push it aside while it stands.
   bool givesWay = true;
+  // Passes over those who walk, and steers only round others in the air. Set it before the agent runs.
+  bool airborne = false;
 
   // Cheap to call at every step: the path is planned again only when the goal has moved.
   void SetDestination(Vec3 point);

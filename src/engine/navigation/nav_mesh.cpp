@@ -9,7 +9,7 @@ namespace engine {
 void NavMesh::Rebuild(Vec2 size) {
   if (IsRunning()) OnDisable();
   size_ = size;
-  crowd_.reset();
+  crowds_.clear();
   if (IsRunning()) OnEnable();
 }
 
@@ -18,17 +18,23 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float maxDistance) {
   return crowd ? std::optional(nearest) : std::nullopt;
 }
 
-void NavMesh::SteerOnly(float seconds) { crowd_->Steer(seconds); }
+void NavMesh::SteerOnly(float seconds) {
+  for (const auto& crowd : crowds_) crowd->Steer(seconds);
+}
 
 void NavMesh::OnEnable() {
-  if (!crowd_) crowd_ = std::make_shared<Crowd>(BakeFloor(Owner().Position(), size_, blocked_));
-  RunState<NavigationSystem>().crowds.push_back(crowd_.get());
+  if (crowds_.empty()) {
+    const BakedFloor floor = BakeFloor(Owner().Position(), size_, blocked_);
+    crowds_ = {std::make_shared<Crowd>(floor, false), std::make_shared<Crowd>(floor, true)};
+  }
+  for (const auto& crowd : crowds_) RunState<NavigationSystem>().crowds.push_back(crowd.get());
 }
 
 void NavMesh::OnDisable() {
-  if (!crowd_) return;
-  std::erase(RunState<NavigationSystem>().crowds, crowd_.get());
-  crowd_->RemoveAll();
+  for (const auto& crowd : crowds_) {
+    std::erase(RunState<NavigationSystem>().crowds, crowd.get());
+    crowd->RemoveAll();
+  }
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ class NavMesh : public EngineComponent {
  private:
   Vec2 size_;
   std::vector<Bounds> blocked_;
-  std::shared_ptr<class Crowd> crowd_;
+  // One on the ground and one in the air.
+  std::vector<std::shared_ptr<class Crowd>> crowds_;
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ void Pass::Refresh() {
     if (member && !member->running_) member->listedPasses_ &= ~bit_;
     return !member || !member->running_;
   };
+  // Walking the members is most of a pass's cost in a big battle, so it is done only when there is something to do.
+  if (!std::exchange(someHaveLeft_, false) && joining_.empty()) return;
   std::erase_if(members_, hasLeft);
   std::erase_if(joining_, hasLeft);
   if (joining_.empty()) return;
@@ -34,8 +36,12 @@ void Pass::Refresh() {
 void Pass::Run() {
   Refresh();
   for (const auto& member : members_) {
-    Component& component = *member;
-    if (component.running_ && component.started_) component.Guarded([&] { (component.*hook_)(); });
+    Component* component = member.Get();
+    if (!component || !component->running_) {
+      someHaveLeft_ = true;
+    } else if (component->started_) {
+      component->Guarded([&] { (component->*hook_)(); });
+    }
   }
 }
 

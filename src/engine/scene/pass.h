@@ -23,6 +23,7 @@ class Pass {
   std::uint8_t bit_;
   void (Component::*hook_)();
   std::vector<Ref<Component>> members_, joining_;
+  bool someHaveLeft_ = false;
 };
 
 }  // namespace engine

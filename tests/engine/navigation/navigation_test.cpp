@@ -65,6 +65,17 @@ TEST_F(NavigationTest, AnAgentThatDoesNotDriveItsObjectHoldsItsGround) {
   EXPECT_LT(Gap(held, {3, 0, 0}), 0.2f);
 }
 
+TEST_F(NavigationTest, AnAirborneAgentPassesOverThoseOnTheGround) {
+  AddFloor({8, 8});
+  AddAgent<NavObstacle>({}).radius = 1;
+  NavAgent& flyer = AddAgent({});
+  flyer.airborne = true;
+  flyer.Warp({-3, 0, 0});
+  flyer.SetDestination({});
+  RunSeconds(2);
+  EXPECT_LT(Gap(flyer, {}), 0.2f);
+}
+
 TEST_F(NavigationTest, AgentsKeepTheirDestinationsWhenTheCrowdGrowsOrTheirMeshComesLate) {
   NavAgent& first = AddAgent({0, 0, -9});
   first.SetDestination({5, 0, -9});

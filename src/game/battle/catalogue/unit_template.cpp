@@ -61,6 +61,7 @@ Animal& BuildFigure(SceneObject& object, AnimalPrefabContainer& group, const Blu
   object.tag = "Animal";
   auto& agent = object.Add<NavAgent>();
   agent.radius = plan.radius;
+  agent.airborne = plan.visual->lift > 0;
   agent.SetEnabled(false);
 
   auto& references = object.Add<ToyReferences>();

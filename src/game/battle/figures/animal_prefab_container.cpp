@@ -68,7 +68,7 @@ void AnimalPrefabContainer::Reset(bool isPlayer, int rank, int armyID, bool isMe
 
   bossRewardsDropped_ = queuedSizeDrops_ = 0;
   if (Hud()) Hud()->ResetMilestones();
-  StopAllRoutines();
+  shrinkRoutine_.Stop();
   Owner().SetLocalScale(startingSize_);
   dropPending_ = true;
   if (IsRunning()) StartBossDrop();
@@ -76,6 +76,7 @@ void AnimalPrefabContainer::Reset(bool isPlayer, int rank, int armyID, bool isMe
 
 void AnimalPrefabContainer::OnEnable() {
   if (dropPending_) StartBossDrop();
+  if (sheening_) StartSheening();
 }
 
 void AnimalPrefabContainer::StartBossDrop() {
@@ -167,25 +168,22 @@ void AnimalPrefabContainer::GoToPreviewPose() {
   for (int i = 0; i < std::ssize(animals); ++i) animals[i]->GoToPreviewPose(i);
 }
 
-void AnimalPrefabContainer::Update() {
-  if (sheening_) UpdateSheen();
-  if (queuedSizeDrops_ == 0) return;
-  const BattleManager& battle = MasterManager::BattleManager();
-  // An unfinished shrink would fight this one over the scale.
-  shrinkRoutine_.Stop();
-  shrinkRoutine_ = StartRoutine(
-      Shrink(battle.BossSizeDecreasePercentage(), battle.BossSizeDecreaseTime(), battle.BossSizeDecreaseCurve()));
+void AnimalPrefabContainer::StartSheening() {
+  sheening_ = true;
+  if (IsRunning() && !sheenRoutine_) sheenRoutine_ = StartRoutine(Sheen());
 }
 
-void AnimalPrefabContainer::UpdateSheen() {
-  sheenTime_ += Time::Delta();
-  if (sheenTime_ >= sheenCurve->curve.EndTime()) return StopSheening();
-  for (const auto& figure : animals) figure->UpdateSheen(sheenCurve->Evaluate(sheenTime_));
+Routine AnimalPrefabContainer::Sheen() {
+  for (float time = 0; !sheenCurve->IsTimePastEnd(time); time += Time::Delta()) {
+    for (const auto& figure : animals) figure->UpdateSheen(sheenCurve->Evaluate(time));
+    co_await WaitOneFrame();
+  }
+  StopSheening();
 }
 
 void AnimalPrefabContainer::StopSheening() {
   sheening_ = false;
-  sheenTime_ = 0;
+  sheenRoutine_.Stop();
   for (const auto& figure : animals) figure->UpdateSheen(0);
 }
 
@@ -213,6 +211,7 @@ void AnimalPrefabContainer::PayMilestone(int sections) {
   int coins = whole / sections;
   if (bossRewardsDropped_ < sections) {
     ++queuedSizeDrops_;
+    if (!shrinkRoutine_) shrinkRoutine_ = StartRoutine(Shrink());
   } else {
     coins += whole % sections;
     wallet.AddToRewardsThisRound(MasterManager::RewardsManager().GemRewardForBoss, Currency::Gems, true);
@@ -220,19 +219,20 @@ void AnimalPrefabContainer::PayMilestone(int sections) {
   wallet.AddToRewardsThisRound(ToInt(ABTestingManager::BattleCoinRewardMultiplier() * coins), Currency::Coins, true);
 }
 
-Routine AnimalPrefabContainer::Shrink(float percentage, float time, Curve curve) {
-  --queuedSizeDrops_;
-  const float start = Owner().LocalScale().x;
-  const int shrinks = std::min(bossRewardsDropped_, ToInt(MasterManager::RewardsManager().BossRewardSections) - 1);
-  const float final = startingSize_.x * std::pow(1 - percentage, static_cast<float>(shrinks - queuedSizeDrops_));
-  animals.front()->PlayDeathPFX();
-  animals.front()->PlayCoinPFX();
-  for (float t = 0; t < time;) {
-    t = MoveTowards(t, time, Time::Delta());
-    SetScaleInPlace(Lerp(final, start, curve.Evaluate(t / time)));
-    co_await WaitOneFrame();
+// One step for each queued milestone, one after the other.
+Routine AnimalPrefabContainer::Shrink() {
+  const BattleManager& battle = MasterManager::BattleManager();
+  const float time = battle.BossSizeDecreaseTime();
+  for (; queuedSizeDrops_ > 0; --queuedSizeDrops_) {
+    const float start = Owner().LocalScale().x, final = start * (1 - battle.BossSizeDecreasePercentage());
+    animals.front()->PlayDeathPFX();
+    animals.front()->PlayCoinPFX();
+    for (float t = 0; t < time; t += Time::Delta()) {
+      SetScaleInPlace(Lerp(final, start, battle.BossSizeDecreaseCurve().Evaluate(t / time)));
+      co_await WaitOneFrame();
+    }
+    SetScaleInPlace(final);
   }
-  SetScaleInPlace(final);
 }
 
 // The figures have walked away from the unit's origin, and scaling alone would drag them back towards it.

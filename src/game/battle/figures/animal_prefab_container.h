@@ -59,7 +59,7 @@ class AnimalPrefabContainer : public Component {
   void CheckToDisable();
   void DisableGridCollider();
 
-  void StartSheening() { sheening_ = true; }
+  void StartSheening();
   void StopSheening();
   void PickupAnimal();
   void ShowPlacePFX();
@@ -70,7 +70,6 @@ class AnimalPrefabContainer : public Component {
   void UpdateBossHealth();
 
   void OnEnable() override;
-  void Update() override;
 
  private:
   void StartBossDrop();
@@ -79,17 +78,16 @@ class AnimalPrefabContainer : public Component {
   void LeaveField() const;
   void SetScaleInPlace(float scale);
   void PayMilestone(int sections);
-  void UpdateSheen();
-  Routine Shrink(float percentage, float time, Curve curve);
+  Routine Sheen();
+  Routine Shrink();
 
   int id_ = 0, armyID_ = -1, rank_ = 1;
   bool isPlayer_ = false;
   std::vector<Vec3> startingOffsets_;
   Vec3 startingSize_{1};
   bool sheening_ = false, dropPending_ = false;
-  float sheenTime_ = 0;
   int bossRewardsDropped_ = 0, queuedSizeDrops_ = 0;
-  RoutineHandle shrinkRoutine_;
+  RoutineHandle sheenRoutine_, shrinkRoutine_;
 };
 
 }  // namespace game
