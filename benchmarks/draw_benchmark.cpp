@@ -38,6 +38,11 @@ void BareDraw(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) draw();
   state.counters["drawCalls"] = DrawCallCount();
 }
-BENCHMARK(BareDraw)->ArgNames({"toys", "filter"})->ArgsProduct({{0, 60}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BareDraw)
+    ->ArgNames({"toys", "filter"})
+    ->ArgsProduct({{0, 60}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/scene/input.h"
 
 namespace monkey {

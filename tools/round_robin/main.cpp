@@ -35,7 +35,9 @@ void Deploy(arena::Arena& arena, const AnimalUnit& unit, bool isPlayer, int rank
 // From -1 to 1, for the player's side.
 double Margin() {
   const BattleManager& battle = MasterManager::BattleManager();
-  const auto share = [&](bool side) { return BattleManager::GetTotalHealth(battle.Side(side)) / battle.StartingHealth(side); };
+  const auto share = [&](bool side) {
+    return BattleManager::GetTotalHealth(battle.Side(side)) / battle.StartingHealth(side);
+  };
   return share(true) - share(false);
 }
 

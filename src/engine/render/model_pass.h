@@ -21,7 +21,8 @@ class ModelPass {
   // The model's bounds as a sphere in the world, with room for any pose, tested against the view.
   bool Sees(const Model& model, int level, const Mat4& toWorld) const;
   // `pose` holds a matrix in the model's space for every bone, or nothing for the rest pose.
-  void Add(const Model& model, int level, const Material& material, const Mat4& toWorld, std::span<const Mat4> pose = {});
+  void Add(const Model& model, int level, const Material& material, const Mat4& toWorld,
+           std::span<const Mat4> pose = {});
 
   void DrawOpaque();
   void DrawTransparent();

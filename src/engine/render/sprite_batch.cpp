@@ -41,9 +41,10 @@ struct SpriteResources {
 
   gl::Program program{"sprite"};
   gl::Texture2D atlas{Vec2i(kCellsPerSide * kCellPixels)};
-  gl::Mesh mesh{
-      sizeof(Vertex),
-      {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, colour), gl::Attribute::Type::Byte}}};
+  gl::Mesh mesh{sizeof(Vertex),
+                {{3, offsetof(Vertex, position)},
+                 {2, offsetof(Vertex, uv)},
+                 {4, offsetof(Vertex, colour), gl::Attribute::Type::Byte}}};
 };
 
 }  // namespace

@@ -17,9 +17,7 @@ AnalyticsJournal& Journal() { return Service<AnalyticsJournal>(); }
 void Later(Action answer) { engine::World::Current().Post(std::move(answer)); }
 
 // The device id signs the player in to the back end, so it stays out of logs: each channel gets a digest of it.
-std::string IdFor(std::string_view channel) {
-  return Digest(Service<Device>().uniqueId + std::string(channel));
-}
+std::string IdFor(std::string_view channel) { return Digest(Service<Device>().uniqueId + std::string(channel)); }
 
 class LocalProductAnalytics : public ProductAnalytics {
   void Initialise(std::string_view, Action onDone) override { Later(std::move(onDone)); }

@@ -35,9 +35,13 @@ class RendererTest : public test::WorldTest {
   Colour Seen(Vec3 point) const { return Seen(CaptureFrame(), point); }
 
   const Model ball = Data::Parse(R"({"rig": "walker", "pieces": [
-      {"sphere": 0.5, "bone": "head", "colour": "#FF0000", "glow": true}]})", "ball").As<Model>();
+      {"sphere": 0.5, "bone": "head", "colour": "#FF0000", "glow": true}]})",
+                                 "ball")
+                         .As<Model>();
   const ParticleEffect drip = Data::Parse(R"({"duration": 1, "loop": true, "emitters": [
-      {"sprite": "square", "rate": 20, "life": 0.5, "size": 1}]})", "drip").As<ParticleEffect>();
+      {"sprite": "square", "rate": 20, "life": 0.5, "size": 1}]})",
+                                          "drip")
+                                  .As<ParticleEffect>();
   SceneObject& root = CreateObject("Root");
   Camera& camera = root.AddChild("Camera", {0, 6, -8}).Add<Camera>();
 };

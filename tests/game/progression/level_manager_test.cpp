@@ -5,13 +5,13 @@
 
 #include <set>
 
-#include "game/core/master_manager.h"
-#include "support/game_test.h"
 #include "engine/base/assets.h"
 #include "game/battle/catalogue/animals_container.h"
+#include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/ui/localisation/loc_manager.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -107,7 +107,8 @@ TEST_F(Campaign, EveryLevelAgreesWithTheCatalogue) {
     }
   }
   EXPECT_GT(Levels().GetLevelByLevelId(5)->chestRewards[ChestTypes::BasicChest], 0) << "the chest tutorial needs it";
-  for (const auto challenge : {ChallengeLevel::ForestFrenzy, ChallengeLevel::DesertDisaster, ChallengeLevel::MountainMania}) {
+  for (const auto challenge :
+       {ChallengeLevel::ForestFrenzy, ChallengeLevel::DesertDisaster, ChallengeLevel::MountainMania}) {
     for (const Level& level : Levels().GetChallengeContainer(challenge)->levels) {
       EXPECT_EQ(level.challengeLevel, challenge);
       ExpectPlayable(level);

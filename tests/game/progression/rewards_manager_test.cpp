@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/master_manager.h"
-#include "support/game_test.h"
 #include "game/battle/army/army_manager.h"
+#include "game/core/master_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {

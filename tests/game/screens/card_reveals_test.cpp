@@ -1,9 +1,8 @@
 // The screens that show units: chests, packs, their summary, the new card, the collection and the previews.
 #include <gmock/gmock.h>
 
-#include "game/core/master_manager.h"
-#include "support/game_test.h"
 #include "game/battle/army/army_manager.h"
+#include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/cards/ui_toy_preview.h"
 #include "game/screens/collection/toy_turntable.h"
@@ -13,6 +12,7 @@
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets/stars_container.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {

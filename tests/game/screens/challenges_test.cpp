@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "game/core/master_manager.h"
-#include "support/game_test.h"
 #include "game/progression/challenges/challenges_container.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {

@@ -1,14 +1,14 @@
 // Daily missions, from the saved set to the tab's claims and ticket rewards.
 #include <gmock/gmock.h>
 
-#include "game/core/master_manager.h"
-#include "support/game_test.h"
 #include "engine/base/data.h"
 #include "game/battle/army/army_manager.h"
+#include "game/core/master_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/missions/missions_stats.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -84,7 +84,8 @@ TEST_P(InterruptedTicketBar, StillPaysWhatWasEarnedAndNoMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBar,
-                         testing::Values("", "tap Nav/Home\nwait 2", "focus off\nfocus on\nwait 2", "clock 90000\nwait 2"));
+                         testing::Values("", "tap Nav/Home\nwait 2", "focus off\nfocus on\nwait 2",
+                                         "clock 90000\nwait 2"));
 
 TEST(MissionTable, RejectsShortRowsAndRepeatedTypes) {
   MissionsStats::ReadFromString("header\r\nKillAnimals\t1,x,3\t1\t1\t1\tGo\r\n\r\n");

@@ -62,7 +62,8 @@ TEST_F(PanelManagerTest, OffsFinishBeforeOnsAndOnsWaitForOneAnother) {
   PanelManager::EnablePanel(Settings);
   PanelManager::EnablePanel(Settings);
   EXPECT_THAT(Shown(), UnorderedElementsAre(Store, Nav, Settings));
-  EXPECT_THAT(events, ElementsAre("MainMenu closed", "Store opening", "Store open", "Settings opening", "Settings open"));
+  EXPECT_THAT(events,
+              ElementsAre("MainMenu closed", "Store opening", "Store open", "Settings opening", "Settings open"));
 }
 
 TEST_F(PanelManagerTest, AnInstantRequestCompletesInsideTheCall) {
@@ -112,7 +113,9 @@ TEST_F(PanelManagerTest, NoSequenceOfRequestsJamsIt) {
   const std::array<Action, 5> requests{[&] { PanelManager::EnablePanel(any(), random.Value() < 0.2f); },
                                        [&] { PanelManager::DisablePanel(any(), random.Value() < 0.2f); },
                                        [&] { PanelManager::SwitchToScreen(any(), any()); },
-                                       [&] { PanelManager::TransitionMultiple({any(), any()}, {any()}); },
+                                       [&] {
+                                         PanelManager::TransitionMultiple({any(), any()}, {any()});
+                                       },
                                        PanelManager::AndroidBackButton};
   for (int round = 0; round < 300; ++round) {
     for (int i = 0; i < 5; ++i) {

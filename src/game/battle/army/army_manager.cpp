@@ -71,7 +71,8 @@ void ArmyManager::GiveStartingArmy() {
 void ArmyManager::UnlockMissedKinds() {
   const int levelIndex = MasterManager::LevelManager().CurrentCampaignLevelIndex();
   for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
-    const bool passed = kind.unlockCondition == AnimalUnlockConditions::Progression && kind.levelUnlockedAt < levelIndex;
+    const bool passed =
+        kind.unlockCondition == AnimalUnlockConditions::Progression && kind.levelUnlockedAt < levelIndex;
     if (passed && !AnimalUnlocked(kind.id)) UnlockAnimal(kind.id);
   }
 }

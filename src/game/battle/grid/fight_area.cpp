@@ -61,7 +61,9 @@ void FightArea::OnCreate() {
   }
 }
 
-bool FightArea::IsChallengeLevel() const { return currentLevel_ && currentLevel_->challengeLevel != ChallengeLevel::None; }
+bool FightArea::IsChallengeLevel() const {
+  return currentLevel_ && currentLevel_->challengeLevel != ChallengeLevel::None;
+}
 
 bool FightArea::IsSetup() const {
   return currentConfig == FightAreaConfiguration::AttackingArmySetup ||

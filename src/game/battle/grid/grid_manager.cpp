@@ -23,7 +23,9 @@ bool Holds(const GridElement& tile, int unitID, int rank) {
 
 }  // namespace
 
-void GridManager::InitialiseGrid() { rows_ = rowOffset_ > 0 ? static_cast<int>(gridSerialized_.size()) / rowOffset_ : 0; }
+void GridManager::InitialiseGrid() {
+  rows_ = rowOffset_ > 0 ? static_cast<int>(gridSerialized_.size()) / rowOffset_ : 0;
+}
 
 void GridManager::GenerateGrid(Vec2i size, float spacing) {
   for (const auto& tile : gridSerialized_) {
@@ -48,7 +50,9 @@ void GridManager::GenerateGrid(Vec2i size, float spacing) {
   for (const auto& tile : gridSerialized_) tile->neighbours = GetNeighbours(*tile);
 }
 
-bool GridManager::OnGrid(Vec2i cell) const { return cell.x >= 0 && cell.x < rowOffset_ && cell.y >= 0 && cell.y < rows_; }
+bool GridManager::OnGrid(Vec2i cell) const {
+  return cell.x >= 0 && cell.x < rowOffset_ && cell.y >= 0 && cell.y < rows_;
+}
 
 GridElement& GridManager::TileAt(Vec2i cell) const { return *gridSerialized_.at(cell.x + rowOffset_ * cell.y); }
 

@@ -71,7 +71,8 @@ void InputManager::GetInput() {
                            !PanelManager::IsCovered(PanelID::MainMenu) && !PopupManager::PopupShowing() &&
                            !Pointer::ClickTargetAt(pointer);
   if (touchesMenu) {
-    const auto hit = Physics::Raycast(MasterManager::AreaManager().GetCamera(MenuAreas::Menu)->ScreenPointToRay(pointer));
+    const auto hit =
+        Physics::Raycast(MasterManager::AreaManager().GetCamera(MenuAreas::Menu)->ScreenPointToRay(pointer));
     if (hit && hit->object->tag == "IdleChest") PanelManager::EnablePanel(PanelID::IdleRewards);
   }
   if (PanelManager::IsPanelEnabled(PanelID::CollectionDetails)) {

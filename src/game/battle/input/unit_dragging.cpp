@@ -166,7 +166,9 @@ void InputManager::MoveHeldGroup() {
   }
 }
 
-void InputManager::MoveCursorTile() { RectTransform::Of(*currentAnimalTile_).SetScreenPosition(Input::PointerPosition()); }
+void InputManager::MoveCursorTile() {
+  RectTransform::Of(*currentAnimalTile_).SetScreenPosition(Input::PointerPosition());
+}
 
 void InputManager::PlaceInfo() {
   RectTransform::Of(*animalPreviewInfo_).anchoredPosition =
@@ -258,9 +260,10 @@ bool InputManager::PlaceOnSelectedTile() {
 
 bool InputManager::MergeIntoSelectedTile() {
   const auto target = selectedTile_->currentAnimal;
-  const bool merges = MasterManager::LevelManager().CurrentCampaignLevelIndex() >= FightArea::kFirstGridMergeLevel &&
-                      target && target->ID() == currentAnimal->ID() &&
-                      MasterManager::ArmyManager().AnimalsCanMerge(target->ID(), target->ArmyID(), currentAnimal->ArmyID());
+  const bool merges =
+      MasterManager::LevelManager().CurrentCampaignLevelIndex() >= FightArea::kFirstGridMergeLevel && target &&
+      target->ID() == currentAnimal->ID() &&
+      MasterManager::ArmyManager().AnimalsCanMerge(target->ID(), target->ArmyID(), currentAnimal->ArmyID());
   if (merges) MergeAnimals(*currentAnimal, *target, fromGrid_);
   return merges;
 }

@@ -1,10 +1,10 @@
 // The look of the lucky boost's offer.
 #include "engine/animation/animator.h"
+#include "game/screens/cards/ui_lucky_boost.h"
 #include "game/screens/collection/rarity_style.h"
 #include "game/screens/collection/unit_card_widgets.h"
-#include "game/ui/panels/panel_manager.h"
-#include "game/screens/cards/ui_lucky_boost.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/panels/panel_manager.h"
 
 namespace game {
 using namespace kit;
@@ -24,7 +24,8 @@ Widget Choice(UI_LuckyBoost& screen, AnimalRarity rarity, Ref<UILocLabelBase>* n
                  Box({UnitCard(kCardWidth).Into(screen.animalTiles[rarity])})
                      .Named("Holder")
                      .Size(kCardWidth, kCardWidth * kUnitCardAspect),
-                 odds, PushButton(std::string(EnumName(rarity)), price, Bind(screen, &UI_LuckyBoost::LuckyBoost, rarity))})
+                 odds,
+                 PushButton(std::string(EnumName(rarity)), price, Bind(screen, &UI_LuckyBoost::LuckyBoost, rarity))})
       .Gap(14)
       .Width(kCardWidth);
 }
@@ -55,25 +56,26 @@ void BuildLuckyBoostPanel(SceneObject& parent) {
   auto& screen = panel.Owner().Add<UI_LuckyBoost>();
   const Action close = [] { PanelManager::DisablePanel(PanelID::LuckyBoost); };
   panel.OnAndroidBackButton.Subscribe(close);
-  Mount(panel,
-        {Backdrop(Colour::Hex(0x1F7A55)), PrizeLight(1500).At(anchor::kCentre, {0, 60}),
-         Column({
-                    Icon("clover", 190).Loop(Idle::Wiggle),
-                    Ribbon(Label(LocIDs::LuckyFind_Name, Type::Heading), theme::kGo).Width(760),
-                    Label(LocIDs::LuckyFind_Choose, Type::Heading).Height(80),
-                    Row({Choice(screen, AnimalRarity::Normal, nullptr, nullptr),
-                         Choice(screen, AnimalRarity::Epic, &screen.upgradeAnimalTextEpic, &screen.upgradeChanceTextEpic),
-                         Choice(screen, AnimalRarity::Legendary, &screen.upgradeAnimalTextLegendary,
-                                &screen.upgradeChanceTextLegendary)})
-                        .On(Plate())
-                        .Pad(20)
-                        .Gap(16)
-                        .Then([&panel](SceneObject& row) { AddDeal(panel, row); }),
-                    Space(30),
-                    TextButton("Close", LocIDs::LuckyFind_Later, close).Width(440),
-                })
-             .Fill({28, theme::kTopBar, 28, theme::kMargin})
-             .Enter(Entrance::Pop)});
+  Mount(
+      panel,
+      {Backdrop(Colour::Hex(0x1F7A55)), PrizeLight(1500).At(anchor::kCentre, {0, 60}),
+       Column({
+                  Icon("clover", 190).Loop(Idle::Wiggle),
+                  Ribbon(Label(LocIDs::LuckyFind_Name, Type::Heading), theme::kGo).Width(760),
+                  Label(LocIDs::LuckyFind_Choose, Type::Heading).Height(80),
+                  Row({Choice(screen, AnimalRarity::Normal, nullptr, nullptr),
+                       Choice(screen, AnimalRarity::Epic, &screen.upgradeAnimalTextEpic, &screen.upgradeChanceTextEpic),
+                       Choice(screen, AnimalRarity::Legendary, &screen.upgradeAnimalTextLegendary,
+                              &screen.upgradeChanceTextLegendary)})
+                      .On(Plate())
+                      .Pad(20)
+                      .Gap(16)
+                      .Then([&panel](SceneObject& row) { AddDeal(panel, row); }),
+                  Space(30),
+                  TextButton("Close", LocIDs::LuckyFind_Later, close).Width(440),
+              })
+           .Fill({28, theme::kTopBar, 28, theme::kMargin})
+           .Enter(Entrance::Pop)});
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The look of the collection tab.
-#include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/collection/ui_collection_screen.h"
+#include "game/screens/collection/unit_card_widgets.h"
 #include "game/ui/kit/kit.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // Widgets for layouts that show a unit.
+#include "game/screens/collection/unit_card_widgets.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "game/screens/collection/rarity_style.h"
-#include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/collection/toy_turntable.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/stars_container.h"
@@ -55,8 +55,9 @@ UI_AnimalTileCollection& BuildUnitCard(SceneObject& card, float width, CardUse u
     look.With({RankStarsRow(52 * scale).At(anchor::kBottom, {0, 88 * scale}).Into(tile.stars)});
   } else {
     const Widget owned = Amount("cards", Value().FontSize(36 * scale).Into(tile.amount), 44 * scale);
-    look.With({Plate(theme::kShade, 28 * scale, {owned}).Size(Vec2{140, 56} * scale).At(anchor::kBottom, {0, 96 * scale}),
-               LockedLook(tile, scale)});
+    look.With(
+        {Plate(theme::kShade, 28 * scale, {owned}).Size(Vec2{140, 56} * scale).At(anchor::kBottom, {0, 96 * scale}),
+         LockedLook(tile, scale)});
     look = Pressable("Card", look, Bind(tile, &UI_AnimalTileCollection::OpenDetails));
   }
   look.BuildOn(card);

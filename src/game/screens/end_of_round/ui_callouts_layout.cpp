@@ -25,17 +25,18 @@ void BuildCalloutsPanel(SceneObject& parent) {
   auto& screen = panel.Owner().Add<UI_Callouts>();
   const Action toMenu = Bind(screen, &UI_Callouts::GoToMenu);
 
-  Mount(panel, {Row({
-                        Callout("Idle", "chest_idle", Bind(screen, &UI_Callouts::GoToIdle), screen.idleChestContainer),
-                        Callout("EpicChest", "chest_epic", toMenu, screen.epicChestContainer),
-                        Callout("BasicChest", "chest_basic", toMenu, screen.basicChestContainer),
-                        Callout("Missions", "missions", Bind(screen, &UI_Callouts::GoToMissions), screen.missionsContainer),
-                        Callout("Challenges", "challenges", Bind(screen, &UI_Callouts::GoToChallenges),
-                                screen.challengesContainer),
-                    })
-                    .Across(0, 160, 410)
-                    .Enter(Entrance::FromBottom)
-                    .Into(screen.entries)});
+  Mount(panel,
+        {Row({
+                 Callout("Idle", "chest_idle", Bind(screen, &UI_Callouts::GoToIdle), screen.idleChestContainer),
+                 Callout("EpicChest", "chest_epic", toMenu, screen.epicChestContainer),
+                 Callout("BasicChest", "chest_basic", toMenu, screen.basicChestContainer),
+                 Callout("Missions", "missions", Bind(screen, &UI_Callouts::GoToMissions), screen.missionsContainer),
+                 Callout("Challenges", "challenges", Bind(screen, &UI_Callouts::GoToChallenges),
+                         screen.challengesContainer),
+             })
+             .Across(0, 160, 410)
+             .Enter(Entrance::FromBottom)
+             .Into(screen.entries)});
 }
 
 }  // namespace game

@@ -18,8 +18,10 @@ struct Outcome {
 
 constexpr std::array<Outcome, 3> kOutcomes{{
     {PanelID::EOR_Win, "trophy", LocIDs::Victory, LocIDs::EOR_CommentWin_1, LocIDs::Next, theme::kGo, theme::kCoin},
-    {PanelID::EOR_WinBoss, "crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kEpic, theme::kCoin},
-    {PanelID::EOR_Lose, "skull", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger, theme::kClear},
+    {PanelID::EOR_WinBoss, "crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kEpic,
+     theme::kCoin},
+    {PanelID::EOR_Lose, "skull", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger,
+     theme::kClear},
 }};
 
 Widget Reward(std::string_view icon, Ref<SceneObject>& container, Ref<Text>& amount) {
@@ -61,9 +63,10 @@ void BuildPanel(SceneObject& parent, const Outcome& outcome) {
   }
 
   // High enough to clear the banner ad.
-  const Widget ways = Box({PrimaryButton("Next", outcome.next, Bind(screen, &UI_EOR::LoadNextLevel)).Into(screen.nextButton),
-                           PrimaryButton("Menu", LocIDs::Menu, Bind(screen, &UI_EOR::ReturnToMenu)).Into(screen.menuButton)})
-                          .Across(0, theme::kPrimaryButton.y, 170);
+  const Widget ways =
+      Box({PrimaryButton("Next", outcome.next, Bind(screen, &UI_EOR::LoadNextLevel)).Into(screen.nextButton),
+           PrimaryButton("Menu", LocIDs::Menu, Bind(screen, &UI_EOR::ReturnToMenu)).Into(screen.menuButton)})
+          .Across(0, theme::kPrimaryButton.y, 170);
   Mount(panel, {Dimmer(0.6f),
                 Box({Rays(outcome.beams, 900), Icon(outcome.icon, 330).Loop(Idle::Bob)})
                     .Size(330, 330)

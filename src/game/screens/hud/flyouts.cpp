@@ -65,7 +65,9 @@ void StarsFlyout::UpdateInfo(Vec2 position, int animalID, int rank, const Animal
 
 void StarsFlyout::UpdateStars() { stars->UpdateStars(currentRank_); }
 
-void StarsFlyout::UpdatePosition(Vec2 position) { RectTransform::Of(*this).anchoredPosition = position + Vec2(0, yOffset); }
+void StarsFlyout::UpdatePosition(Vec2 position) {
+  RectTransform::Of(*this).anchoredPosition = position + Vec2(0, yOffset);
+}
 
 void StarsFlyout::FixedUpdate() {
   if (timeAlive_ >= lifespan) return Owner().SetActive(false);

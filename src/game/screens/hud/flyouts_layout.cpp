@@ -29,7 +29,8 @@ void BuildStarsFlyout(SceneObject& object) {
   flyout.lifespan = 1.8f;
   flyout.fadeCurve = {{0, 0}, {0.75f, 0}, {1, 1}};
   flyout.anim = AddAnimator(
-      object, {{"Idle"}, {"Merge_Normal", {.length = 0.3f, .drive = PopIn}}, {"Merge_Perk", {.length = 0.5f, .drive = PopIn}}},
+      object,
+      {{"Idle"}, {"Merge_Normal", {.length = 0.3f, .drive = PopIn}}, {"Merge_Perk", {.length = 0.5f, .drive = PopIn}}},
       {{.to = "Merge_Normal", .trigger = "Merge_Normal"}});
 
   const Widget perk = Row({Portrait().Size(56, 56).Into(flyout.perkImage),

@@ -103,11 +103,13 @@ void UI_HUD::LateUpdate() {
   if (!bossInfoGO->ActiveSelf()) return;
   // The bar fills up while it comes in.
   const bool arriving = bossHealthAnimator->CurrentState() == kBossIntroState;
-  bossHealthSlider->SetValue(currentBossHealthVal_ * (arriving ? ease::Out(Clamp01(bossHealthAnimator->Progress())) : 1));
+  bossHealthSlider->SetValue(currentBossHealthVal_ *
+                             (arriving ? ease::Out(Clamp01(bossHealthAnimator->Progress())) : 1));
 }
 
 void UI_HUD::PlayMilestoneAnimation(int milestone) {
-  if (milestone >= 0 && milestone < std::ssize(milestoneAnimators)) milestoneAnimators[milestone]->SetBool("Active", true);
+  if (milestone >= 0 && milestone < std::ssize(milestoneAnimators))
+    milestoneAnimators[milestone]->SetBool("Active", true);
 }
 
 void UI_HUD::ResetMilestones() {

@@ -25,14 +25,15 @@ Widget IdleDialog(UI_IdleRewards& view, LocIDs title, Widget collect) {
   Widget triple = PushButton("Triple", Amount("ad", Label(LocIDs::Reward_Triple), 72),
                              Bind(view, &UI_IdleRewards::TripleRewards), theme::kEpic)
                       .Then(NeedsRewardedAd);
-  return Dialog(Label(title, Type::Heading),
-                {
-                    Box({Rays(theme::kCoin, 420), Icon("chest_idle", 280).Loop(Idle::Bob)}).Height(290),
-                    Label(LocIDs::Idle_Rewards_Hatching, Type::Body),
-                    Row({Store("coins_2", view.coinsAmount, view.coinsRate), Store("gems_2", view.gemsAmount, view.gemsRate)}),
-                    Row({triple.Width(396).Into(view.threeTimesRewardButton), collect.Width(396)}),
-                },
-                theme::kLegendary);
+  return Dialog(
+      Label(title, Type::Heading),
+      {
+          Box({Rays(theme::kCoin, 420), Icon("chest_idle", 280).Loop(Idle::Bob)}).Height(290),
+          Label(LocIDs::Idle_Rewards_Hatching, Type::Body),
+          Row({Store("coins_2", view.coinsAmount, view.coinsRate), Store("gems_2", view.gemsAmount, view.gemsRate)}),
+          Row({triple.Width(396).Into(view.threeTimesRewardButton), collect.Width(396)}),
+      },
+      theme::kLegendary);
 }
 
 }  // namespace
@@ -44,8 +45,10 @@ void BuildIdleRewardsPanel(SceneObject& parent) {
   panel.OnAndroidBackButton.Subscribe(close);
 
   const Widget claim = TextButton("Claim", LocIDs::Collect, Bind(view, &UI_IdleRewards::ClaimRewards), theme::kGo);
-  Mount(panel, {Dimmer(), IdleDialog(view, LocIDs::Idle_Rewards_Title, claim)
-                              .With({Corner(CloseButton(close)).Into(view.closeButton)})});
+  Mount(
+      panel,
+      {Dimmer(),
+       IdleDialog(view, LocIDs::Idle_Rewards_Title, claim).With({Corner(CloseButton(close)).Into(view.closeButton)})});
 }
 
 void BuildIdleRewardsPopup(SceneObject& parent) {

@@ -21,9 +21,10 @@ Action Open(PanelID overlay) {
 Widget Shortcut(std::string name, Widget icon, Widget caption, Colour colour, Action action) {
   return Pressable(std::move(name),
                    Box({
-                       Disc(colour, kShortcutSize, {icon.At(anchor::kCentre, {0, 10})}).At(anchor::kTop),
-                       Plate(theme::kInk, 24, {caption.FontSize(30).Fill(Edges::Sides(10, 2))}).Across(0, 48),
-                   }).Size(196, 176),
+                           Disc(colour, kShortcutSize, {icon.At(anchor::kCentre, {0, 10})}).At(anchor::kTop),
+                           Plate(theme::kInk, 24, {caption.FontSize(30).Fill(Edges::Sides(10, 2))}).Across(0, 48),
+                       })
+                       .Size(196, 176),
                    std::move(action));
 }
 
@@ -38,7 +39,8 @@ Widget Offers(UI_MainMenuScreen& screen) {
       Shortcut("StarterPack", Icon("gift", 104).Loop(Idle::Wiggle), Label(LocIDs::Store_Title_FPP, Type::Small),
                theme::kCoin, toStore)
           .Into(screen.begginnerPack),
-      Shortcut("PremiumPack", "toybox", LocIDs::Store_Title_Premium, theme::kLegendary, toStore).Into(screen.premiumPack),
+      Shortcut("PremiumPack", "toybox", LocIDs::Store_Title_Premium, theme::kLegendary, toStore)
+          .Into(screen.premiumPack),
       Shortcut("VIP", "vip", LocIDs::VIP, theme::kEpic, Open(PanelID::VIP)),
       Shortcut("VIPRewards", "crown", LocIDs::VIP_Rewards, theme::kEpic, Open(PanelID::VIP)).Into(screen.vipRewards),
       Shortcut("Sale", Icon("sell", 104).Loop(Idle::Wiggle), saleTimer, theme::kDanger,
@@ -75,17 +77,19 @@ Widget Slot(UI_MainMenuScreen& screen, ChestTypes type) {
 
   Widget empty = SlotLook(theme::kNavy, {chest().Tint(theme::kInk.WithAlpha(0.55f))},
                           Label(basic ? LocIDs::Basic_Chest : LocIDs::Epic_Chest, Type::Small).Tint(theme::kMuted));
-  Widget filling = SlotLook(basic ? theme::kSky : theme::kEpic, {chest()},
-                            Plate(theme::kShade, 26, {Value({}, Type::Small).Fill(Edges::Sides(10, 4)).Into(slot.timeText)}))
-                       .With({Icon("crown", 62).Tilt(18).At(anchor::kTopLeft, {-6, 14}).Into(slot.chestVIP)});
+  Widget filling =
+      SlotLook(basic ? theme::kSky : theme::kEpic, {chest()},
+               Plate(theme::kShade, 26, {Value({}, Type::Small).Fill(Edges::Sides(10, 4)).Into(slot.timeText)}))
+          .With({Icon("crown", 62).Tilt(18).At(anchor::kTopLeft, {-6, 14}).Into(slot.chestVIP)});
   Widget full = SlotLook(theme::kCoin, {Rays(theme::kWhite, 210), chest().Loop(Idle::Wiggle)},
                          Label(LocIDs::MenuChest_Ready).Loop(Idle::Pulse));
   Widget count = Disc(theme::kDanger, 68, {Value({}, Type::Small).Fill({6, 2, 6, 10}).Into(slot.amountText)})
                      .At(anchor::kTopRight, {12, 16})
                      .Into(slot.amountBadge);
-  return Pressable(std::string(EnumName(type)),
-                   Box({empty.Into(slot.empty), filling.Into(slot.filling), full.Into(slot.full), count}).Size(kSlotSize),
-                   Bind(screen, &UI_MainMenuScreen::OpenChest, type))
+  return Pressable(
+             std::string(EnumName(type)),
+             Box({empty.Into(slot.empty), filling.Into(slot.filling), full.Into(slot.full), count}).Size(kSlotSize),
+             Bind(screen, &UI_MainMenuScreen::OpenChest, type))
       .At(basic ? anchor::kBottomLeft : anchor::kBottomRight, {basic ? kDeckMargin : -kDeckMargin, kDeckY})
       .Enter(basic ? Entrance::FromLeft : Entrance::FromRight)
       .Into(slot.chest);
@@ -97,19 +101,20 @@ Widget IdleChest(UI_MainMenuScreen& screen) {
   Widget chest = Icon("chest_idle", 124).At(anchor::kLeft).Setup([&screen](SceneObject& object) {
     screen.idleAnimator = AddAnimator(object, {{"Rest", {}}, {"ANM CoinIn", {.length = 0.3f, .drive = Punch}, "Rest"}});
   });
-  return Pressable(
-      "IdleChest",
-      Box({
-              Bar(theme::kCoin, 68, {caption(LocIDs::Menu_Chest_Filling)})
-                  .Fill(beside)
-                  .Into(screen.idleSlider)
-                  .Into(screen.idleFilling)
-                  .Untouchable(),
-              ButtonFace(theme::kCoin, {caption(LocIDs::MenuChest_Collect), Dot()}, 0.6f).Fill(beside).Into(screen.idleFull),
-              chest,
-          })
-          .Height(112),
-      Open(PanelID::IdleRewards));
+  return Pressable("IdleChest",
+                   Box({
+                           Bar(theme::kCoin, 68, {caption(LocIDs::Menu_Chest_Filling)})
+                               .Fill(beside)
+                               .Into(screen.idleSlider)
+                               .Into(screen.idleFilling)
+                               .Untouchable(),
+                           ButtonFace(theme::kCoin, {caption(LocIDs::MenuChest_Collect), Dot()}, 0.6f)
+                               .Fill(beside)
+                               .Into(screen.idleFull),
+                           chest,
+                       })
+                       .Height(112),
+                   Open(PanelID::IdleRewards));
 }
 
 Widget BattleDeck(UI_MainMenuScreen& screen) {
@@ -125,7 +130,8 @@ Widget BattleDeck(UI_MainMenuScreen& screen) {
 
 Widget ChestTutorial(UI_MainMenuScreen& screen) {
   const auto speech = [] {
-    return Card(theme::kPaper, {Label(LocIDs::FTUE_OpenChest, Type::Lead).Wrap().Fill({40, 24, 40, 42})}).Size(820, 220);
+    return Card(theme::kPaper, {Label(LocIDs::FTUE_OpenChest, Type::Lead).Wrap().Fill({40, 24, 40, 42})})
+        .Size(820, 220);
   };
   const float aboveSlot = kDeckY + kSlotSize.y;
   const Widget hand = Box({Icon("hand", 170).Tilt(180).Loop(Idle::Bob)})

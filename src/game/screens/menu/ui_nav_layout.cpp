@@ -26,11 +26,12 @@ void Raise(SceneObject& tab, float amount) {
 Animator& AddTabAnimator(SceneObject& tab) {
   const Drive rest = [](SceneObject& object, float) { Raise(object, 0); };
   const Drive sink = [](SceneObject& object, float progress) { Raise(object, 1 - ease::Out(progress)); };
-  return AddAnimator(tab,
-                     {{"Unselected", {.drive = rest}},
-                      {"Selected", {.length = 0.25f, .drive = Raise}},
-                      {"Sinking", {.length = 0.15f, .drive = sink}, "Unselected"}},
-                     {{.to = "Selected", .trigger = "Pressed"}, {.from = "Selected", .to = "Sinking", .trigger = "UnSelected"}});
+  return AddAnimator(
+      tab,
+      {{"Unselected", {.drive = rest}},
+       {"Selected", {.length = 0.25f, .drive = Raise}},
+       {"Sinking", {.length = 0.15f, .drive = sink}, "Unselected"}},
+      {{.to = "Selected", .trigger = "Pressed"}, {.from = "Selected", .to = "Sinking", .trigger = "UnSelected"}});
 }
 
 Widget TabButton(UI_Nav& nav, NavIndexes tab) {
@@ -78,13 +79,14 @@ void BuildNavPanel(SceneObject& parent) {
   auto& nav = panel.Owner().Add<UI_Nav>();
 
   const Widget tabs = Row({
-      Tab(nav, NavIndexes::Store, "store", LocIDs::Store, {NotifierConditions::FreeCoinsReady}),
-      Tab(nav, NavIndexes::Collection, "collection", LocIDs::Army),
-      Tab(nav, NavIndexes::Home, "home", LocIDs::Home),
-      ChallengesTab(nav),
-      Tab(nav, NavIndexes::Missions, "missions", LocIDs::Missions,
-          {NotifierConditions::MissionComplete, NotifierConditions::NewMissions}),
-  }).Gap(0);
+                              Tab(nav, NavIndexes::Store, "store", LocIDs::Store, {NotifierConditions::FreeCoinsReady}),
+                              Tab(nav, NavIndexes::Collection, "collection", LocIDs::Army),
+                              Tab(nav, NavIndexes::Home, "home", LocIDs::Home),
+                              ChallengesTab(nav),
+                              Tab(nav, NavIndexes::Missions, "missions", LocIDs::Missions,
+                                  {NotifierConditions::MissionComplete, NotifierConditions::NewMissions}),
+                          })
+                          .Gap(0);
   Mount(panel, {Box({Card(theme::kNavy).CoverScreen().Fill({-60, 0, -60, -kBelowScreen}), tabs})
                     .Across(0, kBarHeight)
                     .Enter(Entrance::FromBottom)});

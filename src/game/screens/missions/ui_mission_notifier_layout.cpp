@@ -35,16 +35,17 @@ void BuildDailyQuestProgressPanel(SceneObject& parent) {
   panel.addToNavigationHistory = false;
   auto& notifier = panel.Owner().Add<UI_MissionNotifier>();
   const Widget description = Label(Type::Lead).FontSize(38).Height(52);
-  Mount(panel, {Toast(theme::kPaper, "missions",
-                      {Widget(description).Into(notifier.progressDescription),
-                       Bar(theme::kGo, 46, {Value({}, Type::Small).FontSize(32).Into(notifier.progressAmount)})
-                           .Into(notifier.progressFill)},
-                      1.8f)
-                    .Into(notifier.progressGO),
-                Toast(Colour::Hex(0xFFE895), "check",
-                      {Label(LocIDs::Popup_QuestComplete).Height(56), Widget(description).Into(notifier.completeDescription)},
-                      2.4f)
-                    .Into(notifier.completeGO)});
+  Mount(panel,
+        {Toast(theme::kPaper, "missions",
+               {Widget(description).Into(notifier.progressDescription),
+                Bar(theme::kGo, 46, {Value({}, Type::Small).FontSize(32).Into(notifier.progressAmount)})
+                    .Into(notifier.progressFill)},
+               1.8f)
+             .Into(notifier.progressGO),
+         Toast(Colour::Hex(0xFFE895), "check",
+               {Label(LocIDs::Popup_QuestComplete).Height(56), Widget(description).Into(notifier.completeDescription)},
+               2.4f)
+             .Into(notifier.completeGO)});
 }
 
 }  // namespace game

@@ -25,7 +25,9 @@ void Pose(SceneObject& stage, float packSize, float packTilt, float cardSize, fl
 void AddPackAnimator(UI_OpeningPack& screen, SceneObject& stage) {
   const auto arrive = [](SceneObject& object, float t) { Pose(object, 0.01f + ease::OutBack(t), 0, 0); };
   const auto wait = [](SceneObject& object, float t) { Pose(object, 1, 4 * std::sin(t * 50) * Clamp01(1 - t * 3), 0); };
-  const auto tear = [](SceneObject& object, float t) { Pose(object, 1 + 0.3f * ease::In(t), 10 * t * std::sin(t * 40), 0); };
+  const auto tear = [](SceneObject& object, float t) {
+    Pose(object, 1 + 0.3f * ease::In(t), 10 * t * std::sin(t * 40), 0);
+  };
   const auto cardIn = [](SceneObject& object, float t) { Pose(object, 0, 0, ease::OutBack(t)); };
   const auto cardOut = [](SceneObject& object, float t) { Pose(object, 0, 0, 1, ease::In(t)); };
   screen.ac = AddAnimator(stage,
@@ -48,21 +50,22 @@ void BuildOpeningPackPanel(SceneObject& parent) {
   auto& screen = panel.Owner().Add<UI_OpeningPack>();
   const Action press = Bind(screen, &UI_OpeningPack::Press), skip = Bind(screen, &UI_OpeningPack::Skip);
   panel.OnAndroidBackButton.Subscribe(skip);
-  Mount(panel,
-        {Backdrop(Colour::Hex(0x5A3FC0)), PrizeLight(1500).At(anchor::kCentre, {0, 100}), TapArea("Continue", press),
-         Box({
-                 Portrait().Named("Pack").Size(760, 760).At(anchor::kCentre, {0, 100}).Into(screen.packImage),
-                 Box({UnitCard(600).Into(screen.animalTile)}).Named("Prize").Size(600, 816).At(anchor::kCentre, {0, 100}),
-                 Plate(theme::kShade, 50, {Amount("cards", Value({}, Type::Heading).Into(screen.cardCount), 72)})
-                     .Named("Count")
-                     .Size(300, 100)
-                     .At(anchor::kTop, {0, -220}),
-                 Row({TextButton("Skip", LocIDs::Skip, skip).Width(320), PrimaryButton("Open", LocIDs::Open, press),
-                      PrimaryButton("Next", LocIDs::Next, press)})
-                     .Named("Footer")
-                     .Across(0, 170, 110),
-             })
-             .Then([&screen](SceneObject& stage) { AddPackAnimator(screen, stage); })});
+  Mount(
+      panel,
+      {Backdrop(Colour::Hex(0x5A3FC0)), PrizeLight(1500).At(anchor::kCentre, {0, 100}), TapArea("Continue", press),
+       Box({
+               Portrait().Named("Pack").Size(760, 760).At(anchor::kCentre, {0, 100}).Into(screen.packImage),
+               Box({UnitCard(600).Into(screen.animalTile)}).Named("Prize").Size(600, 816).At(anchor::kCentre, {0, 100}),
+               Plate(theme::kShade, 50, {Amount("cards", Value({}, Type::Heading).Into(screen.cardCount), 72)})
+                   .Named("Count")
+                   .Size(300, 100)
+                   .At(anchor::kTop, {0, -220}),
+               Row({TextButton("Skip", LocIDs::Skip, skip).Width(320), PrimaryButton("Open", LocIDs::Open, press),
+                    PrimaryButton("Next", LocIDs::Next, press)})
+                   .Named("Footer")
+                   .Across(0, 170, 110),
+           })
+           .Then([&screen](SceneObject& stage) { AddPackAnimator(screen, stage); })});
 }
 
 }  // namespace game

@@ -35,7 +35,8 @@ void UI_PopupSellConfirmation::WhenEnabled() {
   if (!unit) return;
   animalTile->Initialise(unit->ID(), unit->Rank(), unit->ArmyID());
   if (costText) {
-    costText->SetSubstituteStrings({MasterManager::AnimalsContainer().GetSellValue(unit->ID(), unit->Rank()).value().amount});
+    costText->SetSubstituteStrings(
+        {MasterManager::AnimalsContainer().GetSellValue(unit->ID(), unit->Rank()).value().amount});
   }
   Audio::Play("SFX_FriendlyDeath");
 }

@@ -136,7 +136,8 @@ void UI_BattlefieldSetUp::ReportCard(std::string_view event, int price, int coin
   const ChallengeLevel challenge = currentLevel_->challengeLevel;
   const std::string series = challenge == ChallengeLevel::None ? "" : fmt::format("{}_", EnumName(challenge));
   AnalyticsManager::SendGameAnalyticEvent(fmt::format("{}:Level_{}{}:{}:{}:{}{}", event, series,
-                                                      currentLevel_->levelIndex, price, coins, Held(Currency::Gems), suffix));
+                                                      currentLevel_->levelIndex, price, coins, Held(Currency::Gems),
+                                                      suffix));
 }
 
 }  // namespace game

@@ -36,14 +36,13 @@ Widget MergeDemonstration() {
     RectTransform::Of(object).offset.x = (kBaseX - kTwinX) * ease::InOut(InverseLerp(0.25f, 0.7f, progress));
     Fade(object, std::min(progress * 10, (0.9f - progress) * 10));
   };
-  const Widget carried = Example(1, kTwinX)
-                             .With({Icon("hand", 150).At(anchor::kBottom, {50, -70})})
-                             .Setup([=](SceneObject& object) {
-                               AddAnimator(object, {{"Loop", {.length = 2.2f, .loop = true, .drive = carry}}});
-                             });
-  return Well(theme::kSand, {Example(1, kBaseX), carried, Icon("arrow_right", 90).At(anchor::kCentre, {135, 0}),
-                             Rays(theme::kCoin, 340).At(anchor::kCentre, {kResultX, 0}),
-                             Example(2, kResultX).Loop(Idle::Pulse)})
+  const Widget carried =
+      Example(1, kTwinX).With({Icon("hand", 150).At(anchor::kBottom, {50, -70})}).Setup([=](SceneObject& object) {
+        AddAnimator(object, {{"Loop", {.length = 2.2f, .loop = true, .drive = carry}}});
+      });
+  return Well(theme::kSand,
+              {Example(1, kBaseX), carried, Icon("arrow_right", 90).At(anchor::kCentre, {135, 0}),
+               Rays(theme::kCoin, 340).At(anchor::kCentre, {kResultX, 0}), Example(2, kResultX).Loop(Idle::Pulse)})
       .Height(380);
 }
 

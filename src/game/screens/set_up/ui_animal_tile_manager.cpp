@@ -105,7 +105,9 @@ void UI_AnimalTileManager::OnPointerEnter(const PointerEvent&) {
 }
 
 // The pointer leaves only on the frame after its release, so a drop still counts as over the list or the sell zone.
-void UI_AnimalTileManager::OnPointerExit(const PointerEvent&) { MasterManager::InputManager().cursorOverBarracks = false; }
+void UI_AnimalTileManager::OnPointerExit(const PointerEvent&) {
+  MasterManager::InputManager().cursorOverBarracks = false;
+}
 
 void UI_AnimalTileManager::OnDisable() {
   if (!MasterManager::Quitting()) MasterManager::InputManager().cursorOverBarracks = false;

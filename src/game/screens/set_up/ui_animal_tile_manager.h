@@ -71,7 +71,6 @@ class UI_SellButton : public Component, public HoverHandler {
 
  private:
   void SetHovered(bool hovered);
-
 };
 
 }  // namespace game

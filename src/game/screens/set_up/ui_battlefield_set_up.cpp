@@ -102,7 +102,8 @@ void UI_BattlefieldSetUp::ShowLevelTitle() {
       break;
     case FightAreaConfiguration::Challenge:
     case FightAreaConfiguration::Pvp:
-      if (const auto* challenge = MasterManager::ChallengesContainer().GetChallengeInfo(currentLevel_->challengeLevel)) {
+      if (const auto* challenge =
+              MasterManager::ChallengesContainer().GetChallengeInfo(currentLevel_->challengeLevel)) {
         levelText->SetNewLocID(challenge->challengeTitle);
       }
       break;
@@ -271,7 +272,9 @@ void UI_BattlefieldSetUp::UpdateBarracksCount() {
   (barracks->ActiveSelf() ? barracksCountInBarracks : barracksCountMain)->text = StableCounter();
 }
 
-void UI_BattlefieldSetUp::UpdateStableSize() { barracksCountMain->text = barracksCountInBarracks->text = StableCounter(); }
+void UI_BattlefieldSetUp::UpdateStableSize() {
+  barracksCountMain->text = barracksCountInBarracks->text = StableCounter();
+}
 
 void UI_BattlefieldSetUp::UpdateMergeAllButton() {
   mergeAllAvailable_ = MasterManager::ArmyManager().GetMergeableCount() > 0;

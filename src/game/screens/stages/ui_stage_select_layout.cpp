@@ -21,22 +21,27 @@ void BuildNode(SceneObject& object) {
   auto& node = object.Add<UI_ProgressNode>();
   node.normalTextColour = theme::kWhite;
   node.lockedTextColour = Colour::Hex(0xE4E2F4);
-  Mount(object, {
-                    Disc(theme::kGo, kNodeSize).Into(node.completeContainer),
-                    Disc(theme::kMuted, kNodeSize).Into(node.lockedContainer),
-                    Disc(theme::kDanger, kNodeSize).Into(node.bossContainer),
-                    Disc(theme::kEpic, kNodeSize).Into(node.rewardContainer),
-                    Box({Glow(theme::kCoin, 200), Disc(theme::kCoin, 116).Loop(Idle::Pulse)}).Into(node.currentContainer),
-                    Value({}, Type::Small).Fill({12, 14, 12, 22}).Into(node.textObejct),
-                    Portrait().Size(60, 60).At(anchor::kTopRight, {14, 22}).Into(node.notifierIcon).Into(node.notifier),
-                });
+  Mount(object,
+        {
+            Disc(theme::kGo, kNodeSize).Into(node.completeContainer),
+            Disc(theme::kMuted, kNodeSize).Into(node.lockedContainer),
+            Disc(theme::kDanger, kNodeSize).Into(node.bossContainer),
+            Disc(theme::kEpic, kNodeSize).Into(node.rewardContainer),
+            Box({Glow(theme::kCoin, 200), Disc(theme::kCoin, 116).Loop(Idle::Pulse)}).Into(node.currentContainer),
+            Value({}, Type::Small).Fill({12, 14, 12, 22}).Into(node.textObejct),
+            Portrait().Size(60, 60).At(anchor::kTopRight, {14, 22}).Into(node.notifierIcon).Into(node.notifier),
+        });
 }
 
 Widget ProgressStrip(UI_ProgressContainer& strip) {
   strip.nodeTemplate = {"Node", BuildNode};
   return Box({
                  Portrait().Size(84, 84).At(anchor::kTopLeft, {14, -42}).Into(strip.currentEnvIcon),
-                 Grid({kNodeSize, kNodeSize}, 5).Gap(12).Align(anchor::kCentre).Fill({0, 12, 0, 0}).Into(strip.nodeParent),
+                 Grid({kNodeSize, kNodeSize}, 5)
+                     .Gap(12)
+                     .Align(anchor::kCentre)
+                     .Fill({0, 12, 0, 0})
+                     .Into(strip.nodeParent),
                  Portrait().Size(84, 84).At(anchor::kBottomRight, {-14, 32}).Into(strip.nextEnvIcon),
              })
       .On(Well())
@@ -57,7 +62,10 @@ Widget Rewards(StageSelectTileState& state, LocIDs heading) {
                             Reward("gem", state.gemGO, state.gemCount),
                             Reward("chest_basic", state.basicChestGO, state.basicChestCount),
                             Reward("chest_epic", state.epicChestGO, state.epicChestCount),
-                            Column({newToy, Label(LocIDs::New, Type::Small).Height(48)}).Gap(0).Width(136).Into(state.animalGO),
+                            Column({newToy, Label(LocIDs::New, Type::Small).Height(48)})
+                                .Gap(0)
+                                .Width(136)
+                                .Into(state.animalGO),
                         })
                         .Gap(6)
                         .Height(156),
@@ -79,7 +87,8 @@ Widgets CurrentContent(StageSelectTileState& state) {
         .Size(theme::kPrimaryButton);
   };
   return {
-      Row({LevelHeading(state), Label(LocIDs::Banner_BossBattle).Tint(theme::kDanger).Into(state.bossBattleText)}).Height(84),
+      Row({LevelHeading(state), Label(LocIDs::Banner_BossBattle).Tint(theme::kDanger).Into(state.bossBattleText)})
+          .Height(84),
       ProgressStrip(*state.progressContainer),
       Rewards(state, LocIDs::Rewards),
       battle("swords", theme::kGo).Into(state.attackBattleButton),
@@ -117,15 +126,16 @@ void BuildTile(SceneObject& object) {
   const Widget header =
       Column({
                  Label(LocIDs::StageAndNumber).Height(60).Into(tile.stageNumber),
-                 Box({Rays(theme::kWhite.WithAlpha(0.7f), 440), Portrait().Size(270, 270).Into(tile.levelIcon)}).Height(270),
+                 Box({Rays(theme::kWhite.WithAlpha(0.7f), 440), Portrait().Size(270, 270).Into(tile.levelIcon)})
+                     .Height(270),
                  Label(Type::Title).Height(100).Into(tile.levelName),
              })
           .Gap(0)
           .Across(1, kHeaderHeight - 20, -20, 40);
-  const Widget body = Card(theme::kPaper, {Content(tile.completedContainer, CompletedContent),
-                                           Content(tile.currentContainer, CurrentContent),
-                                           Content(tile.nextContainer, NextContent)})
-                          .Fill({22, kHeaderHeight, 22, 44});
+  const Widget body =
+      Card(theme::kPaper, {Content(tile.completedContainer, CompletedContent),
+                           Content(tile.currentContainer, CurrentContent), Content(tile.nextContainer, NextContent)})
+          .Fill({22, kHeaderHeight, 22, 44});
   Card(theme::kWhite, {header, body}, 1.3f).Size(kCardSize).Into(tile.background).BuildOn(object);
 }
 

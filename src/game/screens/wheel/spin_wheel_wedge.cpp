@@ -10,7 +10,8 @@ namespace game {
 
 void SpinWheelWedge::Initialise(const SpinWheelReward& reward) {
   const bool unit = reward.RewardType == SpinWheelReward::SpinWheelRewardType::Animal;
-  nameText->SetTextDirectly(unit ? std::string(EnumName(reward.AnimalRarity)) : std::to_string(reward.CurrencyAmount()));
+  nameText->SetTextDirectly(unit ? std::string(EnumName(reward.AnimalRarity))
+                                 : std::to_string(reward.CurrencyAmount()));
   nameText->Owner().SetActive(!unit);
   stars->Owner().SetActive(unit);
   stars->UpdateStars(reward.AnimalRank);

@@ -4,10 +4,10 @@
 #include "game/progression/rewards/reward_settings.h"
 #include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/wheel/spin_wheel_wedge.h"
-#include "game/ui/panels/panel_manager.h"
-#include "game/ui/widgets/stars_container.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/panels/panel_manager.h"
+#include "game/ui/widgets/stars_container.h"
 
 namespace game {
 using namespace kit;
@@ -30,11 +30,12 @@ Widget Face(UI_SpinWheel& screen) {
   const float slot = 360.f / count;
   Widget face = Box().Size(kFaceSize, kFaceSize).Into(screen.wheelTransform);
   for (std::size_t i = 0; i < count; ++i) {
-    face.With({Picture("wheel/face").Tint(kWedgeColours[i % kWedgeColours.size()]).Tilt(slot * i).Then([=](auto& wedge) {
-      Image& image = *wedge.template Get<Image>();
-      image.fill = Image::Fill::Radial;
-      image.fillAmount = 1.f / count;
-    })});
+    face.With(
+        {Picture("wheel/face").Tint(kWedgeColours[i % kWedgeColours.size()]).Tilt(slot * i).Then([=](auto& wedge) {
+          Image& image = *wedge.template Get<Image>();
+          image.fill = Image::Fill::Radial;
+          image.fillAmount = 1.f / count;
+        })});
   }
   for (std::size_t i = 0; i < count; ++i) {
     face.With({Box({Plate(theme::kInk, 4).Size(8, kFaceSize / 2).At(anchor::kTop)}).Tilt(slot * i),
@@ -46,7 +47,8 @@ Widget Face(UI_SpinWheel& screen) {
 Widget SpinButtons(UI_SpinWheel& screen) {
   const Widget spin = Label(LocIDs::Spinwheel_Spin, Type::Title);
   return Box({
-                 PrimaryButton("SpinFree", LocIDs::Spinwheel_Spin, Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheelFree))
+                 PrimaryButton("SpinFree", LocIDs::Spinwheel_Spin,
+                               Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheelFree))
                      .Into(screen.spinButtonFree),
                  PushButton("SpinAd", Amount("ad", spin, 90), Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheel))
                      .Size(theme::kPrimaryButton)
@@ -73,19 +75,20 @@ void BuildSpinWheelPanel(SceneObject& parent) {
 
   const int spins = Assets::Load<RewardSettings>("economy/rewards.json").spinWheelSpinsPerDay;
   const Widget marks = Row(Widgets(spins, Icon("wheel", 76).Into(screen.tickImages)));
-  Mount(panel, {Backdrop(Colour::Hex(0x5A3FC0)), PrizeLight(1600).At(anchor::kCentre, {0, 40}),
-                Column({
-                           Ribbon(Label(LocIDs::SpinWheel_Title, Type::Heading), theme::kLegendary).Width(720),
-                           Space(20),
-                           Box({Face(screen), Picture("wheel/rim"), Disc(theme::kCoin, 170, {Icon("key", 110)}),
-                                Picture("wheel/pointer").Size(110, 140).At(anchor::kTop, {0, 56})})
-                               .Size(kWheelSize, kWheelSize),
-                           Row({Label(LocIDs::Spinwheel_Daily), marks}).On(Plate()).Size(720, 110),
-                           SpinButtons(screen),
-                       })
-                    .Fill({0, theme::kTopBar, 0, 90})
-                    .Enter(Entrance::Pop),
-                CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kTopBar - 20}).Into(screen.closeButton)});
+  Mount(panel,
+        {Backdrop(Colour::Hex(0x5A3FC0)), PrizeLight(1600).At(anchor::kCentre, {0, 40}),
+         Column({
+                    Ribbon(Label(LocIDs::SpinWheel_Title, Type::Heading), theme::kLegendary).Width(720),
+                    Space(20),
+                    Box({Face(screen), Picture("wheel/rim"), Disc(theme::kCoin, 170, {Icon("key", 110)}),
+                         Picture("wheel/pointer").Size(110, 140).At(anchor::kTop, {0, 56})})
+                        .Size(kWheelSize, kWheelSize),
+                    Row({Label(LocIDs::Spinwheel_Daily), marks}).On(Plate()).Size(720, 110),
+                    SpinButtons(screen),
+                })
+             .Fill({0, theme::kTopBar, 0, 90})
+             .Enter(Entrance::Pop),
+         CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kTopBar - 20}).Into(screen.closeButton)});
 }
 
 }  // namespace game

@@ -44,8 +44,11 @@ TEST_F(ArmyTest, OnlyEqualRanksBelowTheTopMerge) {
 }
 
 TEST_F(ArmyTest, MergeAllKeepsTheUnitsOnTheGrid) {
-  BootToSetUp(WithArmy(2, {{}, {Boar, 1, {{0, 0}}}, {}, {Boar, 1, {{1, 0}}}, {Boar, 3, {{2, 0}}}, {Boar, 3, {{3, 0}}}}));
-  Play("tap BattlefieldSetUp/Barracks\nwait 0.5\ntap BattlefieldSetUp/MergeAll\nuntil MergeAll 2\ntap MergeAll/Yes\nwait 1");
+  BootToSetUp(
+      WithArmy(2, {{}, {Boar, 1, {{0, 0}}}, {}, {Boar, 1, {{1, 0}}}, {Boar, 3, {{2, 0}}}, {Boar, 3, {{3, 0}}}}));
+  Play(
+      "tap BattlefieldSetUp/Barracks\nwait 0.5\ntap BattlefieldSetUp/MergeAll\nuntil MergeAll 2\ntap "
+      "MergeAll/Yes\nwait 1");
   EXPECT_THAT(Formation(), ElementsAre("2@0,0", "2@1,0", "4@2,0"));
   EXPECT_EQ(Army().ArmySize(), 3);
   EXPECT_EQ(Battle().PlayerArmySize(), 3);
