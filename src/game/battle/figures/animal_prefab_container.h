@@ -15,6 +15,8 @@ struct SavedAnimCurve;
 // Built once per copy and reset for every placement.
 class AnimalPrefabContainer : public Component {
  public:
+  enum class MaterialState { Plain, Bronze, Silver, Gold, Galaxy };
+
   // The footprint in tiles: width, depth.
   Vec2i size{1, 1};
   std::vector<Ref<Animal>> animals;
@@ -24,6 +26,10 @@ class AnimalPrefabContainer : public Component {
   const SavedAnimCurve* sheenCurve = nullptr;
   // The figures' scale by rank - 1. Ranks past the table use its last entry.
   std::vector<float> animalScalesFloat{0.75f, 0.9f, 1.1f, 1.15f, 1.175f, 2};
+  // A look for each rank - 1, for designers' use. What a figure really wears comes from the army.
+  std::vector<MaterialState> animalMaterialState{
+      MaterialState::Plain,  MaterialState::Plain, MaterialState::Bronze, MaterialState::Bronze, MaterialState::Silver,
+      MaterialState::Silver, MaterialState::Gold,  MaterialState::Gold,   MaterialState::Galaxy, MaterialState::Galaxy};
 
   bool isBoss = false;
   // Made at the first placement, and kept up to date from then on.
@@ -38,6 +44,7 @@ class AnimalPrefabContainer : public Component {
   bool IsPlayer() const { return isPlayer_; }
   Vec2i AnimalSize() const { return size; }
   const std::vector<Ref<Animal>>& GetAnimals() const { return animals; }
+  MaterialState GetMaterialState(int rank) const { return animalMaterialState.at(rank - 1); }
   // The first figure.
   Ref<Animal> GetAnimalScript() const;
   const Ref<SceneObject>& StarsPopupTransform() const { return starsPopupTransform; }
