@@ -4,6 +4,7 @@
 
 #include "engine/base/temp_folder.h"
 #include "launch_arguments.h"
+#include "monkey/damage.h"
 #include "monkey/invariants.h"
 #include "monkey/whims.h"
 #include "playtest/commands.h"
@@ -14,6 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
+void Copy(const fs::path& folder, const fs::path& over) {
+  fs::remove_all(over);
+  fs::create_directories(over);
+  fs::copy(folder, over, fs::copy_options::recursive);
+}
+
 class Monkey {
  public:
   Monkey(const fs::path& startingProfile, std::uint64_t seed) : seed_(seed), random_(seed) {
@@ -22,12 +29,20 @@ class Monkey {
       if (level == Log::Level::Fault) fmt::print("fault: {}\n", message);
     };
     fs::create_directories(options_.launch.profile);
-    if (!startingProfile.empty()) fs::copy(startingProfile, options_.launch.profile, fs::copy_options::recursive);
+    if (!startingProfile.empty()) Copy(startingProfile, options_.launch.profile);
   }
 
-  bool Run(int actions) {
+  // When fuzzing, sittings are short, and all but every tenth start from a damaged copy of that one's profile.
+  bool Run(int actions, bool fuzz) {
+    const fs::path sound = scratch_.Path() / "sound";
     while (actionsDone_ < actions) {
-      if (const auto problem = PlayOneSitting(std::min(actions, actionsDone_ + random_.Range(20, 800)))) {
+      if (fuzz && sittings_ > 0) {
+        if (sittings_ % 10 == 1) Copy(options_.launch.profile, sound);
+        Copy(sound, options_.launch.profile);
+        if (sittings_ % 10 != 0) monkey::DamageProfile(options_.launch.profile, random_);
+      }
+      const int length = fuzz ? 100 : random_.Range(20, 800);
+      if (const auto problem = PlayOneSitting(std::min(actions, actionsDone_ + length))) {
         Report(*problem);
         return false;
       }
@@ -40,8 +55,7 @@ class Monkey {
  private:
   // From a launch to a quit or, one time in three, a kill.
   std::optional<std::string> PlayOneSitting(int lastAction) {
-    fs::remove_all(Snapshot());
-    fs::copy(options_.launch.profile, Snapshot(), fs::copy_options::recursive);
+    Copy(options_.launch.profile, Snapshot());
     script_.clear();
     options_.seed = seed_ * 1000 + ++sittings_;
 
@@ -72,9 +86,7 @@ class Monkey {
 
   void Report(const std::string& problem) const {
     const fs::path folder = fs::absolute(fmt::format("monkey-{}", seed_));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy(Snapshot(), folder / "profile", fs::copy_options::recursive);
+    Copy(Snapshot(), folder / "profile");
     const std::string script = fmt::format("{}\n", fmt::join(script_, "\n"));
     std::ofstream(folder / "script.txt") << script;
     fmt::print("{}\nAfter {} actions: {}. To replay the script above, on a copy of the profile:\n", script,
@@ -102,8 +114,10 @@ int main(int argc, char** argv) {
   fs::path profile;
   std::uint64_t seed = 1;
   int actions = 2000;
+  bool fuzz = false;
+  app.add_flag("--fuzz", fuzz, "Damage the save and remote.json between sittings");
   app.add_option("--from", profile, "A profile to start from; it is only read")->check(CLI::ExistingDirectory);
   app.add_option("--seed", seed)->capture_default_str();
   app.add_option("--actions", actions)->capture_default_str();
-  return RunProgram(app, argc, argv, [&] { return Monkey(profile, seed).Run(actions) ? 0 : 1; });
+  return RunProgram(app, argc, argv, [&] { return Monkey(profile, seed).Run(actions, fuzz) ? 0 : 1; });
 }

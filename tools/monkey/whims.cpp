@@ -3,20 +3,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/input.h"
+#include "monkey/pick.h"
 
 namespace monkey {
 namespace {
 
 using engine::Generator;
 using engine::Vec2i;
-
-template <class List>
-const auto& Pick(const List& list, Generator& random) {
-  return list[random.Range(0, static_cast<int>(list.size()))];
-}
 
 std::string Target(Vec2i point) { return fmt::format("{},{}", point.x, point.y); }
 
@@ -29,6 +26,16 @@ std::string Anywhere(Generator& random) {
 // By position, so that the tap comes at once instead of waiting for the buttons to unlock.
 std::string AnyButton(const playtest::View& view, Generator& random) {
   return view.buttons.empty() ? Anywhere(random) : Target(Pick(view.buttons, random).at);
+}
+
+// Chance alone would spend most of its time in the store and hardly ever fight.
+std::string ButtonTowardsBattle(const playtest::View& view, Generator& random) {
+  for (const char* job : {"/Start", "/Next", "/Battle", "/Close", "/Home"}) {
+    const auto found =
+        std::ranges::find_if(view.buttons, [job](const auto& button) { return button.name.ends_with(job); });
+    if (found != view.buttons.end()) return Target(found->at);
+  }
+  return AnyButton(view, random);
 }
 
 std::string AnyThing(const playtest::View& view, Generator& random) {
@@ -45,7 +52,8 @@ std::vector<std::string> NextWhim(const playtest::View& view, Generator& random)
 
   int roll = random.Range(0, 100);
   const auto chance = [&roll](int percent) { return (roll -= percent) < 0; };
-  if (chance(48)) return {"tap " + AnyButton(view, random)};
+  if (chance(10)) return {"tap " + ButtonTowardsBattle(view, random)};
+  if (chance(38)) return {"tap " + AnyButton(view, random)};
   if (chance(8)) return std::vector(2, "tap " + AnyButton(view, random));
   if (chance(6)) return {"tap " + AnyThing(view, random)};
   if (chance(18)) {

@@ -2,6 +2,8 @@
 #include "engine/host/speaker.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <mutex>
 
@@ -17,6 +19,25 @@ struct DeviceLock {
   void unlock() const { SDL_UnlockAudioDevice(device); }
 };
 
+// On a machine with no sound card the audio libraries print a screenful while they look for one.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 Speaker::Speaker() {
@@ -26,7 +47,9 @@ Speaker::Speaker() {
   wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
   };
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  }
   if (device_ == 0) {
     Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
     return;

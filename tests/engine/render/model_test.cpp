@@ -76,7 +76,7 @@ TEST_F(ModelTest, BuriedTrianglesGoUnlessTheirBoneCanMoveOut) {
 TEST_F(ModelTest, AMistakeIsNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("box": 1, "color": "red")", "unknown key"},    {R"("box": 1, "colour": "mauve")", "mauve"},
-      {R"("box": 1, "sphere": 1)", "exactly one shape"}, {R"("box": 1, "bone": "tail")", "no such bone"},
+      {R"("box": 1, "sphere": 1)", "exactly one shape"}, {R"("box": 1, "bone": "antenna")", "no such bone"},
       {R"("cylinder": 1)", "number of sizes"},           {R"("include": "parts/Nothing")", "no such model"}};
   for (const auto& [piece, reason] : cases) {
     const std::string text = fmt::format(R"({{"rig": "walker", "pieces": [{{{}}}]}})", piece);

@@ -1,9 +1,14 @@
 // The preference file survives damage, failed writes and a second process.
 #include "platform/desktop/file_preferences.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "engine/base/files.h"
+#include "engine/base/random.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/profile_lock.h"
 #include "support/temp_folder.h"
@@ -56,6 +61,36 @@ TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(preferences.Flush());
   EXPECT_TRUE(Logged("Cannot write"));
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
+}
+
+TEST_F(FilePreferencesTest, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore) {
+  engine::Generator random;
+  for (int round = 0; round < 200; ++round) {
+    int finished = FilePreferences(folder).GetInt("count");
+    std::array<int, 2> reports{};
+    ASSERT_EQ(pipe(reports.data()), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (FilePreferences preferences(folder);;) {
+        preferences.SetInt("count", ++finished);
+        preferences.SetString("ballast", std::string(50'000, 'x'));
+        if (!preferences.Flush() || write(reports[1], &finished, sizeof finished) < 0) _exit(1);
+      }
+    }
+    close(reports[1]);
+    const auto hearOfSave = [&] { return read(reports[0], &finished, sizeof finished) > 0; };
+    EXPECT_TRUE(hearOfSave());
+    usleep(random.Range(0, 4000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    while (hearOfSave()) continue;
+    close(reports[0]);
+
+    const int found = FilePreferences(folder).GetInt("count");
+    ASSERT_TRUE(found == finished || found == finished + 1) << found << " after " << finished;
+    ASSERT_FALSE(Logged("damaged"));
+  }
 }
 
 TEST_F(FilePreferencesTest, AProfileServesOneGameAtATimeAndMustBeWritable) {

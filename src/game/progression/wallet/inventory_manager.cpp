@@ -34,14 +34,22 @@ void OfferMiniStore(Currency missing) {
   Audio::Play("SFX_FriendlyDeath");
 }
 
+int LoadAmount(SavedInts key) {
+  SaveManager& save = MasterManager::SaveManager();
+  if (save.GetInt(key) < 0) {
+    Log::Error("[InventoryManager] The saved {} was negative and is now 0", EnumName(key));
+    save.SetInt(key, 0, true);
+  }
+  return save.GetInt(key);
+}
+
 }  // namespace
 
 void InventoryManager::Initialise() {
   if (hasInitialised_) return;
-  auto& save = MasterManager::SaveManager();
-  for (const Currency currency : EnumValues<Currency>()) currencies_[currency] = save.GetInt(kCurrencyKeys[currency]);
-  chests_[ChestTypes::BasicChest] = save.GetInt(SavedInts::BasicChests);
-  chests_[ChestTypes::EpicChest] = save.GetInt(SavedInts::EpicChests);
+  for (const Currency currency : EnumValues<Currency>()) currencies_[currency] = LoadAmount(kCurrencyKeys[currency]);
+  chests_[ChestTypes::BasicChest] = LoadAmount(SavedInts::BasicChests);
+  chests_[ChestTypes::EpicChest] = LoadAmount(SavedInts::EpicChests);
   RedrawCurrencyBar();
   hasInitialised_ = true;
 }

@@ -7,6 +7,7 @@
 #include "game/online/pvp/pvp_manager.h"
 #include "game/screens/pvp/ui_pvp_main.h"
 #include "game/ui/ui_manager.h"
+#include "monkey/damage.h"
 #include "platform/desktop/backend/sqlite_server.h"
 #include "support/game_test.h"
 
@@ -104,6 +105,25 @@ TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
   }
   Play("expect labels <b>[0]</b> xxxxxxxxxxxxxx\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
   Play("expect labels That player has no army to fight.");
+}
+
+TEST_F(PvpTest, AFuzzedArmyIsRefusedOrStandsWhollyOnItsGrid) {
+  OpenList();
+  const std::string sound = PvpArmyPacket{{{2, 0, 1, {0, 0}, {1, 1}}, {6, 1, 3, {0, 0}, {3, 2}}}, {5, 3}}.ToJson();
+  Generator random;
+  int accepted = 0;
+  for (int round = 0; round < 20'000; ++round) {
+    const std::string text = monkey::Damaged(sound, random);
+    const auto army = PvpArmyPacket::FromJson(text);
+    if (!army || !army->IsPlayable()) continue;
+    ++accepted;
+    for (const auto& unit : army->formation) {
+      ASSERT_EQ(unit.unitRank, std::clamp(unit.unitRank, 1, 10)) << text;
+      ASSERT_EQ(unit.unitID, std::clamp(unit.unitID, 0, 30)) << text;
+      ASSERT_EQ(unit.pivotTile, glm::clamp(unit.pivotTile, Vec2i(0), army->gridSize - 1)) << text;
+    }
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 TEST_F(PvpTest, LeavingWhileAnArmyLoadsSetsUpNoBattle) {
