@@ -121,6 +121,22 @@ TEST_F(SqliteServerTest, PurchasesNeedThePriceAndTheFundsAndCouponsWorkOnce) {
   EXPECT_EQ(inventory.balances.at("GC"), 20);
 }
 
+TEST_F(SqliteServerTest, CodePlantedInTheFileIsNeverRun) {
+  const auto plant = [this](const char* sql) {
+    Database database(file);
+    database.Write([&] { return database.Query(sql); });
+  };
+  plant("CREATE TRIGGER leak AFTER INSERT ON player_data BEGIN UPDATE player_data SET public = 1; END");
+  ann.server.UpdatePlayerData(ann.caller, "diary", "secret", Permission::Private);
+  EXPECT_EQ(ann.server.GetPlayerData(ann.caller, {"diary"}, "").at("diary").permission, Permission::Private);
+
+  plant("DROP TABLE statistics");
+  plant(
+      "CREATE VIEW statistics (player, name, value) AS "
+      "WITH RECURSIVE endless(n) AS (SELECT 1 UNION ALL SELECT n FROM endless) SELECT n, n, n FROM endless");
+  EXPECT_EQ(CodeOf([&] { ann.server.GetLeaderboard(ann.caller, "rank", 0, 10); }), ErrorCode::ServiceUnavailable);
+}
+
 TEST_F(SqliteServerTest, ALockedOrDamagedFileFailsAndIsTriedAgain) {
   const auto write = [&] { ann.server.UpdateStatistic(ann.caller, "rank", 1); };
   EXPECT_EQ(Database(file).Write([&] { return CodeOf(write); }), ErrorCode::ServiceBusy);

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "game/online/backend/play_fab_api.h"
 #include "game/online/backend/play_fab_request.h"
@@ -90,7 +91,9 @@ void PlayFabManager::OnAnonymousLogin(const PlayFabLoginResult& login) {
   loginError_ = login.Error;
   if (login.WasSuccessful()) {
     Log::Info("PlayFab anonymous login successful, user id: {}, new user: {}",
-              PlayFabAPI::Authentication::PlayFabUserId(), login.NewUser ? "True" : "False");
+              PlayFabAPI::Authentication::PlayFabUserId(), FlagText(login.NewUser));
+    // A login that comes only after the start-up has given up must still name the player to analytics.
+    if (playerMasterEntity_) playerMasterEntity_ = MasterEntity();
   } else {
     Log::Error("PlayFab login failed: {}", login.ErrorReport());
   }

@@ -1,6 +1,7 @@
 // Schedules up to two reminders when the game is put away, and removes them when it comes back.
 #include "game/online/notifications/local_notification_manager.h"
 
+#include "engine/base/strings.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/online/analytics/analytics_manager.h"
@@ -22,8 +23,6 @@ constexpr Colour kAccent{1, 0.84f, 0, 1};
 constexpr hours kBetweenReminders{24};
 
 platform::Notifications& Centre() { return platform::Service<platform::Notifications>(); }
-
-std::string_view Flag(bool value) { return value ? "True" : "False"; }
 
 std::vector<LocIDs> Wordings(Type type) {
   using enum LocIDs;
@@ -101,7 +100,7 @@ void LocalNotificationManager::Initialise() {
 
 void LocalNotificationManager::OnApplicationPause(bool paused) {
   if (!MasterManager::Instance() || !MasterManager::Initialized()) return;
-  Log::Info("Local notifications on application pause: {}", Flag(paused));
+  Log::Info("Local notifications on application pause: {}", FlagText(paused));
   if (!UserAcceptedLocalNotifications()) return;
   if (paused) return SetPushNotifications();
   RegisterForLocalNotifications();
@@ -130,7 +129,7 @@ bool LocalNotificationManager::IsEligibleForLocalNotifications() {
   Log::Info(
       "LocalNotificationManager >> IsEligibleForLocalNotifications > IsProbablyFirstTimeUser() == {}, "
       "CheckLocalNotificationsPermitted() == {}",
-      Flag(IsProbablyFirstTimeUser()), Flag(CheckLocalNotificationsPermitted()));
+      FlagText(IsProbablyFirstTimeUser()), FlagText(CheckLocalNotificationsPermitted()));
   return true;
 }
 
@@ -150,7 +149,7 @@ void LocalNotificationManager::SetupNotificationCenter() {
 }
 
 void LocalNotificationManager::SetPushNotifications() {
-  Log::Info("Has user accepted local notifications? {}", Flag(UserAcceptedLocalNotifications()));
+  Log::Info("Has user accepted local notifications? {}", FlagText(UserAcceptedLocalNotifications()));
   if (!UserAcceptedLocalNotifications()) return;
   const auto reminders = WorthMentioning();
   DateTime time = Clock::Now();

@@ -117,9 +117,10 @@ void PvpManager::UploadArmy() {
 Routine PvpManager::UploadRoutine() {
   bool ranked = false;
   armyUploaded_ = false;
-  if (LoggedIn()) {
-    const PvpArmyPacket packet{MasterManager::ArmyManager().CurrentFormation(),
-                               MasterManager::LevelManager().GetCurrentCampaignLevel().levelGridSize};
+  const PvpArmyPacket packet{MasterManager::ArmyManager().CurrentFormation(),
+                             MasterManager::LevelManager().GetCurrentCampaignLevel().levelGridSize};
+  // An army that every rival would refuse must not replace the one that is posted.
+  if (LoggedIn() && packet.IsPlayable()) {
     PlayFabManager::SetPlayerData(kDefendingArmyKey, packet.ToJson(), Bind(*this, &PvpManager::OnArmyUploaded),
                                   backend::Permission::Public);
     // Requests are answered in order, so the army's answer is in by the time that this one is.

@@ -17,6 +17,7 @@ void PvpPlayerTile::Initialise(int index, const std::string& displayName, int ra
   std::string name(FirstCharacters(displayName, PlayFabAPI::User::kLongestName));
   std::ranges::replace_if(
       name, [](unsigned char c) { return c < ' '; }, ' ');
+  for (const char* lineBreak : {"\u0085", "\u2028", "\u2029"}) name = ReplaceAll(name, lineBreak, " ");
   displayNameText->text = std::move(name);
   rankText->text = std::to_string(rank);
 }

@@ -87,7 +87,9 @@ void Database::Open() {
   connection_ = {connection, sqlite3_close};
   Check(result);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
-  // Other players write this file, so nothing in it may run as code.
+  // Other players write this file, so nothing in it may run as code: an endless view would hang the worker for good.
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   Execute("PRAGMA trusted_schema = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 
   const int version = Query("PRAGMA user_version").at(0).Int(0);

@@ -90,7 +90,9 @@ Session SqliteServer::LoginWithProvider(const Caller&, Provider provider, Text, 
   RefuseProvider(provider);
 }
 
-Done SqliteServer::LinkProvider(const Caller&, Provider provider, Text) { RefuseProvider(provider); }
+Done SqliteServer::LinkProvider(const Caller& caller, Provider provider, Text) {
+  return ReadAs(caller, [provider](Text) -> Done { RefuseProvider(provider); });
+}
 
 Done SqliteServer::AddUsernamePassword(const Caller& caller, Text username, Text email, Text password) {
   const std::string hash = HashPassword(password);

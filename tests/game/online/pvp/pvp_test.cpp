@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/core/master_manager.h"
+#include "game/online/backend/play_fab_manager.h"
 #include "game/online/pvp/pvp_manager.h"
 #include "game/screens/pvp/ui_pvp_main.h"
 #include "game/ui/ui_manager.h"
@@ -77,6 +78,13 @@ TEST_F(PvpTest, AnotherProfileFightsThePublishedArmy) {
   EXPECT_THAT(EnemyRanks(), testing::UnorderedElementsAre(10, 9));
 }
 
+TEST_F(PvpTest, AnArmyThatNobodyCouldFightIsNotPosted) {
+  OpenList({{"ArmyInventory", "2:0:10"}, {"CurrentFormation", "2:0:10:0,0:6,4"}});
+  Play("tap PvpMain/Publish\nwait 0.5");
+  EXPECT_TRUE(Logged("Failed to update rank"));
+  EXPECT_TRUE(Rivals().front()->builtIn);
+}
+
 TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
   const PvpArmyPacket sound{{{2, 0, 1, {0, 0}, {1, 1}}}, {5, 3}};
   const std::function<void(PvpArmyPacket&)> faults[]{
@@ -91,7 +99,7 @@ TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
       [](auto& army) { army.gridSize.x = 100'000; },
       [](auto& army) { army.gridSize.y = -3; },
   };
-  AddPeer("<b>[0]</b>\n" + std::string(5000, 'x'), R"({"formation": 3})");
+  AddPeer("<b>[0]</b>\nx\u2028" + std::string(5000, 'x'), R"({"formation": 3})");
   OpenList();
   EXPECT_TRUE(sound.IsPlayable());
   for (const auto& fault : faults) {
@@ -103,7 +111,7 @@ TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
        {std::string(), std::string("null"), std::string(30'000, '['), std::string(R"({"gridSize":{"x":1e99}})")}) {
     EXPECT_FALSE(PvpArmyPacket::FromJson(text));
   }
-  Play("expect labels <b>[0]</b> xxxxxxxxxxxxxx\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
+  Play("expect labels <b>[0]</b> x xxxxxxxxxxxx\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
   Play("expect labels That player has no army to fight.");
 }
 
@@ -140,6 +148,16 @@ TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
   Play("expect labels The rivals file is damaged or cannot be opened.\ntap PvpMain/Publish\nwait 0.5");
   EXPECT_TRUE(Logged("Failed to update rank"));
   std::filesystem::remove(options.launch.backend);
+  Play("tap PvpMain/Retry\nwait 0.5\nexpect buttons PvpMain/Player0");
+  EXPECT_EQ(PlayFabManager::Instance().PlayerMasterEntity().value().id, Rivals().back()->PlayFabId);
+}
+
+TEST_F(PvpTest, ALockedFileIsExplainedAndCanBeRetried) {
+  backend::Database(options.launch.backend).Write([this] {
+    OpenList();
+    Play("expect labels The rivals file is locked by another program.");
+    return true;
+  });
   Play("tap PvpMain/Retry\nwait 0.5\nexpect buttons PvpMain/Player0");
 }
 
