@@ -14,6 +14,8 @@ using namespace game;
 constexpr Animals kMix[] = {Animals::Boar, Animals::Kangaroo, Animals::Monkey, Animals::Hawk, Animals::Giraffe};
 constexpr int kRows = 5;
 constexpr double kSecondsToEngage = 4;
+// The same for every size, so that all are timed over the same stretch of their battles.
+constexpr int kSteps = 300;
 
 // The front grows with the armies, so every size is equally crowded. Nobody dies, so the count holds.
 void StartBattle(arena::ScratchGame& game, int figures) {
@@ -54,7 +56,7 @@ void CrowdOnly(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BattleStep)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CrowdOnly)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleStep)->Arg(100)->Arg(400)->Arg(1600)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdOnly)->Arg(400)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,6 +26,23 @@ constexpr Vec3 kEyeOffset{0, 0.25f, 0};
 constexpr float kStoppingReach = 0.65f;
 constexpr float kSameRotation = 0.999999f;
 
+struct MidPoints {
+  struct Entry {
+    std::uint64_t step = 0;
+    Vec3 point;
+  };
+  std::array<Entry, 2> bySide;
+};
+
+// Finding it walks the whole army, and a whole army may ask in the same step.
+Vec3 MidPointOfEnemyArmy(bool isPlayer) {
+  auto& known = RunState<MidPoints>().bySide[isPlayer];
+  if (known.step != Time::FixedStepCount()) {
+    known = {Time::FixedStepCount(), MasterManager::BattleManager().GetMidPointOfEnemyArmy(isPlayer)};
+  }
+  return known.point;
+}
+
 }  // namespace
 
 Animal::List Animal::Enemies() const { return MasterManager::BattleManager().GetEnemies(isPlayer); }
@@ -102,8 +119,8 @@ void Animal::UpdateTargetPosition() {
   if (DistanceTo(*searchedTarget_) <= targetSelectionRange_ && targetAnimal_->targetable_) {
     targetPosition_ = searchedTarget_->Position();
   } else if (agent_->IsEnabled() && agent_->RemainingDistance() < kArrivalDistance + agent_->stoppingDistance) {
-    targetPosition_ = isMenuAnimal ? MenuDiorama::activeInstance->GetDefencePointPosition()
-                                   : MasterManager::BattleManager().GetMidPointOfEnemyArmy(isPlayer);
+    targetPosition_ =
+        isMenuAnimal ? MenuDiorama::activeInstance->GetDefencePointPosition() : MidPointOfEnemyArmy(isPlayer);
   }
 }
 
