@@ -11,6 +11,8 @@ namespace engine {
 
 class Camera : public EngineComponent {
  public:
+  enum DepthTextureMode : unsigned { kNoDepthTexture = 0, kDepth = 1, kDepthNormals = 2, kMotionVectors = 4 };
+
   // Vertical, in degrees.
   float fieldOfView = 60;
   float nearClip = 0.5f;
@@ -25,6 +27,8 @@ class Camera : public EngineComponent {
   RenderTexture targetTexture;
   // From 0 to 1. The screen takes the greatest blur of its cameras; the canvas stays sharp.
   float blur = 0;
+  // The extra pictures that are asked for. No shader samples one, so the renderer makes none.
+  unsigned depthTextureMode = kNoDepthTexture;
 
   // The running cameras by depth.
   static std::vector<Camera*> All();

@@ -19,7 +19,7 @@ namespace {
 // How far an outline may stray. Larger is faster in software, where triangles are the main cost, but shows facets.
 constexpr float kPixelTolerance = 0.7f;
 // A picture of only a few models, such as a portrait or the menu, can afford better.
-constexpr std::size_t kFewModels = 10;
+constexpr std::size_t kFewModels = 14;
 constexpr float kFinePixelTolerance = 0.3f;
 // Each level of detail is this much finer than the last.
 constexpr float kCoarsestTolerance = 0.06f, kDetailStep = 2;

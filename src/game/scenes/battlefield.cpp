@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kWalkableFloor{12, 22};
+constexpr Vec2 kWalkableFloor{10, 17};
 // Reaches past every camera pose, so that each ray and each stray shot meets the floor.
 constexpr float kSolidFloorSide = 120;
 constexpr float kPlayerGridZ = -4;

@@ -10,6 +10,8 @@
 #include "engine/render/ground.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/art/texture_scrollers.h"
+#include "game/art/transform_motion.h"
 #include "game/progression/areas/environment_area_controller.h"
 #include "game/progression/areas/menu_diorama.h"
 #include "game/progression/areas/menu_toy_container.h"
@@ -18,10 +20,33 @@ namespace game {
 namespace {
 
 SceneObject& AddPlaced(SceneObject& parent, std::string name, const Data& place) {
-  SceneObject& object = parent.AddChild(std::move(name), place.Get<Vec3>("at"));
-  object.SetLocalRotation(AngleAxis(place.Get("yaw", 0.f), kUp));
+  SceneObject& object = parent.AddChild(std::move(name), place.Get("at", Vec3{}));
+  object.SetLocalRotation(FromEuler(place.Get("turn", Vec3{0, place.Get("yaw", 0.f), 0})));
   object.SetLocalScale(place.Get("scale", 1.f));
   return object;
+}
+
+template <class T>
+void AddIfGiven(SceneObject& object, const Data& data, std::string_view key) {
+  if (data.Has(key)) Read(data[key], object.Add<T>());
+}
+
+// Whatever moves cannot be baked into the scenery, and is a small tree of objects instead.
+void AddProp(SceneObject& parent, const Data& data) {
+  SceneObject& object = AddPlaced(parent, "Prop", data);
+  if (data.Has("model")) object.Add<ModelRenderer>(data.Get<std::string>("model"));
+  if (data.Has("ground")) Read(data, object.Add<Ground>());
+  if (data.Has("effect")) object.Add<ParticleSystem>(data.Get<std::string>("effect"));
+  if (data.Has("shadow")) object.Add<BlobShadow>(data.Get<float>("shadow"));
+  AddIfGiven<Rotator>(object, data, "rotate");
+  AddIfGiven<RotateBackAndForth>(object, data, "swivel");
+  AddIfGiven<PulseScaler>(object, data, "pulse");
+  AddIfGiven<ScrollingUVsWater>(object, data, "flow");
+  if (data.Has("include")) {
+    AddProp(object, Assets::ReadData(fmt::format("environments/props/{}.json", data.Get<std::string>("include"))));
+  }
+  if (!data.Has("props")) return;
+  for (const Data& child : data["props"].Items()) AddProp(object, child);
 }
 
 Animator& AddChest(SceneObject& root, const Data& place) {
@@ -67,10 +92,8 @@ void BuildEnvironment(SceneObject& root, const Data& data) {
   Read(data, ground);
   controller.groundRenderer = ground;
   if (data.Has("walkable")) controller.navSurface = root.Add<NavMesh>(data.Get<Vec2>("walkable"));
-  if (data.Has("effects")) {
-    for (const Data& place : data["effects"].Items()) {
-      AddPlaced(root, "Effect", place).Add<ParticleSystem>(place.Get<std::string>("effect"));
-    }
+  if (data.Has("props")) {
+    for (const Data& prop : data["props"].Items()) AddProp(root, prop);
   }
   if (data.Has("diorama")) AddDiorama(root, data["diorama"]);
 }

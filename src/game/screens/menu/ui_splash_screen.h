@@ -7,6 +7,10 @@ namespace game {
 
 class UI_SplashScreen : public Component {
  public:
+  // Raised when the screen first shows.
+  Event<> onShown;
+
+  void Start() override { onShown.Raise(); }
   // Opens the main menu or, for a new player, the next battle's set-up.
   void StartGame();
 };

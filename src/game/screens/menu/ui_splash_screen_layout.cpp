@@ -1,4 +1,5 @@
 // The layout of the title screen: the logo over the menu's diorama, and the start button.
+#include "game/art/audio_triggers.h"
 #include "game/screens/menu/ui_splash_screen.h"
 #include "game/ui/kit/kit.h"
 
@@ -10,6 +11,8 @@ void BuildSplashPanel(SceneObject& parent) {
   Panel& panel = AddPanel(parent, PanelID::Splash);
   panel.allowAndroidBackButton = false;
   auto& screen = panel.Owner().Add<UI_SplashScreen>();
+  auto& music = panel.Owner().Add<BasicAudioPlay>();
+  screen.onShown.Subscribe(&music, [&music] { music.PlayAudio("MUSIC_Splash2"); });
 
   Mount(panel,
         {

@@ -38,6 +38,13 @@ TEST_F(AreasTest, EveryListedEnvironmentBuildsInItsArea) {
   }
 }
 
+TEST_F(AreasTest, EveryChallengeHasItsEnvironment) {
+  for (const char* path : {"Forest", "Desert", "Mountain"}) {
+    Manager().LoadFightArea(path, true);
+    EXPECT_TRUE(Manager().LoadedFightArea) << path;
+  }
+}
+
 TEST_F(AreasTest, StagesTakeTheFirstEnvironmentsAndThenCycle) {
   Manager().FTUEEnvironmentsSO = {{.area = Areas::Bedroom}, {.area = Areas::Garden}};
   Manager().RepeatableEnvironmentsSO = {{.area = Areas::Beach}, {.area = Areas::Swamp}};
