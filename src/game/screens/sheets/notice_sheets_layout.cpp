@@ -61,8 +61,9 @@ void BuildLeaderboardSheet(Sheet& sheet) {
     lines.push_back(Line({Place(row.at(0)), Value(row.at(1), Type::Body).Align(anchor::kLeft).Grow(),
                           Amount("trophy", Value(row.at(2), Type::Lead))}));
   }
-  const Widget content =
-      lines.empty() ? EmptyState("trophy", LocIDs::Sheet_Leaderboard_Empty, Type::Body) : Table(std::move(lines));
+  const LocIDs whyEmpty =
+      sheet.Field("unavailable").empty() ? LocIDs::Sheet_Leaderboard_Empty : LocIDs::Pvp_Unavailable;
+  const Widget content = lines.empty() ? EmptyState("trophy", whyEmpty, Type::Body) : Table(std::move(lines));
   Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Leaderboard_Title, Type::Heading), {content, Closer(sheet)})});
 }
 

@@ -52,6 +52,7 @@ void SqliteLeaderboards::Show(const std::string& leaderboardId) {
       [this](const std::optional<Rows>& rows) {
         opening_ = false;
         SheetRequest request{.name = sheet::kLeaderboard};
+        if (!rows) request.fields["unavailable"] = "true";
         for (const auto& row : rows.value_or(Rows{})) {
           const std::string name = row.Int(1) == member_ ? "You" : fmt::format("Player {}", row.Int(1));
           request.rows.push_back({row.Text(0), name, std::to_string(row.Int(2))});

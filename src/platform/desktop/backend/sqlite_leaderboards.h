@@ -15,6 +15,7 @@ class SqliteLeaderboards : public Leaderboards {
   void SignIn(bool interactive, Reply reply) override;
   bool IsSignedIn() const override { return member_.has_value(); }
   void ReportScore(const std::string& leaderboardId, int score, Reply reply) override;
+  // When the file cannot be read, the sheet has no rows and the field "unavailable".
   void Show(const std::string& leaderboardId) override;
 
  private:

@@ -4,6 +4,7 @@
 #include "game/online/social/leaderboard_achievement_manager.h"
 #include "game/online/social/rate_me.h"
 #include "game/online/social/share_screen_button.h"
+#include "platform/desktop/backend/database.h"
 #include "platform/services.h"
 #include "platform/web_client.h"
 #include "support/game_test.h"
@@ -17,7 +18,13 @@ TEST_F(SocialTest, TheLeaderboardKeepsTheBestScore) {
   Boot();
   for (const int score : {41, 57, 12}) LeaderboardAchievementManager::Instance().ReportLeaderboardScore(score);
   LeaderboardAchievementManager::Instance().ShowLeaderboards();
-  Play("until Leaderboard 5\nexpect labels 57\ntap Leaderboard/Close");
+  Play("until Leaderboard 5\nexpect labels 57\ntap Leaderboard/Close\nwait 1");
+
+  // A board that cannot be read is not passed off as an empty one.
+  platform::backend::Database database(profile.Path() / "backend.sqlite");
+  database.Write([&] { return database.Query("DROP TABLE board_scores"); });
+  LeaderboardAchievementManager::Instance().ShowLeaderboards();
+  Play("until Leaderboard 5\nexpect labels The rivals file is damaged or cannot be opened.");
 }
 
 TEST_F(SocialTest, TheStoreOpensOnlyWhenASettingNamesIt) {
