@@ -172,5 +172,12 @@ TEST_F(MainMenuTest, MusicAndLanguageSurviveARelaunch) {
   EXPECT_EQ(Audio::EffectiveGain("MUSIC"), normalVolume);
 }
 
+TEST_F(MainMenuTest, TheChestTutorialEndsEvenIfTheClockGoesBack) {
+  OpenMenu(7, {{"Has_Seen_Chest_FTUE", 0}, {"Gems", 50}});
+  MasterManager::InventoryManager().AddToChests(1, ChestTypes::BasicChest);
+  Play("focus off\nfocus on\nwait 1\nclock -600\ntap MainMenu/BasicChest\nuntil ChestOpen 2\ntap ChestOpen/Gems");
+  Play("until Unlock 2\nback\nuntil MainMenu 2\nexpect buttons MainMenu/Battle");
+}
+
 }  // namespace
 }  // namespace game

@@ -74,5 +74,12 @@ TEST_F(Wheel, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
   EXPECT_EQ(rewards.SpinWheelSpins(), 0);
 }
 
+TEST_F(Wheel, TheOpenWheelWakesWhenItsCountdownEnds) {
+  BootToMenu(test::Undisturbed(8));
+  auto& rewards = MasterManager::RewardsManager();
+  while (rewards.CanSpinWheel()) rewards.IncrementSpinWheelSpins();
+  Play("wait 0.5\ntap MainMenu/SpinWheel\nuntil SpinWheel\nclock 86400\nwait 0.5\nexpect buttons SpinWheel/SpinAd");
+}
+
 }  // namespace
 }  // namespace game

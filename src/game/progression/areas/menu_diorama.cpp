@@ -40,27 +40,33 @@ void MenuDiorama::Initialise() {
 }
 
 void MenuDiorama::Activate() {
-  if (!std::exchange(isActivated_, true)) SpawnToys();
+  // A chest or a pack may have changed the army while the menu's area stayed on show.
+  if (!isActivated_ || StrongestToys() != shownToys_) SpawnToys();
   // A diorama that is out of sight is never disabled, and the army may change before it is shown.
   isActivated_ = IsRunning();
 }
 
-void MenuDiorama::SpawnToys() {
+std::vector<MenuDiorama::Toy> MenuDiorama::StrongestToys() const {
   const ArmyManager& army = MasterManager::ArmyManager();
-  std::vector<UnitContainer> units = army.GetAllUnits();
-  std::ranges::stable_sort(units, std::greater{}, &UnitContainer::unitRank);
-  units.resize(std::min(units.size(), menuToyContainers.size()));
-  std::ranges::stable_sort(units, {}, [&army](const UnitContainer& unit) {
-    const AnimalUnit* entry =
-        MasterManager::AnimalsContainer().FindAnimal(army.TryGetAnimalID(unit.armyID).value_or(-1));
+  std::vector<Toy> toys;
+  for (const UnitContainer& unit : army.GetAllUnits()) {
+    if (const auto id = army.TryGetAnimalID(unit.armyID)) toys.push_back({*id, unit.unitRank});
+  }
+  std::ranges::stable_sort(toys, std::greater{}, &Toy::rank);
+  toys.resize(std::min(toys.size(), menuToyContainers.size()));
+  std::ranges::stable_sort(toys, {}, [](const Toy& toy) {
+    const AnimalUnit* entry = MasterManager::AnimalsContainer().FindAnimal(toy.id);
     return entry ? entry->previewSize : AnimalUnit::PreviewSize::Small;
   });
+  return toys;
+}
 
+void MenuDiorama::SpawnToys() {
+  shownToys_ = StrongestToys();
   for (std::size_t i = 0; i < menuToyContainers.size(); ++i) {
     if (!menuToyContainers[i]) continue;
     menuToyContainers[i]->Clear();
-    if (i >= units.size()) continue;
-    if (const auto id = army.TryGetAnimalID(units[i].armyID)) menuToyContainers[i]->Init(*id, units[i].unitRank);
+    if (i < shownToys_.size()) menuToyContainers[i]->Init(shownToys_[i].id, shownToys_[i].rank);
   }
 }
 

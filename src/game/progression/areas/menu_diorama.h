@@ -57,10 +57,18 @@ class MenuDiorama : public Component {
     bool collected = false;
   };
 
+  struct Toy {
+    int id = -1, rank = 1;
+    bool operator==(const Toy&) const = default;
+  };
+
+  // As many as there are stands, the smallest first.
+  std::vector<Toy> StrongestToys() const;
   void UpdateCoins();
   // Those of the filled slots, the player's first.
   std::vector<Ref<AnimalPrefabContainer>> SkirmishUnits() const;
 
+  std::vector<Toy> shownToys_;
   std::vector<Coin> coins_;
   std::vector<Ref<AnimalPrefabContainer>> enemies_, friendlyAnimals_;
   bool initialised_ = false, isActivated_ = false;

@@ -17,6 +17,10 @@ namespace {
 constexpr Vec3 kStagePosition{0, -1000, 0};
 constexpr int kPicturePixels = 640;
 
+void SetAnimalTag(SceneObject& model, int layer) {
+  model.Visit(Search::IncludeInactive, [layer](SceneObject& part) { part.layer = layer; });
+}
+
 }  // namespace
 
 bool ToyTurntable::Show(int animalID, int rank) {
@@ -34,7 +38,7 @@ bool ToyTurntable::Show(int animalID, int rank) {
   model.SetLocalRotation(kNoRotation);
   model.SetActive(true);
   FitModel(*animalBeingShown_);
-  model.Visit(Search::IncludeInactive, [](SceneObject& part) { part.layer = Global::PreviewLayer; });
+  SetAnimalTag(model, Global::PreviewLayer);
   previewCamera->SetActive(true);
   return true;
 }

@@ -3,17 +3,15 @@
 
 #include "engine/audio/audio.h"
 #include "game/battle/flow/battle_manager.h"
-#include "game/battle/input/input_manager.h"
 #include "game/core/master_manager.h"
-#include "game/progression/areas/area_manager.h"
 #include "game/progression/challenges/challenges_container.h"
-#include "game/progression/levels/level_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/end_of_round/ui_eor.h"
 #include "game/screens/menu/ui_nav.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -24,10 +22,7 @@ void Show(CalloutItem& item, bool shown, bool full) {
   item.Initialise(full);
 }
 
-void FinishJump(UI_Nav::NavIndexes tab) {
-  MasterManager::UIManager().nav->PressNavIcon(tab, true);
-  PanelManager::DisablePanel(PanelID::Callouts);
-}
+void SelectTab(UI_Nav::NavIndexes tab) { MasterManager::UIManager().nav->PressNavIcon(tab, true); }
 
 }  // namespace
 
@@ -55,13 +50,7 @@ void UI_Callouts::WhenEnabled() {
 
 void UI_Callouts::AreaSwitch(PanelID enabling) {
   UI_EOR::ClearBattlefield();
-  AreaManager& areas = MasterManager::AreaManager();
-  // After a challenge the menu's scenery is still hidden.
-  areas.ReturnFromChallengeArea();
-  areas.SwitchArea(MenuAreas::GameArea, MenuAreas::Menu);
-  MasterManager::InputManager().ChangeState(InputStates::MainMenu);
-  PanelManager::DisablePanel(toDisable_);
-  areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), enabling, false, true);
+  LeaveBattlefield(toDisable_, enabling);
   Audio::Play("MUSIC_MainMenu");
   Audio::Play("UI_Reward");
   Audio::Stop("MUSIC_EOR");
@@ -74,17 +63,17 @@ void UI_Callouts::GoToIdle() {
 
 void UI_Callouts::GoToMenu() {
   AreaSwitch(PanelID::MainMenu);
-  FinishJump(UI_Nav::NavIndexes::Home);
+  SelectTab(UI_Nav::NavIndexes::Home);
 }
 
 void UI_Callouts::GoToMissions() {
   AreaSwitch(PanelID::Missions);
-  FinishJump(UI_Nav::NavIndexes::Missions);
+  SelectTab(UI_Nav::NavIndexes::Missions);
 }
 
 void UI_Callouts::GoToChallenges() {
   AreaSwitch(PanelID::Challenges);
-  FinishJump(UI_Nav::NavIndexes::Challenges);
+  SelectTab(UI_Nav::NavIndexes::Challenges);
 }
 
 }  // namespace game

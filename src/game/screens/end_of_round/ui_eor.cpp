@@ -18,6 +18,7 @@
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -80,18 +81,7 @@ void UI_EOR::GrantTripleCoins() {
 void UI_EOR::ReturnToMenu() {
   AdManager::ToggleBanner(false);
   ClearBattlefield();
-  AreaManager& areas = MasterManager::AreaManager();
-  const bool challenge = FightArea::instance->IsChallengeLevel();
-  areas.SwitchArea(MenuAreas::GameArea, MenuAreas::Menu);
-  MasterManager::InputManager().ChangeState(InputStates::MainMenu);
-  PanelManager::DisablePanel(panel_);
-  if (challenge) {
-    areas.ReturnFromChallengeArea();
-    PanelManager::EnablePanel(PanelID::Challenges);
-    PanelManager::AddToNavigationHistory(PanelID::MainMenu);
-  } else {
-    areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), PanelID::MainMenu, false, true);
-  }
+  LeaveBattlefield(panel_, FightArea::instance->IsChallengeLevel() ? PanelID::Challenges : PanelID::MainMenu);
   AnimalPool::Instance().TriggerCull();
   Audio::Play("MUSIC_MainMenu");
   Audio::Play("UI_Reward");
@@ -102,7 +92,7 @@ void UI_EOR::ReturnToMenu() {
 void UI_EOR::LoadNextLevel() {
   AdManager::ToggleBanner(false);
   ClearBattlefield();
-  PanelManager::DisablePanel(panel_);
+  PanelManager::DisableMultiple({panel_, PanelID::Callouts});
   const Level& level = MasterManager::LevelManager().GetCurrentCampaignLevel();
   MasterManager::AreaManager().SetupArea(&level, PanelID::BattlefieldSetUp);
   MasterManager::InputManager().ChangeState(InputStates::BattlefieldSetUp);

@@ -34,7 +34,7 @@ void ChestPopupTimerHandler::UpdateTimer() {
 }
 
 void ChestPopupTimerHandler::Update() {
-  time_ -= Time::Delta();
+  time_ = std::max(0.0, time_ - Time::Delta());
   if (ToInt(time_) != lastSecond_) ShowTime();
 }
 

@@ -68,6 +68,14 @@ void AnnounceNewChallenge() {
                                    true);
 }
 
+void AnnounceFullIdleChest() {
+  // A callout or a mission may be opening the chest's own panel, which the popup would empty behind its back.
+  if (PanelManager::IsPanelEnabled(PanelID::IdleRewards) || PanelManager::IsPanelPendingEnable(PanelID::IdleRewards)) return;
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::IdleRewards,
+                                    .buttonTexts = {LocIDs::Collect},
+                                    .buttonCallbacks = {PopupManager::CloseActivePopup}});
+}
+
 void OfferVIPReward() {
   if (!MasterManager::RewardsManager().TimeToGetPremiumRewards()) return;
   const auto claim = [] {
@@ -145,9 +153,7 @@ void UI_MainMenuScreen::WhenEnabled() {
   if (tutorialDue) {
     StartChestTutorial();
   } else if (rewards.IdleChestAtCapacity()) {
-    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::IdleRewards,
-                                      .buttonTexts = {LocIDs::Collect},
-                                      .buttonCallbacks = {PopupManager::CloseActivePopup}});
+    AnnounceFullIdleChest();
   } else {
     QueueDuePopups();
   }

@@ -86,7 +86,6 @@ bool UI_MainMenuScreen::OpenChest(ChestTypes chestType) {
     OfferToHurry(chestType);
     return true;
   }
-  if (ftuePanel->ActiveSelf()) FinishChestTutorial();
   GetChestRewards(chestType);
   return true;
 }
@@ -133,6 +132,8 @@ void UI_MainMenuScreen::PayToOpen(ChestTypes type, int price) {
 }
 
 void UI_MainMenuScreen::GetChestRewards(ChestTypes type) {
+  // However the chest was opened: a clock set back makes even the tutorial's chest one to hurry.
+  if (ftuePanel->ActiveSelf()) FinishChestTutorial();
   const int unitID = MasterManager::RewardsManager().OpenChest(type, true);
   ReportChestOpened(type, unitID);
   MasterManager::ArmyManager().AddToArmy(unitID);

@@ -31,13 +31,15 @@ void UI_Nav::WhenEnabled() {
   if (challengesLocked) challengesLocked->SetActive(locked);
   if (challengesUnlocked) challengesUnlocked->SetActive(!locked);
 
-  if (std::exchange(supressOnEnable_, false)) return;
-  if (currentIndex_) {
+  // A tab's screen that opens together with the bar has just selected itself, which also lifted the suppression.
+  const bool keep = std::exchange(supressOnEnable_, false) || PanelManager::IsPanelEnabled(GetCurrentlyActivePanel());
+  if (currentIndex_ && !keep) {
     buttonAnimators[*currentIndex_]->ResetTrigger("Pressed");
     buttonAnimators[*currentIndex_]->Play("Unselected");
   }
-  currentIndex_ = startingIndex;
-  Mark(*buttonAnimators[startingIndex], true);
+  if (!currentIndex_ || !keep) currentIndex_ = startingIndex;
+  // Also for a kept tab, whose animator forgot it while the bar was hidden.
+  Mark(*buttonAnimators[*currentIndex_], true);
 }
 
 void UI_Nav::PressNavIcon(NavIndexes indexPressed, bool suppressOnNextEnable) {

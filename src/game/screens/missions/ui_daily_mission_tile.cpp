@@ -4,11 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
-#include "game/battle/grid/fight_area.h"
-#include "game/battle/input/input_manager.h"
 #include "game/core/master_manager.h"
 #include "game/online/analytics/analytics_manager.h"
-#include "game/progression/areas/area_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/missions/missions_stats.h"
@@ -18,6 +15,7 @@
 #include "game/screens/store/ui_store_screen.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -113,14 +111,9 @@ void UI_DailyMissionTile::GoToFreeCoins() {
 }
 
 void UI_DailyMissionTile::GoToBattlefield() {
-  const Level& level = MasterManager::LevelManager().GetCurrentCampaignLevel();
-  MasterManager::AreaManager().SwitchArea(MenuAreas::Menu, MenuAreas::GameArea);
-  PanelManager::DisablePanel(PanelID::Missions);
-  MasterManager::AreaManager().SetupArea(&level, PanelID::BattlefieldSetUp);
-  MasterManager::InputManager().ChangeState(InputStates::BattlefieldSetUp);
-  FightArea::Instance()->SetUpFightArea();
+  EnterCampaignSetUp(PanelID::Missions);
   Audio::Play("MUSIC_Sortie");
-  if (level.hasBoss) Audio::Play("SFX_BossSplash");
+  if (MasterManager::LevelManager().GetCurrentCampaignLevel().hasBoss) Audio::Play("SFX_BossSplash");
   Audio::Play("UI_In");
 }
 

@@ -10,6 +10,14 @@
 #include "game/screens/set_up/ui_animal_tile.h"
 
 namespace game {
+namespace {
+
+std::vector<UnitContainer> SortByRank(std::vector<UnitContainer> units) {
+  std::ranges::stable_sort(units, {}, &UnitContainer::unitRank);
+  return units;
+}
+
+}  // namespace
 
 void UI_AnimalTileManager::OnCreate() {
   if (instance) return Owner().Destroy();
@@ -23,9 +31,7 @@ void UI_AnimalTileManager::UpdateTiles() {
   animalTiles_.clear();
   const ArmyManager& army = MasterManager::ArmyManager();
   for (const int unitID : army.GetAllAnimalIDsInArmy()) {
-    std::vector<UnitContainer> units = army.GetUnits(unitID);
-    std::ranges::stable_sort(units, {}, &UnitContainer::unitRank);
-    for (const UnitContainer& unit : units) {
+    for (const UnitContainer& unit : SortByRank(army.GetUnits(unitID))) {
       if (!unit.onField) AddToAnimalTiles(unitID, unit.armyID, unit.unitRank);
     }
   }
@@ -37,11 +43,11 @@ void UI_AnimalTileManager::RefreshTiles() {
   for (const auto& tile : instance->animalTiles_) tile->Refresh();
 }
 
-UI_AnimalTile& UI_AnimalTileManager::FreeTile() {
+std::size_t UI_AnimalTileManager::GetTileIndex() {
   const auto hidden = std::ranges::find_if(tilePool_, [](const auto& tile) { return !tile->Owner().ActiveSelf(); });
-  const auto index = hidden - tilePool_.begin();
+  const auto index = static_cast<std::size_t>(hidden - tilePool_.begin());
   if (hidden == tilePool_.end()) IncreasePoolSize();
-  return *tilePool_.at(index);
+  return index;
 }
 
 void UI_AnimalTileManager::IncreasePoolSize() {
@@ -55,7 +61,7 @@ void UI_AnimalTileManager::IncreasePoolSize() {
 void UI_AnimalTileManager::AddToAnimalTiles(UI_AnimalTile& tile) { animalTiles_.emplace_back(tile); }
 
 void UI_AnimalTileManager::AddToAnimalTiles(int id, int index, int rank) {
-  UI_AnimalTile& tile = FreeTile();
+  UI_AnimalTile& tile = *tilePool_.at(GetTileIndex());
   tile.Owner().SetActive(true);
   tile.Owner().SetSiblingIndex(static_cast<int>(tilePool_.size()));
   tile.Initialise(id, rank, index, this);

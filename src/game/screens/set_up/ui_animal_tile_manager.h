@@ -54,7 +54,8 @@ class UI_AnimalTileManager : public Component, public HoverHandler {
   void OnPointerExit(const PointerEvent& event) override;
 
  private:
-  UI_AnimalTile& FreeTile();
+  // Of a hidden tile; the pool grows when it has none.
+  std::size_t GetTileIndex();
   void IncreasePoolSize();
 
   std::vector<Ref<UI_AnimalTile>> tilePool_, animalTiles_;

@@ -18,7 +18,6 @@
 #include "game/core/master_manager.h"
 #include "game/online/ads/ad_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
-#include "game/progression/areas/area_manager.h"
 #include "game/progression/challenges/challenges_container.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
@@ -26,6 +25,7 @@
 #include "game/screens/set_up/ui_animal_tile_manager.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace game {
@@ -150,19 +150,8 @@ void UI_BattlefieldSetUp::StartBattle() {
 
 void UI_BattlefieldSetUp::ReturnToMenu() {
   MasterManager::InputManager().CancelDrag();
-  PanelManager::DisablePanel(PanelID::BattlefieldSetUp);
-  AreaManager& areas = MasterManager::AreaManager();
-  const bool challenge = FightArea::instance->IsChallengeLevel();
-  if (challenge) areas.ReturnFromChallengeArea();
   MasterManager::BattleManager().EraseArmies();
-  areas.SwitchArea(MenuAreas::GameArea, MenuAreas::Menu);
-  areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(),
-                  challenge ? PanelID::Challenges : PanelID::MainMenu, false, true);
-  MasterManager::InputManager().ChangeState(InputStates::MainMenu);
-  if (challenge) {
-    PanelManager::ClearNavigationHistory();
-    PanelManager::AddToNavigationHistory(PanelID::MainMenu);
-  }
+  LeaveBattlefield(PanelID::BattlefieldSetUp, FightArea::instance->IsChallengeLevel() ? PanelID::Challenges : PanelID::MainMenu);
 }
 
 void UI_BattlefieldSetUp::ShowHideBarracks() {

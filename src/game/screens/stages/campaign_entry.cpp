@@ -1,4 +1,4 @@
-// The way from the menu side onto the battlefield.
+// The ways between the menu side and the battlefield.
 #include "game/screens/stages/campaign_entry.h"
 
 #include "game/battle/grid/fight_area.h"
@@ -18,6 +18,17 @@ void EnterCampaignSetUp(PanelID from) {
   areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), PanelID::BattlefieldSetUp);
   MasterManager::InputManager().ChangeState(InputStates::BattlefieldSetUp);
   FightArea::Instance()->SetUpFightArea();
+}
+
+void LeaveBattlefield(PanelID from, PanelID to) {
+  AreaManager& areas = MasterManager::AreaManager();
+  areas.SwitchArea(MenuAreas::GameArea, MenuAreas::Menu);
+  MasterManager::InputManager().ChangeState(InputStates::MainMenu);
+  // The callouts must not stay to be tapped during the blur.
+  PanelManager::DisableMultiple({from, PanelID::Callouts});
+  // The back key must never lead to a finished battle's panels.
+  PanelManager::CreateNavHistoryFromPanel(PanelID::MainMenu);
+  areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), to, false, true);
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ void UI_SpinWheel::RefreshDisplay() {
 }
 
 void UI_SpinWheel::Update() {
+  // The menu underneath gives the spins back when the countdown ends.
+  if (CanSpin() && remainingTimeText->Owner().ActiveSelf()) RefreshDisplay();
   if (CanSpin()) return;
   const int seconds = MasterManager::RewardsManager().GetTimeRemainingSpinWheel();
   remainingTimeText->SetSubstituteStrings({Global::TimeFormattedString(seconds)});

@@ -1,17 +1,19 @@
-// A rank display as a component of its own.
+// A rank as a row of stars or, beyond as many as there are, as a number on a shield.
 #pragma once
 
+#include <vector>
+
 #include "game/prelude.h"
-#include "game/screens/set_up/rank_stars.h"
 
 namespace game {
 
-class StarsContainer : public Component, public RankStars {
+class StarsContainer : public Component {
  public:
-  void UpdateStars(int rank) {
-    currentRank_ = rank;
-    Show(rank);
-  }
+  std::vector<Ref<SceneObject>> stars;
+  Ref<SceneObject> starShield;
+  Ref<Text> starShieldText;
+
+  void UpdateStars(int rank);
   int CurrentRank() const { return currentRank_; }
 
  private:

@@ -1,5 +1,10 @@
 // Leaving a round: every way banks its rewards, once.
 #include "game/progression/wallet/inventory_manager.h"
+#include "engine/animation/animator.h"
+#include "game/progression/missions/mission_manager.h"
+#include "game/screens/menu/ui_nav.h"
+#include "game/screens/missions/ui_daily_mission_tile.h"
+#include "game/ui/ui_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -10,8 +15,9 @@ using namespace game;
 class EndOfRoundTest : public FieldTest {
  protected:
   // Returns the round's coins.
-  int WinALevel() {
-    BootToSetUp(WithArmy(4, {{Animals::Boar, 6, {{2, 0}}}}));
+  int WinALevel(SavedValues more = {}) {
+    more.emplace("NextVIPRewardTime", "2099-01-01 00:00:00");
+    BootToSetUp(WithArmy(4, {{Animals::Boar, 6, {{2, 0}}}}, std::move(more)));
     Play("tap BattlefieldSetUp/Start\nuntil HUD 2\nexpect labels Level 5\nuntil EOR_Win 60\nexpect coins 0");
     return MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins);
   }
@@ -47,6 +53,30 @@ TEST_F(EndOfRoundTest, ALossInTheTutorialLeadsBackToTheSameLevel) {
   Battle().GiveUp();
   Play("until EOR_Lose 5\ntap EOR_Lose/Next\nuntil BattlefieldSetUp 5\nexpect level 0");
   EXPECT_EQ(Battle().PlayerArmySize(), 2);
+}
+
+TEST_F(EndOfRoundTest, AFullIdleChestIsOfferedOnceAfterItsCallout) {
+  WinALevel();
+  Play("clock 400000\nuntil Callouts 1\ntap Callouts/Idle\nuntil IdleRewards 5\nwait 1");
+  EXPECT_EQ(playtest::Look().popup, std::nullopt);
+  EXPECT_TRUE(Offers("IdleRewards/Triple"));
+}
+
+TEST_F(EndOfRoundTest, TheMissionsCalloutRaisesItsTabAndBackLeadsHome) {
+  WinALevel();
+  // A screen's later openings differ from its first.
+  Play("tap EOR_Win/Menu\nuntil MainMenu 5\nwait 1");
+  if (Offers("NewAnimalUnlock/Close")) Play("tap NewAnimalUnlock/Close\nwait 1");
+  Play("tap Nav/Missions\nuntil Missions 2");
+  Mission& mission = MasterManager::MissionManager().currentMissions.front();
+  mission.progress = mission.goal;
+  UI_DailyMissionTile::GoToBattlefield();
+  Play("until BattlefieldSetUp 5\ntap BattlefieldSetUp/Start\nuntil Callouts 60\ntap Callouts/Missions\nuntil Missions 5\nwait 1");
+  const UI_Nav& nav = *MasterManager::UIManager().nav;
+  for (const NavIndexes tab : EnumValues<NavIndexes>()) {
+    EXPECT_EQ(nav.buttonAnimators[tab]->CurrentState() == "Selected", tab == NavIndexes::Missions) << EnumName(tab);
+  }
+  Play("back\nuntil MainMenu 2");
 }
 
 }  // namespace

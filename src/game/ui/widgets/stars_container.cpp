@@ -1,11 +1,12 @@
 // Showing a rank.
-#include "game/screens/set_up/rank_stars.h"
+#include "game/ui/widgets/stars_container.h"
 
 #include "engine/canvas/text.h"
 
 namespace game {
 
-void RankStars::Show(int rank) const {
+void StarsContainer::UpdateStars(int rank) {
+  currentRank_ = rank;
   const bool onShield = rank > std::ssize(stars);
   for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(!onShield && i < rank);
   starShield->SetActive(onShield);
