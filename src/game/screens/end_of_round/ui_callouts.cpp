@@ -10,8 +10,8 @@
 #include "game/screens/end_of_round/ui_eor.h"
 #include "game/screens/menu/ui_nav.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
-#include "game/ui/panels/panel_manager.h"
 #include "game/screens/stages/campaign_entry.h"
+#include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -51,7 +51,6 @@ void UI_Callouts::WhenEnabled() {
 void UI_Callouts::AreaSwitch(PanelID enabling) {
   UI_EOR::ClearBattlefield();
   LeaveBattlefield(toDisable_, enabling);
-  Audio::Play("MUSIC_MainMenu");
   Audio::Play("UI_Reward");
   Audio::Stop("MUSIC_EOR");
 }

@@ -17,8 +17,8 @@
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
-#include "game/ui/panels/panel_manager.h"
 #include "game/screens/stages/campaign_entry.h"
+#include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -83,7 +83,6 @@ void UI_EOR::ReturnToMenu() {
   ClearBattlefield();
   LeaveBattlefield(panel_, FightArea::instance->IsChallengeLevel() ? PanelID::Challenges : PanelID::MainMenu);
   AnimalPool::Instance().TriggerCull();
-  Audio::Play("MUSIC_MainMenu");
   Audio::Play("UI_Reward");
   Audio::Stop("MUSIC_EOR");
   Audio::Stop("MUSIC_EORBossWin");

@@ -1,6 +1,7 @@
 // The ways between the menu side and the battlefield.
 #include "game/screens/stages/campaign_entry.h"
 
+#include "engine/audio/audio.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/input/input_manager.h"
 #include "game/core/master_manager.h"
@@ -29,6 +30,7 @@ void LeaveBattlefield(PanelID from, PanelID to) {
   // The back key must never lead to a finished battle's panels.
   PanelManager::CreateNavHistoryFromPanel(PanelID::MainMenu);
   areas.SetupArea(&MasterManager::LevelManager().GetCurrentCampaignLevel(), to, false, true);
+  Audio::Play("MUSIC_MainMenu");
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ class DioramaTest : public test::GameTest {
   static MenuDiorama& Diorama() { return *MenuDiorama::activeInstance; }
   static void AddFloor() { Diorama().Owner().Add<NavMesh>(Vec2{16, 16}); }
   static auto StandsInUse() {
-    return std::ranges::count_if(Diorama().menuToyContainers, [](const auto& stand) { return bool(stand->animalPrefab); });
+    return std::ranges::count_if(Diorama().menuToyContainers,
+                                 [](const auto& stand) { return bool(stand->animalPrefab); });
   }
 
   static Animal_Menu& AddFighter(bool isPlayer, Vec3 home) {
@@ -62,7 +63,7 @@ TEST_F(DioramaTest, EveryKindWalksOffAMovingStandAndJoinsNoBattle) {
   AddFloor();
   MenuToyContainer& stand = *Diorama().menuToyContainers.front();
   stand.toyBehaviour = Behaviour::Moving;
-  stand.Owner().SetPosition({5, 0, 5});
+  stand.Owner().SetLocalPosition({5, 0, 5});
   for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
     stand.Init(kind.id, 1);
     const Animal& figure = *stand.animalPrefab->GetAnimalScript();
@@ -97,11 +98,11 @@ TEST_F(DioramaTest, ALightFighterChasesItsTargetAndSendsItHome) {
   for (int hit = 0; hit < 5; ++hit) foe.Attack();
   EXPECT_TRUE(foe.target);
   while (toy.target) toy.Attack();
-  EXPECT_NEAR(foe.Owner().Position().x, 5, 0.1);
+  EXPECT_NEAR(foe.Owner().LocalPosition().x, 5, 0.1);
   foe.CheckTarget(2);
   EXPECT_FALSE(foe.target);
   Play("wait 6");
-  EXPECT_NEAR(toy.Owner().Position().x, -5, 0.3);
+  EXPECT_NEAR(toy.Owner().LocalPosition().x, -5, 0.3);
 }
 
 }  // namespace
