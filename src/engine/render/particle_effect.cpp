@@ -57,6 +57,7 @@ void Read(const Data& data, ParticleEffect& effect) {
   if (data.Has("like")) {
     effect = ParticleEffect::Load(data.Get<std::string>("like"));
     const float scale = data.Get("scale", 1.f);
+    effect.nearer *= scale;
     for (Emitter& emitter : effect.emitters) {
       emitter.at *= scale;
       emitter.box *= scale;
@@ -69,6 +70,7 @@ void Read(const Data& data, ParticleEffect& effect) {
   }
   data.Optional("duration", effect.duration);
   data.Optional("loop", effect.loop);
+  data.Optional("nearer", effect.nearer);
   data.Required("emitters", effect.emitters);
   data.Check(effect.duration > 0 || !effect.loop, "a loop needs a duration");
 }

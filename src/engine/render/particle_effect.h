@@ -64,6 +64,8 @@ struct ParticleEffect {
   // Seconds of emission, or of one loop.
   float duration = 0;
   bool loop = false;
+  // Upright particles are drawn this much nearer to the camera, so that the figure they are about does not hide them.
+  float nearer = 0;
   std::vector<Emitter> emitters;
 
   // `name` is the path below assets/effects without ".json", such as "SmokePuff". Valid until the run ends.

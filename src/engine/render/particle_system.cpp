@@ -147,7 +147,7 @@ void ParticleSystem::Show(const Particle& particle, float age, const Mat4& frame
   float shrink = 1;
   if (const float depth = view.DepthOf(position); emitter.facing != Emitter::Facing::Ground && depth > 4 * half) {
     // Drawn a little nearer and smaller, which looks the same but is not sliced by the ground.
-    shrink = 1 - 1.5f * half / depth;
+    shrink = std::max(1 - (1.5f * half + effect_->nearer * scale) / depth, 0.5f);
     position = view.position + (position - view.position) * shrink;
   }
 

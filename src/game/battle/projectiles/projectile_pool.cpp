@@ -4,12 +4,14 @@
 #include "engine/base/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/particle_system.h"
 
 namespace game {
 namespace {
 
 void BuildProjectile(SceneObject& object, ProjectileType type, const Data& data) {
   object.Add<ModelRenderer>(data.Get<std::string>("model"));
+  if (data.Has("trail")) object.Add<ParticleSystem>(data.Get<std::string>("trail"));
   object.Add<Collider>(SphereShape{data.Get<float>("radius")}).isTrigger = true;
 
   auto& projectile = object.Add<Projectile>();
