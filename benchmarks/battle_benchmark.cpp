@@ -56,7 +56,7 @@ void CrowdOnly(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BattleStep)->Arg(100)->Arg(400)->Arg(1600)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CrowdOnly)->Arg(400)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleStep)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdOnly)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // A seeded random player. It stops at the first broken invariant and leaves a script that replays the way there.
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -34,6 +35,7 @@ class Monkey {
 
   // When fuzzing, sittings are short, and all but every tenth start from a damaged copy of that one's profile.
   bool Run(int actions, bool fuzz) {
+    ReportCrashes();
     const fs::path sound = scratch_.Path() / "sound";
     while (actionsDone_ < actions) {
       if (fuzz && sittings_ > 0) {
@@ -82,6 +84,19 @@ class Monkey {
     seen_.insert(view.panels.begin(), view.panels.end());
     if (view.popup) seen_.insert(*view.popup);
     if (view.sheet) seen_.insert(*view.sheet);
+  }
+
+  // The process is lost anyway, so the handler may as well try what is not safe in one.
+  void ReportCrashes() const {
+    static const Monkey* crashed = this;
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE}) {
+      std::signal(signal, [](int received) {
+        std::signal(received, SIG_DFL);
+        crashed->Report("the game crashed");
+        std::fflush(stdout);
+        std::raise(received);
+      });
+    }
   }
 
   void Report(const std::string& problem) const {

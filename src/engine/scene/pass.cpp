@@ -35,8 +35,13 @@ void Pass::Refresh() {
 
 void Pass::Run() {
   Refresh();
-  for (const auto& member : members_) {
-    Component* component = member.Get();
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    // A big battle does not fit the cache, and the members lie all over the heap.
+    if (i + 8 < members_.size()) __builtin_prefetch(members_[i + 8].Get());
+    if (const Component* soon = i + 4 < members_.size() ? members_[i + 4].Get() : nullptr)
+      __builtin_prefetch(&soon->Owner());
+
+    Component* component = members_[i].Get();
     if (!component || !component->running_) {
       someHaveLeft_ = true;
     } else if (component->started_) {

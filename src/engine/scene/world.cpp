@@ -162,6 +162,7 @@ void World::RunSystems(void (System::*moment)()) {
 }
 
 void World::Broadcast(const std::function<void(Component&)>& notice) {
+  RunStarts();  // A notice can come between a scene's load and its first frame, when nothing in it is ready yet.
   std::vector<Ref<Component>> listeners;
   for (const auto& root : roots_) {
     for (auto& component : root->GetAllInChildren<Component>()) {

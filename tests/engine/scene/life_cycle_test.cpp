@@ -25,6 +25,7 @@ struct Probe : Component {
   void Start() override { Note("start"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnApplicationFocus(bool) override { Note("focus"); }
   void FixedUpdate() override { ++fixedSteps; }
   void Update() override {
     ++updates;
@@ -96,6 +97,14 @@ TEST_F(LifeCycle, UnloadingDisablesEverythingFirstAndSparesWhatIsKept) {
   RunFrames();
   EXPECT_THAT(Take(), ElementsAre("a.disable", "b.disable", "a.destroy", "b.destroy"));
   EXPECT_EQ(world.SceneName(), "second");
+}
+
+TEST_F(LifeCycle, ANoticeRightAfterALoadFindsTheSceneStarted) {
+  world.RegisterScene("scene", [&] { CreateObject("a").Add<Probe>(calls); });
+  world.LoadScene(0);
+  RunFrames();
+  world.SetFocused(false);
+  EXPECT_THAT(Take(), ElementsAre("a.create", "a.enable", "a.start", "a.focus"));
 }
 
 TEST_F(LifeCycle, APassSurvivesFaultsAndChangesMadeWithinIt) {
