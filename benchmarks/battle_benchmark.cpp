@@ -13,9 +13,8 @@ using namespace game;
 // Chargers, brawlers, shooters and flyers, all of one figure and one tile.
 constexpr Animals kMix[] = {Animals::Boar, Animals::Kangaroo, Animals::Monkey, Animals::Hawk, Animals::Giraffe};
 constexpr int kRows = 5;
-constexpr double kSecondsToEngage = 4;
+constexpr double kSecondsToEngage = 8;
 // The same for every size, so that all are timed over the same stretch of their battles.
-constexpr int kSteps = 300;
 
 // The front grows with the armies, so every size is equally crowded. Nobody dies, so the count holds.
 void StartBattle(arena::ScratchGame& game, int figures) {

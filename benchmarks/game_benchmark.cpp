@@ -3,10 +3,15 @@
 #include <malloc.h>
 
 #include "arena/scratch_game.h"
+#include "engine/base/assets.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/system.h"
 #include "game/battle/flow/battle_manager.h"
 #include "game/core/master_manager.h"
+#include "playtest/commands.h"
 
 namespace {
 
@@ -50,6 +55,54 @@ void BattleFrame(benchmark::State& state) {
   state.counters["drawCalls"] = mostCalls;
 }
 
+// Draws every fourth frame, and keeps the longest frame of each stretch of play.
+class StallWatch : public System {
+ public:
+  StallWatch() : System(Order::Audio) {}
+
+  double TakeLongestMilliseconds() { return std::exchange(longest_, {}).count(); }
+  void AfterLateUpdate() override {
+    if (Time::Frame() % 4 == 0) DrawAndWait();
+    const auto now = std::chrono::steady_clock::now();
+    longest_ = std::max<Milliseconds>(longest_, now - std::exchange(last_, now));
+  }
+
+ private:
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  Milliseconds longest_{};
+};
+
+// Plays the tour, which opens every screen for the first time, and names the worst stalls by the tour's pictures.
+void FirstOpenings(benchmark::State& state) {
+  const auto scripts = std::filesystem::canonical(Assets::Root()).parent_path() / "tests/play";
+  const TempFolder profile;
+  std::filesystem::copy(scripts / "profiles/tour", profile.Path());
+  std::multimap<double, std::string, std::greater<>> stalls;
+  for ([[maybe_unused]] const auto iteration : state) {
+    playtest::Player player({.launch = {.profile = profile.Path()}});
+    SetSmoothing(Smoothing::Filter);
+    DrawAndWait();
+    auto& watch = RunState<StallWatch>();
+    for (const std::string& line : Split(ReadFile(scripts / "tour.txt").value(), '\n')) {
+      if (line.starts_with("shot ")) {
+        stalls.emplace(watch.TakeLongestMilliseconds(), line.substr(5));
+        continue;
+      }
+      const bool wasLoading = World::Current().SceneName() == "Loading";
+      if (const auto answer = playtest::RunCommand(player, line); answer && !answer->ok) {
+        return state.SkipWithError(answer->json.c_str());
+      }
+      if (wasLoading) state.counters["mainSceneMs"] = watch.TakeLongestMilliseconds();
+    }
+  }
+  std::string worst;
+  for (auto stall = stalls.begin(); stall != std::next(stalls.begin(), 8); ++stall) {
+    worst += fmt::format("{} {:.0f} ms; ", stall->second, stall->first);
+  }
+  state.SetLabel(worst);
+}
+
 // The heap of an undrawn game, so without the graphics driver's, after 20 battles and after 100 more.
 void MemoryOverBattles(benchmark::State& state) {
   arena::ScratchGame game;
@@ -75,6 +128,7 @@ BENCHMARK(BattleFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryOverBattles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
