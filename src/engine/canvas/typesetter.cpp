@@ -16,6 +16,7 @@ constexpr float kLineHeight = 1.2f;
 // A wrapped text shrinks by this factor until it fits: nearer to 1 fills the box better but shapes more often.
 constexpr float kShrinkStep = 0.94f;
 constexpr float kFitSlack = 0.5f;
+constexpr int kBalanceSteps = 4;
 // The rounded Latin face is light even in bold, so its letters are grown by this much to match the fallback fonts.
 constexpr float kLatinSpread = 0.018f * kShapingSize;
 
@@ -169,6 +170,20 @@ TextFit Typesetter::FitInto(Vec2 box) {
     fit = Try(std::max(style_.fontSize * std::min(ratio.x, ratio.y), smallest), std::nullopt, false);
   }
   fit.overflows = !fits(fit);
+  const bool centred = std::abs(style_.alignment.x - 0.5f) <= 0.25f;
+  return style_.wrap && centred && !fit.splitsWords ? Balance(fit, box.x) : fit;
+}
+
+TextFit Typesetter::Balance(TextFit fit, float width) {
+  if (pango_layout_get_line_count(layout_.get()) < 2) return fit;
+  float tooNarrow = width / 2;
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const float middle = (tooNarrow + width) / 2;
+    const TextFit narrower = Try(fit.fontSize, middle, false);
+    const bool asTall = narrower.size.y <= fit.size.y + kFitSlack;
+    (asTall ? width : tooNarrow) = middle;
+    if (asTall) fit = narrower;
+  }
   return fit;
 }
 

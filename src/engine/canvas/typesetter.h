@@ -50,6 +50,8 @@ class Typesetter {
   };
 
   TextFit Try(float fontSize, std::optional<float> width, bool splitWords);
+  // Narrows the lines just tried for as long as that adds none, so that no last word is left on its own.
+  TextFit Balance(TextFit fit, float width);
   void Apply(const TextFit& fit);
   float OutlineAt(float fontSize) const { return style_.outlineWidth * fontSize / style_.fontSize; }
 

@@ -22,7 +22,6 @@ constexpr float kFadeSpeed = 3;
 
 Widget Layer(Widget content, float alpha, Ref<CanvasGroup>& group) {
   return content.Setup([alpha, &group](SceneObject& object) {
-    RectTransform::Of(object).coversScreen = true;
     group = object.Add<CanvasGroup>();
     group->alpha = alpha;
   });
@@ -38,10 +37,10 @@ void BuildSplash(MainSceneLoader& loader) {
                     Layer(Box({
                               CoverPicture("title/backdrop"),
                               Picture("title/logo").Size(960, 640).At(anchor::kTop, {0, -200}).Loop(Idle::Bob),
-                              Spinner().At(anchor::kBottom, {0, 140}),
+                              Spinner(150).At(anchor::kBottom, {0, 140}),
                           }),
                           1, loader.splashCanvasGroup),
-                    Layer(Plate(theme::kInk, 0), 0, loader.fadeCanvasGroup),
+                    Layer(Plate(theme::kInk, 0).CoverScreen(), 0, loader.fadeCanvasGroup),
                 });
 }
 

@@ -16,11 +16,11 @@ constexpr float kCardWidth = 316;
 Widget Choice(UI_LuckyBoost& screen, AnimalRarity rarity, Ref<UILocLabelBase>* name, Ref<UILocLabelBase>* chance) {
   Widget odds = Column().Gap(0).Height(140);
   if (name && chance) {
-    odds.With({Label(Type::Small).Tint(RarityColour(rarity)).Height(48).Into(*name),
-               Label(LocIDs::LuckyFind_RarityChance, Type::Small).Wrap().Height(92).Into(*chance)});
+    odds.With({Label(Type::Lead).FontSize(38).Height(48).Into(*name),
+               Label(LocIDs::LuckyFind_RarityChance, Type::Caption).Height(92).Into(*chance)});
   }
   const Widget price = Amount("gem", Label(LocIDs::Generic_Replacement).Into(screen.priceTMPs[rarity]));
-  return Column({Label(RarityName(rarity)).Tint(RarityColour(rarity)).Height(60),
+  return Column({Tag(Label(RarityName(rarity), Type::Small), RarityColour(rarity)).Width(260),
                  Box({UnitCard(kCardWidth).Into(screen.animalTiles[rarity])})
                      .Named("Holder")
                      .Size(kCardWidth, kCardWidth * kUnitCardAspect),
@@ -58,23 +58,23 @@ void BuildLuckyBoostPanel(SceneObject& parent) {
   panel.OnAndroidBackButton.Subscribe(close);
   Mount(
       panel,
-      {Backdrop(Colour::Hex(0x1F7A55)), PrizeLight(1500).At(anchor::kCentre, {0, 60}),
+      {PrizeStage(300, Colour::Hex(0x21945F)),
        Column({
                   Icon("clover", 190).Loop(Idle::Wiggle),
-                  Ribbon(Label(LocIDs::LuckyFind_Name, Type::Heading), theme::kGo).Width(760),
+                  Ribbon(Label(LocIDs::LuckyFind_Name, Type::Heading), theme::kLegendary),
                   Label(LocIDs::LuckyFind_Choose, Type::Heading).Height(80),
                   Row({Choice(screen, AnimalRarity::Normal, nullptr, nullptr),
                        Choice(screen, AnimalRarity::Epic, &screen.upgradeAnimalTextEpic, &screen.upgradeChanceTextEpic),
                        Choice(screen, AnimalRarity::Legendary, &screen.upgradeAnimalTextLegendary,
                               &screen.upgradeChanceTextLegendary)})
-                      .On(Plate())
-                      .Pad(20)
-                      .Gap(16)
+                      .On(Card())
+                      .Pad({26, 30, 26, 44})
+                      .Gap(12)
                       .Then([&panel](SceneObject& row) { AddDeal(panel, row); }),
                   Space(30),
                   TextButton("Close", LocIDs::LuckyFind_Later, close).Width(440),
               })
-           .Fill({28, theme::kTopBar, 28, theme::kMargin})
+           .Fill({24, theme::kTopBar, 24, theme::kMargin})
            .Enter(Entrance::Pop)});
 }
 

@@ -43,7 +43,7 @@ Widget Offer(LocIDs title, Widget price) {
 
 Widget BuyAnotherButton(UI_NewCard& screen) {
   const Widget faces = Box({
-      ButtonFace(theme::kCoin).Into(screen.cardButtonActive),
+      ButtonFace(theme::kLegendary).Into(screen.cardButtonActive),
       ButtonFace(theme::kMuted).Into(screen.cardButtonInactive),
       Offer(LocIDs::Open_Another, Amount("coin", Value().Into(screen.cardCost), 52))
           .Fill({24, 10, 24, 26})
@@ -59,12 +59,12 @@ Widget RerollButtons(UI_NewCard& screen) {
   const int price = Assets::Load<RewardSettings>("economy/rewards.json").CostForReroll;
   return Row({
       PushButton("RerollGems", Offer(LocIDs::NewCard_Reroll, Amount("gem", Value(std::to_string(price)), 52)),
-                 Bind(screen, &UI_NewCard::RerollWithGems), theme::kEpic)
-          .Size(340, 156)
+                 Bind(screen, &UI_NewCard::RerollWithGems), theme::kSky)
+          .Size(460, 156)
           .Into(screen.buttonRerollGems),
       PushButton("RerollAd", Offer(LocIDs::NewCard_Reroll, Amount("ad", Label(LocIDs::Free), 52)),
-                 Bind(screen, &UI_NewCard::ShowRerollAd), theme::kSky)
-          .Size(340, 156)
+                 Bind(screen, &UI_NewCard::ShowRerollAd), theme::kAd)
+          .Size(460, 156)
           .Into(screen.buttonRerollAd)
           .Then(NeedsRewardedAd),
   });
@@ -98,13 +98,12 @@ void BuildNewCardPanel(SceneObject& parent) {
   panel.OnAndroidBackButton.Subscribe(close);
   Mount(panel,
         {
-            Dimmer(0.93f),
-            PrizeLight(1400).At(anchor::kCentre, {0, 110}),
+            PrizeStage(110),
             FlippingCard(screen).At(anchor::kCentre, {0, 110}),
             LuckyMeter(screen).Across(1, 140, -theme::kTopBar - 90).Enter(Entrance::FromTop),
-            RerollButtons(screen).Across(0, 156, 370).Enter(Entrance::FromBottom),
+            RerollButtons(screen).Across(0, 156, 304).Enter(Entrance::FromBottom),
             Row({BuyAnotherButton(screen).Width(460), PrimaryButton("Close", LocIDs::Confirm_Ok, close).Width(460)})
-                .Across(0, 170, 150)
+                .Across(0, 170, 110)
                 .Enter(Entrance::FromBottom),
         });
 }

@@ -14,11 +14,11 @@ void BuildToyPreviewPanel(SceneObject& parent) {
   const Action close = Bind(screen, &UI_ToyPreview::BackButton);
   panel.OnAndroidBackButton.Subscribe(close);
   Mount(panel, {
-                   Backdrop(theme::kNavy),
-                   PrizeLight(1500).At(anchor::kCentre, {0, 110}),
+                   PrizeStage(110, theme::kNavy),
+                   Confetti(110).Then(CelebratesOnOpening),
                    Turntable(960, 2).At(anchor::kCentre, {0, 110}).Enter(Entrance::Pop).Into(screen.turntable),
                    Ribbon(Label(LocIDs::Preview_TierUp, Type::Heading), theme::kLegendary)
-                       .Width(760)
+
                        .At(anchor::kTop, {0, -190})
                        .Enter(Entrance::FromTop),
                    IconButton("Left", "arrow_left", Bind(screen, &UI_ToyPreview::LeftArrow))
@@ -33,6 +33,7 @@ void BuildToyPreviewPanel(SceneObject& parent) {
                        .Gap(10)
                        .At(anchor::kBottom, {0, 110})
                        .Enter(Entrance::FromBottom),
+
                });
 }
 

@@ -17,7 +17,7 @@ Widget PlayButton(ChallengeTile& tile) {
   };
   return Pressable("Play",
                    Box({face(theme::kGo, "swords", tile.levelCounter).Into(tile.buttonEnergy),
-                        face(theme::kSky, "ad", tile.levelCounterAd).Into(tile.buttonAd)}),
+                        face(theme::kAd, "ad", tile.levelCounterAd).Into(tile.buttonAd)}),
                    Bind(tile, &ChallengeTile::AttackButton))
       .Size(370, 124)
       .Into(tile.buttonComponent)
@@ -66,11 +66,9 @@ void BuildChallengesPanel(SceneObject& parent) {
   panel.panelsNotToShow = {PanelID::Callouts};
   auto& screen = panel.Owner().Add<UI_ChallengeScreen>();
   screen.tileTemplate = {"Challenge", BuildTile};
-  Mount(panel,
-        {Backdrop(),
-         ScrollList(Column({Ribbon(Label(LocIDs::Challenges, Type::Heading)).Width(760)}).Into(screen.tilesParent))
-             .Pad({theme::kMargin, 20, theme::kMargin, 70})
-             .Fill({0, theme::kTopBar, 0, theme::kTabBar - 30})});
+  const Widget list =
+      Column({Ribbon(Label(LocIDs::Challenges, Type::Heading), theme::kDanger)}).Into(screen.tilesParent);
+  Mount(panel, {Page(ScrollList(list).Pad(kPagePadding))});
 }
 
 void BuildLockedChallengePopup(SceneObject& parent) { AddLockedPopup(parent, PopupIDs::LockedChallenge); }

@@ -64,7 +64,7 @@ void BuildCollectionDetailsPanel(SceneObject& parent) {
   const Action close = Bind(screen, &UI_AnimalInfoPanel::ReturnToCollection);
   panel.OnAndroidBackButton.Subscribe(close);
   Mount(panel, {Backdrop(theme::kNavy)
-                    .With({CoverPicture("kit/nothing").Tint(theme::kWhite.WithAlpha(0.45f)).Into(screen.background)}),
+                    .With({CoverPicture("kit/nothing").Tint(theme::kWhite.WithAlpha(0.8f)).Into(screen.background)}),
                 Column({
                            Label(Type::Title).Height(110).Into(screen.name),
                            RarityTag(screen.rarityBacking, screen.rarityText),

@@ -46,7 +46,4 @@ inline constexpr float kUnitCardAspect = 1.36f;
 // Makes `card` a centred unit card of that width, and kUnitCardAspect times as tall.
 UI_AnimalTileCollection& BuildUnitCard(SceneObject& card, float width, CardUse use = CardUse::Reveal);
 
-// Adds a centred row of five stars, which gives way to a numbered shield above rank 5.
-StarsContainer& AddRankStars(SceneObject& parent, float starSize);
-
 }  // namespace game

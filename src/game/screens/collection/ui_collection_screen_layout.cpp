@@ -21,16 +21,13 @@ void BuildCollectionPanel(SceneObject& parent) {
   screen.cardTemplate = {"Card", [](SceneObject& card) { BuildUnitCard(card, kCardWidth, CardUse::Collection); }};
 
   const Widget list = Column({
-      Ribbon(Label(LocIDs::Army, Type::Heading)).Width(760),
+      Ribbon(Label(LocIDs::Army, Type::Heading), theme::kEpic),
       Row({Label(LocIDs::Unlocked), Value().Tint(theme::kCoin).Into(screen.animalsAmount)}).On(Plate()).Height(84),
       CardGroup().Into(screen.animalsUnlockedTransform),
       Amount("lock", Label(LocIDs::Locked)).On(Plate()).Height(84).Into(screen.lockedHeading),
       CardGroup().Into(screen.animalsLockedTransform),
   });
-  Mount(panel, {Backdrop(), ScrollList(list)
-                                .Pad({theme::kMargin, 20, theme::kMargin, 70})
-                                .Fill({0, theme::kTopBar, 0, theme::kTabBar - 30})
-                                .Into(screen.animalsScrollRect)});
+  Mount(panel, {Page(ScrollList(list).Pad(kPagePadding).Into(screen.animalsScrollRect))});
 }
 
 void BuildLockedAnimalPopup(SceneObject& parent) { AddLockedPopup(parent, PopupIDs::LockedAnimal); }

@@ -40,10 +40,6 @@ Widget RankStarsRow(float starSize) {
   });
 }
 
-StarsContainer& AddRankStars(SceneObject& parent, float starSize) {
-  return *RankStarsRow(starSize).MountIn(parent).Get<StarsContainer>();
-}
-
 UI_AnimalTileCollection& BuildUnitCard(SceneObject& card, float width, CardUse use) {
   auto& tile = card.Add<UI_AnimalTileCollection>();
   const float scale = width / kArtWidth;
@@ -79,11 +75,6 @@ Widget RarityTag(EnumArray<AnimalRarity, Ref<SceneObject>>& backings, Ref<UILocL
 
 Widget Turntable(float size, float boxSize) {
   return Widget("Turntable").Size(size, size).Setup([boxSize](SceneObject& view) { BuildToyTurntable(view, boxSize); });
-}
-
-Widget PrizeLight(float size) {
-  return Box({Rays(theme::kWhite.WithAlpha(0.3f), size), Glow(theme::kCoin.WithAlpha(0.55f), size * 0.8f)})
-      .Size(size, size);
 }
 
 }  // namespace game

@@ -9,13 +9,11 @@ namespace game {
 
 // Bind its UI_AnimalTileCollection.
 kit::Widget UnitCard(float width);
-// Bind its StarsContainer.
+// Five stars, which give way to a numbered shield above rank 5. Bind its StarsContainer.
 kit::Widget RankStarsRow(float starSize);
 // A rarity's name on its colour. Every backing starts hidden.
 kit::Widget RarityTag(EnumArray<AnimalRarity, Ref<SceneObject>>& backings, Ref<UILocLabelBase>& text);
 // Bind its ToyTurntable.
 kit::Widget Turntable(float size, float boxSize);
-// Sunbeams and a glow, for behind a prize.
-kit::Widget PrizeLight(float size);
 
 }  // namespace game

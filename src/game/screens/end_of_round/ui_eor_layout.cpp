@@ -18,19 +18,14 @@ struct Outcome {
 
 constexpr std::array<Outcome, 3> kOutcomes{{
     {PanelID::EOR_Win, "trophy", LocIDs::Victory, LocIDs::EOR_CommentWin_1, LocIDs::Next, theme::kGo, theme::kCoin},
-    {PanelID::EOR_WinBoss, "crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kEpic,
+    {PanelID::EOR_WinBoss, "crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kLegendary,
      theme::kCoin},
-    {PanelID::EOR_Lose, "skull", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger,
+    {PanelID::EOR_Lose, "wound_down", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger,
      theme::kClear},
 }};
 
 Widget Reward(std::string_view icon, Ref<SceneObject>& container, Ref<Text>& amount) {
-  return Column({Icon(icon, 130), Value().Height(60).Into(amount)})
-      .Gap(0)
-      .On(Well())
-      .Pad({8, 22, 8, 12})
-      .Width(190)
-      .Into(container);
+  return PrizeTile(icon, 140, {Value().Height(64).Into(amount)}).Width(192).Into(container);
 }
 
 Widget Summary(UI_EOR& screen, const Outcome& outcome) {
@@ -41,9 +36,10 @@ Widget Summary(UI_EOR& screen, const Outcome& outcome) {
                          Reward("gem", screen.gemContainer, screen.gemText),
                          Reward("chest_basic", screen.basicChestContainer, screen.basicChestText),
                          Reward("chest_epic", screen.epicChestContainer, screen.epicChestText)})
-                        .Gap(16),
-                    PushButton("Triple", Amount("ad", Label(LocIDs::Triple_Rewards), 76),
-                               Bind(screen, &UI_EOR::TripleRewards), theme::kLegendary)
+                        .Gap(16)
+                        .Then(PopsInTurn)
+                        .Then(CelebratesOnOpening),
+                    AdButton("Triple", Label(LocIDs::Triple_Rewards), Bind(screen, &UI_EOR::TripleRewards))
                         .Width(520)
                         .Into(screen.tripleRewards),
                 },
@@ -67,7 +63,9 @@ void BuildPanel(SceneObject& parent, const Outcome& outcome) {
       Box({PrimaryButton("Next", outcome.next, Bind(screen, &UI_EOR::LoadNextLevel)).Into(screen.nextButton),
            PrimaryButton("Menu", LocIDs::Menu, Bind(screen, &UI_EOR::ReturnToMenu)).Into(screen.menuButton)})
           .Across(0, theme::kPrimaryButton.y, 170);
-  Mount(panel, {Dimmer(0.6f),
+  Widget confetti = Confetti(560);
+  if (outcome.panel != PanelID::EOR_Lose) confetti.Then(CelebratesOnOpening);
+  Mount(panel, {Dimmer(0.6f), confetti,
                 Box({Rays(outcome.beams, 900), Icon(outcome.icon, 330).Loop(Idle::Bob)})
                     .Size(330, 330)
                     .At(anchor::kCentre, {0, 600})

@@ -2,7 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
-#include "game/screens/collection/ui_animal_tile_collection.h"
+#include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/hud/flyout_manager.h"
 #include "game/screens/hud/flyouts.h"
 #include "game/ui/kit/kit.h"
@@ -36,8 +36,7 @@ void BuildStarsFlyout(SceneObject& object) {
   const Widget perk = Row({Portrait().Size(56, 56).Into(flyout.perkImage),
                            Label(LocIDs::FTUE_MergePerkUnlock, Type::Small).Into(flyout.perkUnlockedTextElement)})
                           .Gap(8);
-  Box({Box().Then([&flyout](SceneObject& row) { flyout.stars = AddRankStars(row, 64); }),
-       Widget(perk).Across(1, 60, 66).Into(flyout.perkUnlockedText)})
+  Box({RankStarsRow(64).Into(flyout.stars), Widget(perk).Across(1, 60, 66).Into(flyout.perkUnlockedText)})
       .Size(560, 70)
       .BuildOn(object);
 }

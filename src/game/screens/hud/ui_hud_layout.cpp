@@ -1,6 +1,7 @@
 // The layouts of the battle's display and of the pause panel.
 #include "engine/animation/animator.h"
 #include "engine/canvas/slider.h"
+#include "game/screens/hud/level_header.h"
 #include "game/screens/hud/ui_hud.h"
 #include "game/screens/hud/ui_pause_menu.h"
 #include "game/ui/kit/kit.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kRowY = -40, kBossBarWidth = 860;
+constexpr float kRowY = -20, kBossBarWidth = 860;
 // A boss pays at each third of its health.
 constexpr int kMilestones = 3;
 
@@ -19,10 +20,6 @@ Widget Punchable(Widget widget, std::string state, Ref<Animator>& animator) {
   return widget.Setup([state, &animator](SceneObject& object) {
     animator = AddAnimator(object, {{"Idle"}, {state, {.length = 0.3f, .drive = Punch}, "Idle"}});
   });
-}
-
-Widget ArmyCount(Colour colour, Ref<Text>& count, Ref<Animator>& animator) {
-  return Punchable(Disc(colour, 108, {Value({}, Type::Heading).Fill({14, 8, 14, 18}).Into(count)}), "Death", animator);
 }
 
 // A coin on the boss's bar, which turns into a tick once it is paid.
@@ -60,9 +57,11 @@ Widget BossInfo(UI_HUD& screen) {
   for (int i = 0; i < kMilestones; ++i) marks.push_back(Milestone(screen, i));
   return Column({Amount("boss", Label(Type::Heading).Into(screen.bossName), 84).Height(84),
                  Bar(theme::kDanger, 64, std::move(marks)).Into(screen.bossHealthSlider)})
-      .Gap(6)
-      .Width(kBossBarWidth)
-      .At(anchor::kTop, {0, -130})
+      .On(Plate(theme::kShade, 44))
+      .Pad({44, 8, 44, 52})
+      .Gap(2)
+      .Width(kBossBarWidth + 88)
+      .At(anchor::kTop, {0, -122})
       .Into(screen.bossInfoGO)
       .Then([&screen](SceneObject& object) { AnimateBossBar(screen, object); });
 }
@@ -76,21 +75,18 @@ void BuildHUDPanel(SceneObject& parent) {
   panel.panelsNotToShow = {PanelID::Currency};
   auto& screen = panel.Owner().Add<UI_HUD>();
 
-  const Widget title = Label(LocIDs::Level_And_Number, Type::Heading).Fill(Edges::Sides(70, 8)).Into(screen.levelTitle);
-  const Widget coins = Amount("coin", Value().Into(screen.coins)).On(Plate(theme::kShade, 40)).Size(240, 80);
-  Mount(panel,
-        {Box({
-                 Plate(theme::kShade, 52, {title}).Size(500, 104).At(anchor::kCentre),
-                 Box({ArmyCount(theme::kSky, screen.playerCount, screen.playerArmyCountAnim).At(anchor::kLeft),
-                      ArmyCount(theme::kDanger, screen.enemyCount, screen.enemyArmyCountAnim).At(anchor::kRight)})
-                     .Width(600)
-                     .Into(screen.unitCountGO),
-                 Punchable(coins, "Pulse", screen.coinsAnim).At(anchor::kTop, {0, -128}).Into(screen.coinsGO),
-                 BossInfo(screen),
-                 IconButton("Pause", "pause", Bind(screen, &UI_HUD::Pause)).At(anchor::kRight, {-theme::kMargin, 0}),
-             })
-             .Across(1, theme::kTouchSize, kRowY)
-             .Enter(Entrance::FromTop)});
+  const Widget coins = Pill(80, {Amount("coin", Value().Into(screen.coins))}).Width(240);
+  Mount(panel, {Box({
+                        LevelPlate().Into(screen.levelTitle),
+                        Box({Punchable(ArmyCount(true).Into(screen.playerCount), "Death", screen.playerArmyCountAnim),
+                             Punchable(ArmyCount(false).Into(screen.enemyCount), "Death", screen.enemyArmyCountAnim)})
+                            .Into(screen.unitCountGO),
+                        Punchable(coins, "Pulse", screen.coinsAnim).At(anchor::kTop, {0, -122}).Into(screen.coinsGO),
+                        BossInfo(screen),
+                    })
+                    .Across(1, theme::kTouchSize, kRowY)
+                    .Enter(Entrance::FromTop),
+                TopRight(IconButton("Pause", "pause", Bind(screen, &UI_HUD::Pause)))});
 }
 
 void BuildPausePanel(SceneObject& parent) {
@@ -100,7 +96,8 @@ void BuildPausePanel(SceneObject& parent) {
 
   Mount(panel, {Dimmer(0.6f),
                 Dialog(Label(LocIDs::Paused, Type::Heading),
-                       {Space(1), PrimaryButton("Resume", LocIDs::Resume, Bind(screen, &UI_PauseMenu::Resume)),
+                       {Icon("windup_key", 200).Loop(Idle::Wiggle),
+                        PrimaryButton("Resume", LocIDs::Resume, Bind(screen, &UI_PauseMenu::Resume)),
                         TextButton("GiveUp", LocIDs::Pause_GiveUp, Bind(screen, &UI_PauseMenu::GiveUp), theme::kDanger)
                             .Width(440)
                             .Into(screen.giveUpButton)})});

@@ -22,7 +22,7 @@ void BuildChestPopup(SceneObject& parent) {
   auto& timer = popup.Owner().Add<ChestPopupTimerHandler>();
   popup.onPopupEnabledCallback.Subscribe(Bind(timer, &ChestPopupTimerHandler::WhenOpened));
 
-  Widget watchAd = PriceButton(popup, "Ad", "ad", theme::kEpic).Into(timer.adWatchButton).Then(NeedsRewardedAd);
+  Widget watchAd = PriceButton(popup, "Ad", "ad", theme::kAd).Into(timer.adWatchButton).Then(NeedsRewardedAd);
   Mount(popup,
         {Dialog(PopupTitle(popup).Into(timer.headerLabel),
                 {
@@ -37,10 +37,10 @@ void BuildChestPopup(SceneObject& parent) {
 void BuildNewChallengePopup(SceneObject& parent) {
   Popup& popup = AddPopup(parent, PopupIDs::NewChallenge);
   const Widget picture = CoverPicture("kit/nothing").Fill(Edges::All(14)).Into(popup.popupImage);
-  Mount(popup,
-        {Dialog(Label(LocIDs::New_Challenge_Title, Type::Heading),
-                {Plate(theme::kInk, 20, {picture}).Height(380), PopupBody(popup), PopupButton(popup, "Ok").Width(440)},
-                theme::kLegendary)});
+  Mount(popup, {Confetti(360).Then(CelebratesOnOpening), Dialog(Label(LocIDs::New_Challenge_Title, Type::Heading),
+                                                                {Plate(theme::kInk, 20, {picture}).Height(380),
+                                                                 PopupBody(popup), PopupButton(popup, "Ok").Width(440)},
+                                                                theme::kLegendary)});
 }
 
 void BuildCompensationPopup(SceneObject& parent) {
@@ -49,12 +49,14 @@ void BuildCompensationPopup(SceneObject& parent) {
   popup.onPopupEnabledCallback.Subscribe(Bind(content, &UI_ErrorCompensation::WhenEnabled));
 
   const auto gift = [](std::string_view icon, Ref<Text>& amount) {
-    return Column({Icon(icon, 170), Value({}, Type::Heading).Into(amount)}).On(Well()).Pad(24).Gap(0).Grow();
+    return PrizeTile(icon, 190, {Value({}, Type::Heading).Into(amount)}).Grow();
   };
   Mount(popup, {Dialog(PopupTitle(popup),
                        {
                            PopupBody(popup),
-                           Row({gift("coins_3", content.coinsAmount), gift("chest_epic", content.gemsAmount)}),
+                           Row({gift("coins_3", content.coinsAmount), gift("chest_epic", content.gemsAmount)})
+                               .Then(PopsInTurn)
+                               .Then(CelebratesOnOpening),
                            PopupButton(popup, "Claim").Width(440),
                        })});
 }

@@ -10,20 +10,14 @@ namespace {
 using namespace kit;
 
 Widget Store(std::string_view icon, Ref<Text>& amount, Ref<UILocLabelBase>& rate) {
-  return Column({
-                    Icon(icon, 150),
-                    Value({}, Type::Title).Height(92).Into(amount),
-                    Label(LocIDs::PerHour, Type::Caption).Height(48).Into(rate),
-                })
-      .On(Well())
-      .Pad(24)
-      .Gap(0)
+  return PrizeTile(icon, 150,
+                   {Value({}, Type::Title).Height(92).Into(amount),
+                    Label(LocIDs::PerHour, Type::Caption).Height(48).Into(rate)})
       .Grow();
 }
 
 Widget IdleDialog(UI_IdleRewards& view, LocIDs title, Widget collect) {
-  Widget triple = PushButton("Triple", Amount("ad", Label(LocIDs::Reward_Triple), 72),
-                             Bind(view, &UI_IdleRewards::TripleRewards), theme::kEpic)
+  Widget triple = AdButton("Triple", Label(LocIDs::Reward_Triple), Bind(view, &UI_IdleRewards::TripleRewards))
                       .Then(NeedsRewardedAd);
   return Dialog(
       Label(title, Type::Heading),

@@ -75,7 +75,7 @@ Widget Slot(UI_MainMenuScreen& screen, ChestTypes type) {
   ChestSlot& slot = basic ? screen.basicChest : screen.epicChest;
   const auto chest = [basic] { return Icon(basic ? "chest_basic" : "chest_epic", 180); };
 
-  Widget empty = SlotLook(theme::kNavy, {chest().Tint(theme::kInk.WithAlpha(0.55f))},
+  Widget empty = SlotLook(theme::kNavy, {chest().Tint(theme::kMuted.WithAlpha(0.45f))},
                           Label(basic ? LocIDs::Basic_Chest : LocIDs::Epic_Chest, Type::Small).Tint(theme::kMuted));
   Widget filling =
       SlotLook(basic ? theme::kSky : theme::kEpic, {chest()},
@@ -83,9 +83,8 @@ Widget Slot(UI_MainMenuScreen& screen, ChestTypes type) {
           .With({Icon("crown", 62).Tilt(18).At(anchor::kTopLeft, {-6, 14}).Into(slot.chestVIP)});
   Widget full = SlotLook(theme::kCoin, {Rays(theme::kWhite, 210), chest().Loop(Idle::Wiggle)},
                          Label(LocIDs::MenuChest_Ready).Loop(Idle::Pulse));
-  Widget count = Disc(theme::kDanger, 68, {Value({}, Type::Small).Fill({6, 2, 6, 10}).Into(slot.amountText)})
-                     .At(anchor::kTopRight, {12, 16})
-                     .Into(slot.amountBadge);
+  Widget count =
+      Counter(theme::kDanger, 68).Into(slot.amountText).At(anchor::kTopRight, {12, 16}).Into(slot.amountBadge);
   return Pressable(
              std::string(EnumName(type)),
              Box({empty.Into(slot.empty), filling.Into(slot.filling), full.Into(slot.full), count}).Size(kSlotSize),
@@ -129,18 +128,14 @@ Widget BattleDeck(UI_MainMenuScreen& screen) {
 }
 
 Widget ChestTutorial(UI_MainMenuScreen& screen) {
-  const auto speech = [] {
-    return Card(theme::kPaper, {Label(LocIDs::FTUE_OpenChest, Type::Lead).Wrap().Fill({40, 24, 40, 42})})
-        .Size(820, 220);
-  };
   const float aboveSlot = kDeckY + kSlotSize.y;
-  const Widget hand = Box({Icon("hand", 170).Tilt(180).Loop(Idle::Bob)})
-                          .Size(kSlotSize.x, 170)
-                          .At(anchor::kBottomLeft, {kDeckMargin, aboveSlot + 16});
+  const Widget hand =
+      Box({PointingHand()}).Size(kSlotSize.x, 180).At(anchor::kBottomLeft, {kDeckMargin, aboveSlot + 16});
   return Box({
                  Dimmer(0.65f),
-                 Box({speech().At(anchor::kTop, {0, -300})}).Into(screen.ftueTopPanel),
-                 Box({speech().At(anchor::kBottom, {0, aboveSlot + 230}), hand}).Into(screen.ftueBottomPanel),
+                 Box({Speech(LocIDs::FTUE_OpenChest).At(anchor::kTop, {0, -300})}).Into(screen.ftueTopPanel),
+                 Box({Speech(LocIDs::FTUE_OpenChest).At(anchor::kBottom, {0, aboveSlot + 230}), hand})
+                     .Into(screen.ftueBottomPanel),
              })
       .Named("ChestTutorial")
       .Into(screen.ftuePanel)
@@ -161,9 +156,7 @@ void BuildMainMenuPanel(SceneObject& parent) {
 
   const float belowBar = -theme::kTopBar - 20;
   Mount(panel, {
-                   IconButton("Settings", "settings", Open(PanelID::Settings))
-                       .At(anchor::kTopRight, {-kDeckMargin, -20})
-                       .Enter(Entrance::FromTop),
+                   TopRight(IconButton("Settings", "settings", Open(PanelID::Settings))),
                    Offers(screen).Width(196).At(anchor::kTopLeft, {12, belowBar}).Enter(Entrance::FromLeft),
                    Pastimes(screen).Width(196).At(anchor::kTopRight, {-12, belowBar}).Enter(Entrance::FromRight),
                    BattleDeck(screen),

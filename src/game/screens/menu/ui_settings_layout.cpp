@@ -21,8 +21,9 @@ Widget Switch(std::string name, std::string_view icon, LocIDs label, Ref<SceneOb
       .Grow();
 }
 
-Widget Entry(std::string name, std::string_view icon, LocIDs label, Action action, Colour colour = theme::kSky) {
-  return PushButton(std::move(name), Row({Icon(icon, 76), Label(label).Grow(), Space(76)}), std::move(action), colour)
+Widget Entry(std::string name, std::string_view icon, LocIDs label, Action action) {
+  return PushButton(std::move(name), Row({Icon(icon, 76), Label(label).Grow(), Space(76)}), std::move(action),
+                    theme::kSky)
       .Height(128);
 }
 
@@ -40,7 +41,7 @@ Widget MainPage(UI_Settings& screen, const Action& close) {
                         .On(Well())
                         .Pad({24, 36, 24, 20}),
                     Entry("Language", "language", LocIDs::Current_Language_Name,
-                          Bind(screen, &UI_Settings::ChangeLanguage), theme::kGo),
+                          Bind(screen, &UI_Settings::ChangeLanguage)),
                     Entry("Restore", "restore", LocIDs::Restore_Purchases, Bind(screen, &UI_Settings::RestorePurchases))
                         .Into(screen.restorePurchasesButton),
                     Entry("Report", "bug", LocIDs::MissingAnimals,

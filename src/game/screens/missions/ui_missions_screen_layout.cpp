@@ -66,8 +66,8 @@ std::string RewardPicture(const TicketRewardItem& item) {
 // It stands at its threshold along the bar, and is ticked once paid.
 Widget RewardMark(UI_MissionsScreen& screen, const TicketRewardItem& item) {
   const int threshold = item.ticketUnlockThreshold;
-  return Box({Picture(RewardPicture(item)).Size(116, 116).At(anchor::kTop),
-              Value(std::to_string(threshold), Type::Small).At(anchor::kBottom),
+  return Box({Picture(RewardPicture(item)).Size(108, 108).At(anchor::kTop),
+              Counter(theme::kSky, 76, std::to_string(threshold)).At(anchor::kBottom, {0, -12}),
               Icon("check", 70).Named("Paid").At(anchor::kTopRight, {10, -50})})
       .Size(120, 170)
       .At(anchor::kLeft, {-60, 58})
@@ -94,7 +94,7 @@ Widget TicketTrack(UI_MissionsScreen& screen) {
                                   .Gap(-10)
                                   .Size(170, 170)
                                   .At(anchor::kLeft, {24, 6}),
-                              Bar(theme::kCoin, 56, std::move(marks)).Fill({210, 146, 96, 48}).Into(screen.fillBar)})
+                              Bar(theme::kCoin, 46, std::move(marks)).Fill({210, 150, 96, 54}).Into(screen.fillBar)})
       .Height(250);
 }
 
@@ -105,15 +105,15 @@ void BuildMissionsPanel(SceneObject& parent) {
   panel.panelsToShow = {PanelID::Nav, PanelID::Currency};
   auto& screen = panel.Owner().Add<UI_MissionsScreen>();
   screen.dailyMissionTilePrefab = {"Mission", BuildRow};
-  Mount(panel,
-        {Backdrop(),
-         Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading)).Width(760),
-                 Amount("timer", Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
-                     .Height(52),
-                 TicketTrack(screen),
-                 ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
-             .Gap(14)
-             .Fill({theme::kMargin, theme::kTopBar + 20, theme::kMargin, theme::kTabBar - 30})});
+  Mount(
+      panel,
+      {Page(Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading), theme::kLegendary),
+                    Amount("timer", Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
+                        .Height(52),
+                    TicketTrack(screen),
+                    ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
+                .Gap(14)
+                .Fill({theme::kMargin, kPagePadding.top, theme::kMargin, theme::kTabBar - 30}))});
 }
 
 }  // namespace game

@@ -15,18 +15,15 @@ void BuildPlayerTile(SceneObject& object) {
       Value({}, Type::Lead).Align(anchor::kLeft).Height(64).Into(tile.displayNameText),
       Label(LocIDs::Pvp_BuiltIn, Type::Caption).Align(anchor::kLeft).Height(44).Into(tile.builtInMark),
   });
-  const Widget look =
-      Row({
-              Disc(theme::kSky, 112, {Value({}, Type::Heading).Fill({16, 10, 16, 20}).Into(tile.rankText)}),
-              Widget(name).Gap(0).Align(anchor::kLeft).Grow(),
-              Plate(theme::kGo, 32, {Label(LocIDs::Pvp_You, Type::Small).Fill(Edges::All(8))})
-                  .Size(150, 64)
-                  .Into(tile.ownMark),
-              Icon("swords", 96),
-          })
-          .Gap(theme::kGap)
-          .Pad({28, 14, 36, 30})
-          .On(Card());
+  const Widget look = Row({
+                              Counter(theme::kSky, 112).Into(tile.rankText),
+                              Widget(name).Gap(0).Align(anchor::kLeft).Grow(),
+                              Tag(Label(LocIDs::Pvp_You, Type::Small), theme::kGo).Width(150).Into(tile.ownMark),
+                              Icon("swords", 96),
+                          })
+                          .Gap(theme::kGap)
+                          .Pad({28, 14, 36, 30})
+                          .On(Card());
   Pressable("Player", look, Bind(tile, &PvpPlayerTile::OnClick)).Height(172).BuildOn(object);
 }
 
@@ -56,33 +53,31 @@ void BuildPvpMainPanel(SceneObject& parent) {
   panel.panelsNotToShow = {PanelID::Nav};
   panel.OnAndroidBackButton.Subscribe(Bind(screen, &UI_PvpMain::Back));
 
-  Mount(
-      panel,
-      {
-          Backdrop(),
-          Column({
-                     Ribbon(Label(LocIDs::Pvp_Title, Type::Title), theme::kDanger).Width(760).Enter(Entrance::FromTop),
-                     Label(LocIDs::Pvp_Intro).Height(64).Into(screen.statusText),
-                     Box({
-                             ScrollList(Column().Gap(14).Pad({0, 8, 0, 8}).Into(screen.playersParent)),
-                             Spinner(160).At(anchor::kCentre).Into(screen.spinner),
-                             Problem(screen),
-                         })
-                         .Grow(),
-                     Row({
-                             IconButton("Back", "back", Bind(screen, &UI_PvpMain::Back), theme::kSky, 150),
-                             Spacer(),
-                             PrimaryButton("Publish", LocIDs::Pvp_Publish, Bind(screen, &UI_PvpMain::Publish)),
-                             Spacer(),
-                             IconButton("Share", "share", Bind(share, &ShareScreenButton::ShareScreenshot), theme::kSky,
-                                        150),
-                         })
-                         .Height(theme::kPrimaryButton.y)
-                         .Enter(Entrance::FromBottom),
-                 })
-              .Gap(theme::kGap)
-              .Fill({theme::kMargin, theme::kTopBar + theme::kGap, theme::kMargin, theme::kMargin}),
-      });
+  Mount(panel,
+        {
+            Page(Column({
+                            Ribbon(Label(LocIDs::Pvp_Title, Type::Heading), theme::kDanger),
+                            Label(LocIDs::Pvp_Intro).Height(64).Into(screen.statusText),
+                            Box({
+                                    ScrollList(Column().Gap(14).Pad({0, 8, 0, 8}).Into(screen.playersParent)),
+                                    Spinner(160).At(anchor::kCentre).Into(screen.spinner),
+                                    Problem(screen),
+                                })
+                                .Grow(),
+                            Row({
+
+                                    PrimaryButton("Publish", LocIDs::Pvp_Publish, Bind(screen, &UI_PvpMain::Publish))
+                                        .Width(640),
+                                    IconButton("Share", "share", Bind(share, &ShareScreenButton::ShareScreenshot),
+                                               theme::kSky, theme::kPrimaryButton.y),
+                                })
+                                .Height(theme::kPrimaryButton.y)
+                                .Enter(Entrance::FromBottom),
+                        })
+                     .Gap(theme::kGap)
+                     .Fill({theme::kMargin, kPagePadding.top, theme::kMargin, theme::kMargin})),
+            BackButton(Bind(screen, &UI_PvpMain::Back)),
+        });
 }
 
 }  // namespace game

@@ -16,14 +16,14 @@ void BuildNewAnimalUnlockPanel(SceneObject& parent) {
   });
   Mount(panel,
         {
-            Backdrop(Colour::Hex(0x5A3FC0)),
-            PrizeLight(1500).At(anchor::kCentre, {0, 220}),
+            PrizeStage(220),
+            Confetti(220).Then(CelebratesOnOpening),
             Box({Portrait().Loop(Idle::Bob).Into(screen.animalPortrait)})
                 .Size(720, 720)
                 .At(anchor::kCentre, {0, 220})
                 .Enter(Entrance::Pop),
             Ribbon(Label(LocIDs::New_Animal, Type::Heading), theme::kLegendary)
-                .Width(860)
+
                 .At(anchor::kTop, {0, -190})
                 .Enter(Entrance::FromTop),
             Column({Label(Type::Title).Height(100).Into(screen.animalName),
@@ -34,6 +34,7 @@ void BuildNewAnimalUnlockPanel(SceneObject& parent) {
                 .Gap(18)
                 .At(anchor::kBottom, {0, 110})
                 .Enter(Entrance::FromBottom),
+
         });
 }
 

@@ -40,6 +40,7 @@ void AddPackAnimator(UI_OpeningPack& screen, SceneObject& stage) {
                           {{.from = "CardOut", .to = "CardIn", .when = "CardsRemaining", .after = 1}});
   screen.ac->On("Card", Bind(screen, &UI_OpeningPack::UpdateCard));
   screen.ac->On("Card", Bind(screen, &UI_OpeningPack::PlayNewCardSound));
+  screen.ac->On("Card", [&stage] { Celebrate(*stage.Find("Confetti")); });
   screen.ac->On("CloseScreen", Bind(screen, &UI_OpeningPack::CloseScreen));
 }
 
@@ -52,14 +53,19 @@ void BuildOpeningPackPanel(SceneObject& parent) {
   panel.OnAndroidBackButton.Subscribe(skip);
   Mount(
       panel,
-      {Backdrop(Colour::Hex(0x5A3FC0)), PrizeLight(1500).At(anchor::kCentre, {0, 100}), TapArea("Continue", press),
+      {PrizeStage(100), TapArea("Continue", press),
+       Ribbon(Label(LocIDs::Store_Title_CardPacks, Type::Heading), theme::kLegendary)
+           .At(anchor::kTop, {0, -190})
+           .Enter(Entrance::FromTop),
        Box({
+               Confetti(100),
                Portrait().Named("Pack").Size(760, 760).At(anchor::kCentre, {0, 100}).Into(screen.packImage),
                Box({UnitCard(600).Into(screen.animalTile)}).Named("Prize").Size(600, 816).At(anchor::kCentre, {0, 100}),
-               Plate(theme::kShade, 50, {Amount("cards", Value({}, Type::Heading).Into(screen.cardCount), 72)})
+               Pill(100, {Amount("cards", Value({}, Type::Heading).Into(screen.cardCount), 72)})
                    .Named("Count")
-                   .Size(300, 100)
-                   .At(anchor::kTop, {0, -220}),
+                   .Width(300)
+                   .At(anchor::kCentre, {0, -400}),
+
                Row({TextButton("Skip", LocIDs::Skip, skip).Width(320), PrimaryButton("Open", LocIDs::Open, press),
                     PrimaryButton("Next", LocIDs::Next, press)})
                    .Named("Footer")

@@ -8,7 +8,8 @@ using namespace kit;
 void BuildGenericRewardPopup(SceneObject& parent) {
   Popup& popup = AddPopup(parent, PopupIDs::GenericReward);
   auto& content = popup.Owner().Add<UI_PopupGenericReward>();
-  Mount(popup, {Dialog(PopupTitle(popup),
+  Mount(popup, {Confetti(360).Then(CelebratesOnOpening),
+                Dialog(PopupTitle(popup),
                        {Box({Rays(theme::kCoin.WithAlpha(0.6f), 520), PopupImage(popup).Loop(Idle::Pulse)}).Height(340),
                         Label(Type::Title).Height(100).Into(content.amountLoc), PopupButton(popup, "Ok").Width(440)},
                        theme::kLegendary)});

@@ -45,6 +45,7 @@ void AddChestAnimator(UI_RewardScreen& screen, SceneObject& stage) {
   screen.ac->On("Chest", Bind(screen, &UI_RewardScreen::PlayChestSound));
   screen.ac->On("Card", Bind(screen, &UI_RewardScreen::UpdateCard));
   screen.ac->On("Card", Bind(screen, &UI_RewardScreen::PlayNewCardSound));
+  screen.ac->On("Card", [&stage] { Celebrate(*stage.Find("Confetti")); });
 }
 
 }  // namespace
@@ -55,12 +56,13 @@ void BuildUnlockPanel(SceneObject& parent) {
   const Action press = Bind(screen, &UI_RewardScreen::Press), skip = Bind(screen, &UI_RewardScreen::Skip);
   panel.OnAndroidBackButton.Subscribe(skip);
   const auto footer = [](Widgets buttons) { return Box(std::move(buttons)).Across(0, 170, 110); };
-  Mount(panel, {Backdrop(theme::kNavy), PrizeLight(1500).At(anchor::kCentre, {0, 100}), TapArea("Continue", press),
+  Mount(panel, {PrizeStage(100), TapArea("Continue", press),
                 Ribbon(Label(Type::Heading).Into(screen.headerText), theme::kLegendary)
-                    .Width(760)
+
                     .At(anchor::kTop, {0, -190})
                     .Enter(Entrance::FromTop),
                 Box({
+                        Confetti(kCardY),
                         Box({Portrait().Named("Open").Into(screen.chestImageBack),
                              Portrait().Named("Closed").Into(screen.chestImage)})
                             .Named("Chest")
@@ -70,6 +72,7 @@ void BuildUnlockPanel(SceneObject& parent) {
                             .Named("Prize")
                             .Size(520, 708)
                             .At(anchor::kCentre, {0, kCardY}),
+
                         footer({PrimaryButton("Open", LocIDs::Open, press)}).Named("Before"),
                         footer({PrimaryButton("Claim", LocIDs::Claim, press).Into(screen.claimButton),
                                 Row({TextButton("Skip", LocIDs::Skip, skip).Width(320),

@@ -16,11 +16,14 @@ void BuildTotalPacksPanel(SceneObject& parent) {
   panel.OnAndroidBackButton.Subscribe(close);
   const auto centreFewCards = [](SceneObject& list) { list.Get<ScrollView>()->content->pivot = anchor::kCentre; };
   Mount(panel,
-        {Backdrop(theme::kNavy), PrizeLight(1500).At(anchor::kCentre),
+        {PrizeStage(0),
          Column({Ribbon(Label(LocIDs::CardsGained, Type::Heading).Into(screen.cardsGainedText), theme::kLegendary)
-                     .Width(860)
+
                      .Enter(Entrance::FromTop),
-                 ScrollList(Grid({kCardWidth, kCardWidth * kUnitCardAspect}, 3).Into(screen.animalParentTransform))
+                 ScrollList(Grid({kCardWidth, kCardWidth * kUnitCardAspect}, 3)
+                                .Into(screen.animalParentTransform)
+                                .Then(PopsInTurn)
+                                .Then(CelebratesOnOpening))
                      .Grow()
                      .Then(centreFewCards),
                  PrimaryButton("Close", LocIDs::Awesome, close).Enter(Entrance::FromBottom)})

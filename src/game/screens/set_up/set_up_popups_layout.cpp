@@ -41,7 +41,7 @@ void AddStablePopup(SceneObject& parent) {
                        {
                            PopupBody(popup),
                            offer,
-                           Row({PopupButton(popup, "Upgrade").Grow(), PopupButton(popup, "Later", theme::kSky).Grow()}),
+                           Answers(PopupButton(popup, "Upgrade"), PopupButton(popup, "Later", theme::kSky)),
                            Corner(AsPopupButton(popup, CloseButton(Bind(content, &UI_PopupExpandStable::ClosePopup)))),
                        })});
 }

@@ -2,7 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "game/screens/collection/ui_animal_tile_collection.h"
+#include "game/screens/collection/unit_card_widgets.h"
 #include "game/screens/set_up/ui_animal_tile.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/stars_container.h"
@@ -12,10 +12,6 @@ namespace {
 
 using namespace kit;
 
-Widget Stars(float size, Ref<StarsContainer>& stars) {
-  return Box().Then([size, &stars](SceneObject& object) { stars = AddRankStars(object, size); });
-}
-
 Widget TileLook(UI_AnimalTile& tile) {
   return Picture("kit/nothing")
       .Size(kBarracksTileSize)
@@ -24,7 +20,7 @@ Widget TileLook(UI_AnimalTile& tile) {
       .With({
           Portrait().Size(156, 156).At(anchor::kTop, {0, -8}).Into(tile.portrait),
           Label(Type::Small).FontSize(30).Across(0, 40, 50, 10).Into(tile.nameLabel),
-          Stars(32, tile.stars).Across(0, 36, 18, 8),
+          RankStarsRow(34).At(anchor::kBottom, {0, 18}).Into(tile.stars),
       });
 }
 
@@ -75,7 +71,8 @@ Template HeldUnitLabelTemplate() {
   return {"HeldUnitLabel", [](SceneObject& object) {
             auto& label = object.Add<AnimalInfoPreviewOnScreen>();
             Plate(theme::kShade, 32,
-                  {Label(Type::Small).Across(1, 52, -6, 16).Into(label.name), Stars(40, label.stars).Across(0, 44, 12)})
+                  {Label(Type::Small).Across(1, 52, -6, 16).Into(label.name),
+                   RankStarsRow(40).At(anchor::kBottom, {0, 14}).Into(label.stars)})
                 .Size(300, 116)
                 .BuildOn(object);
           }};

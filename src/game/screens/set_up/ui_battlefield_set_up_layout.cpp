@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
+#include "game/screens/hud/level_header.h"
 #include "game/screens/set_up/ui_animal_tile.h"
 #include "game/screens/set_up/ui_animal_tile_manager.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
@@ -14,13 +15,9 @@ namespace {
 using namespace kit;
 using SetUp = UI_BattlefieldSetUp;
 
-constexpr float kHeaderY = -theme::kTopBar - 14;
+constexpr float kHeaderY = -theme::kTopBar;
 constexpr float kButtonsY = 48, kButtonsHeight = 200, kSideButtonWidth = 270;
 constexpr float kBarracksHeight = 700;
-
-Widget ArmyCount(Colour colour, Ref<Text>& count) {
-  return Disc(colour, 108, {Value({}, Type::Heading).Fill({14, 8, 14, 18}).Into(count)});
-}
 
 Widget BossTitle(SetUp& screen) {
   const auto leave = [](SceneObject& object, float progress) { Fade(object, 1 - progress); };
@@ -30,7 +27,7 @@ Widget BossTitle(SetUp& screen) {
   };
   return Ribbon(Row({Icon("boss", 84), Label(Type::Heading).Into(screen.bossName)}).Gap(12), theme::kDanger)
       .Width(860)
-      .At(anchor::kTop, {0, -130})
+      .At(anchor::kTop, {0, -118})
       .Into(screen.bossUI)
       .Setup([=, &screen](SceneObject& object) {
         screen.bossTitleAnimator = AddAnimator(
@@ -41,24 +38,14 @@ Widget BossTitle(SetUp& screen) {
 
 Widget Header(SetUp& screen) {
   return Box({
-                 Plate(theme::kShade, 52, {Label(Type::Heading).Fill(Edges::Sides(70, 8)).Into(screen.levelText)})
-                     .Size(500, 104)
-                     .At(anchor::kCentre),
-                 Box({ArmyCount(theme::kSky, screen.playerCount).At(anchor::kLeft),
-                      ArmyCount(theme::kDanger, screen.enemyCount).At(anchor::kRight)})
-                     .Width(600)
+                 LevelPlate().Into(screen.levelText),
+                 Box({ArmyCount(true).Into(screen.playerCount), ArmyCount(false).Into(screen.enemyCount)})
                      .Into(screen.unitsUI),
-                 IconButton("Back", "back", Bind(screen, &SetUp::ReturnToMenu))
-                     .At(anchor::kLeft, {theme::kMargin, 0})
-                     .Into(screen.backButton),
                  BossTitle(screen),
              })
       .Across(1, theme::kTouchSize, kHeaderY)
       .Enter(Entrance::FromTop);
 }
-
-// Points down at whatever lies below it.
-Widget PointingHand() { return Box({Icon("hand", 180).Loop(Idle::Bob)}).Size(180, 180).Tilt(180); }
 
 // A wide button whose icon sticks out of its top.
 Widget SideButton(std::string name, std::string_view icon, Widgets lines, Action action, Colour colour) {
@@ -101,9 +88,7 @@ Widget BuyingLesson(SetUp& screen) {
   const auto leave = [](SceneObject& object, float progress) { Fade(object, 1 - progress); };
   return Box({
                  Dimmer(0.55f),
-                 Card(theme::kPaper, {Label(LocIDs::FTUE_BuyAnimals, Type::Lead).Wrap().Fill({40, 24, 40, 40})})
-                     .Size(700, 220)
-                     .At(anchor::kBottomRight, {-theme::kMargin, 520}),
+                 Speech(LocIDs::FTUE_BuyAnimals).At(anchor::kBottomRight, {-theme::kMargin, 520}),
                  PointingHand().At(anchor::kBottomRight, {-100, 310}),
              })
       .Named("BuyingLesson")
@@ -155,7 +140,7 @@ Widget SellZone(SetUp& screen) {
 
 Widget BarracksTools(SetUp& screen) {
   const Widget mergeAll = ToolButton("MergeAll", "merge", Label(LocIDs::Merge_All, Type::Small),
-                                     Bind(screen, &SetUp::MergeAllAnimals), theme::kGo);
+                                     Bind(screen, &SetUp::MergeAllAnimals), theme::kLegendary);
   return Row({
                  GreysWhenInactive(mergeAll, screen.mergeAllAnim).Grow(1.1f),
                  ToolButton("Recall", "broom", Label(LocIDs::Recall_Army, Type::Small), Bind(screen, &SetUp::ClearGrid),
@@ -211,7 +196,8 @@ void BuildBattlefieldSetUpPanel(SceneObject& parent) {
   screen.baseTextColour = theme::kWhite;
   screen.notEnoughCoinsColour = Colour::Hex(0xFF8A78);
 
-  Mount(panel, {Header(screen), BottomPanel(screen), Barracks(screen)});
+  Mount(panel, {Header(screen), BackButton(Bind(screen, &SetUp::ReturnToMenu)).Into(screen.backButton),
+                BottomPanel(screen), Barracks(screen)});
 }
 
 }  // namespace game

@@ -48,13 +48,13 @@ void BuildAd(Sheet& sheet, bool rewarded) {
       Bar(theme::kGo, 84, {Label(rewarded ? LocIDs::Ad_RewardIn : LocIDs::Ad_CloseIn).Into(ad.countdownText)})
           .Into(ad.progress)
           .Into(ad.whileCounting);
-  Widget corner = CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kMargin});
+  Widget corner = TopRight(CloseButton(close));
   if (!rewarded) corner.Into(ad.onceFinished);
 
   Mount(sheet, {
-                   Backdrop(rewarded ? theme::kEpic : theme::kSky),
+                   Backdrop(rewarded ? theme::kStage : theme::kWall),
                    Widget(poster).Gap(20).Width(1000).At(anchor::kCentre, {0, 40}).Enter(Entrance::Pop),
-                   AdMark(64).At(anchor::kTopLeft, {theme::kMargin, -60}),
+                   AdMark(64).At(anchor::kTopLeft, {theme::kMargin, -44}),
                    corner,
                    Widget(countdown).Width(760).At(anchor::kBottom, {0, 110}),
                    PrimaryButton("Done", rewarded ? LocIDs::Ad_Collect : LocIDs::Ad_Continue, close)

@@ -48,13 +48,12 @@ void BuildPurchaseSheet(Sheet& sheet) {
   const Widget name = Label(look.name, Type::Lead).Then([&look](SceneObject& object) {
     object.Get<UILocLabelBase>()->SetSubstituteStrings(look.substrings);
   });
-  const Widget product =
-      Row({
-              Picture(look.sprite).Size(240, 240).Loop(Idle::Bob),
-              Column({name, Value(sheet.Field("price"), Type::Title).Tint(theme::kCoin)}).Gap(8).Grow(),
-          })
-          .On(Well())
-          .Pad(28);
+  const Widget product = Row({
+                                 Picture(look.sprite).Size(240, 240).Loop(Idle::Bob),
+                                 Column({name, Value(sheet.Field("price"), Type::Title)}).Gap(8).Grow(),
+                             })
+                             .On(Well())
+                             .Pad(28);
   Widgets buttons{TextButton("Cancel", LocIDs::Confirm_Cancel, sheet.Answering("Cancel")).Grow()};
   if (!owned) buttons.push_back(TextButton("Buy", LocIDs::Purchase_Buy, sheet.Answering("Buy"), theme::kGo).Grow());
 

@@ -87,7 +87,8 @@ Widgets CurrentContent(StageSelectTileState& state) {
         .Size(theme::kPrimaryButton);
   };
   return {
-      Row({LevelHeading(state), Label(LocIDs::Banner_BossBattle).Tint(theme::kDanger).Into(state.bossBattleText)})
+      Row({LevelHeading(state),
+           Tag(Label(LocIDs::Banner_BossBattle, Type::Small)).Width(300).Into(state.bossBattleText)})
           .Height(84),
       ProgressStrip(*state.progressContainer),
       Rewards(state, LocIDs::Rewards),
@@ -136,7 +137,8 @@ void BuildTile(SceneObject& object) {
       Card(theme::kPaper, {Content(tile.completedContainer, CompletedContent),
                            Content(tile.currentContainer, CurrentContent), Content(tile.nextContainer, NextContent)})
           .Fill({22, kHeaderHeight, 22, 44});
-  Card(theme::kWhite, {header, body}, 1.3f).Size(kCardSize).Into(tile.background).BuildOn(object);
+  // In a wide window its neighbours show beyond the column.
+  Card(theme::kWhite, {header, body}, 1.3f).Size(kCardSize).CoverScreen().Into(tile.background).BuildOn(object);
 }
 
 Widget Carousel(UI_StageSelect& screen) {
@@ -170,7 +172,7 @@ void BuildStageSelectPanel(SceneObject& parent) {
                    CoverPicture("kit/nothing").CoverScreen().Into(screen.backgroundImage),
                    Dimmer(0.35f),
                    Carousel(screen).Fill({0, theme::kTopBar, 0, 60}).Enter(Entrance::FromBottom),
-                   IconButton("Back", "back", back).At(anchor::kTopLeft, {24, -20}).Enter(Entrance::FromTop),
+                   BackButton(back),
                });
 }
 

@@ -2,6 +2,7 @@
 #include "game/screens/store/offer_cards.h"
 
 #include "game/core/global.h"
+#include "game/screens/collection/rarity_style.h"
 #include "game/screens/store/ui_featured_animal.h"
 #include "game/screens/store/ui_paid_offers.h"
 #include "game/screens/store/ui_wallet_offers.h"
@@ -13,29 +14,24 @@ namespace {
 
 using namespace kit;
 
-constexpr EnumArray<AnimalRarity, Colour> kRarityColours{{theme::kNormal, theme::kEpic, theme::kLegendary}};
-constexpr EnumArray<AnimalRarity, LocIDs> kRarityNames{
-    {LocIDs::AnimalRarity_Normal, LocIDs::AnimalRarity_Epic, LocIDs::AnimalRarity_Legendary}};
 constexpr Edges kCardPadding{20, 20, 20, 34};
 
 // The price button, with the sale's tag on its corner.
 Widget BuyButton(UI_StoreOffer& offer, std::string name, Widget price, Action buy) {
-  const Widget tag =
-      Card(theme::kDanger, {Value({}, Type::Small).Fill({8, 0, 8, 8}).Into(offer.remoteSaleButtonText)}, 0.5f)
-          .Size(130, 62)
-          .Tilt(8)
-          .At(anchor::kBottomLeft, {-18, -24})
-          .Untouchable()
-          .Into(offer.remoteSaleButtonTag)
-          .Hidden();
+  const Widget tag = Tag(Value({}, Type::Small).Into(offer.remoteSaleButtonText))
+                         .Width(130)
+                         .Tilt(8)
+                         .At(anchor::kBottomLeft, {-18, -24})
+
+                         .Into(offer.remoteSaleButtonTag)
+                         .Hidden();
   return PushButton(std::move(name), std::move(price), std::move(buy)).Height(theme::kTouchSize).With({tag});
 }
 
 // The sale's banner across the card's top edge, and its star below the left corner.
 Widgets SaleMarks(UI_StoreOffer& offer) {
   return {
-      Card(theme::kDanger, {Label(Type::Small).Fill({12, 0, 12, 8}).Into(offer.remoteSaleText)}, 0.5f)
-          .Size(230, 60)
+      Tag(Label(Type::Small).Into(offer.remoteSaleText))
           .At(anchor::kTop, {0, 34})
           .Into(offer.remoteSaleObject)
           .Hidden(),
@@ -68,18 +64,18 @@ Widget WithOffer(std::string name, Ref<Offer>& field, Layout layout) {
 }
 
 Widget RarityCount(AnimalRarity rarity, Ref<Text>& amount) {
-  return Row({Label(kRarityNames[rarity], Type::Small).FontSize(30).Align(anchor::kLeft).Grow(),
+  return Row({Label(RarityName(rarity), Type::Small).FontSize(30).Align(anchor::kLeft).Grow(),
               Value({}, Type::Small).Into(amount)})
-      .On(Plate(kRarityColours[rarity], 18))
+      .On(Plate(RarityColour(rarity), 18))
       .Pad({14, 0, 14, 4})
       .Gap(4)
       .Height(52);
 }
 
 Widget RarityStage(AnimalRarity rarity) {
-  return Well(kRarityColours[rarity],
+  return Well(RarityColour(rarity),
               {Rays(theme::kWhite.WithAlpha(0.7f), 400).At(anchor::kCentre, {0, 16}),
-               Plate(theme::kShade, 24, {Label(kRarityNames[rarity], Type::Small).FontSize(30).Fill({12, 0, 12, 4})})
+               Plate(theme::kShade, 24, {Label(RarityName(rarity), Type::Small).FontSize(30).Fill({12, 0, 12, 4})})
                    .Size(230, 48)
                    .At(anchor::kBottom, {0, 10})});
 }
@@ -148,7 +144,7 @@ Widget DealCard(Ref<UI_FeaturedAnimal>& field, bool isNew) {
     return OfferCard(
         deal, theme::kPaper,
         {
-            Label(isNew ? LocIDs::Store_Title_NewRelease : LocIDs::Store_DailyDeal).Tint(theme::kCoin).Height(60),
+            Label(isNew ? LocIDs::Store_Title_NewRelease : LocIDs::Store_DailyDeal, Type::Lead).FontSize(44).Height(60),
             Box(std::move(stage)).Grow(),
             Label(Type::Lead).FontSize(44).Height(56).Into(deal.animalName),
             Label(Type::Caption).FontSize(30).Height(80).Into(deal.animalDescription),

@@ -17,10 +17,12 @@ constexpr float kThirdWidth = 320;
 constexpr float kBundleHeight = 470;
 constexpr float kAwningHeight = 190;
 
-Widget Shelf(LocIDs title, Colour colour) { return Ribbon(Label(title, Type::Heading), colour).Width(720); }
+Widget Shelf(LocIDs title, Colour colour) { return Ribbon(Label(title, Type::Heading), colour); }
 
 // It hides the shelves that scroll up behind the currency bar.
-Widget Awning() { return CoverPicture("store/awning").Across(1, kAwningHeight).Solid().Enter(Entrance::FromTop); }
+Widget Awning() {
+  return TiledPicture("store/awning").CoverScreen().Across(1, kAwningHeight).Solid().Enter(Entrance::FromTop);
+}
 
 Widget NoAdsBanner() {
   return Row({Icon("ad", 90), Label(LocIDs::Store_NoAds).Grow()})
@@ -30,19 +32,17 @@ Widget NoAdsBanner() {
 }
 
 Widget FreeCoins(UI_StoreScreen& screen) {
-  const Widget watch =
-      PushButton("FreeCoins", Amount("ad", Label(LocIDs::Free), 64), Bind(screen, &UI_StoreScreen::WatchAd))
-          .Height(124)
-          .Then(NeedsRewardedAd)
-          .With({Dot()})
-          .Into(screen.adsWatchButton);
+  const Widget watch = AdButton("FreeCoins", Label(LocIDs::Free), Bind(screen, &UI_StoreScreen::WatchAd))
+                           .Height(124)
+                           .Then(NeedsRewardedAd)
+                           .With({Dot()})
+                           .Into(screen.adsWatchButton);
   return Row({
                  Box({Rays(theme::kCoin, 220).At(anchor::kCentre), Icon("coins_2", 180).At(anchor::kCentre)})
                      .Width(210),
                  Column({
                             Label(LocIDs::Store_Title_FreeCoins, Type::Lead).Height(60),
-                            Amount("coin", Value({}, Type::Heading).Tint(theme::kCoin).Into(screen.adsCoinAmount))
-                                .Height(72),
+                            Amount("coin", Value({}, Type::Heading).Into(screen.adsCoinAmount)).Height(72),
                             Label(LocIDs::Store_AdsWatched, Type::Caption).Height(44).Into(screen.adsWatched),
                         })
                      .Gap(2)

@@ -27,13 +27,11 @@ Widget Plan(std::string name, LocIDs period, LocIDs saving, Ref<Text>& cost, Act
                     .Gap(8)
                     .Grow();
   if (saving == LocIDs::None) return card;
-  return card.With({Card(theme::kDanger, {Label(saving, Type::Small).Fill({12, 0, 12, 8})}, 0.5f)
-                        .Size(230, 62)
-                        .At(anchor::kTop, {0, 30})});
+  return card.With({Tag(Label(saving, Type::Small)).At(anchor::kTop, {0, 30})});
 }
 
 Widget Prize(std::string_view icon, Ref<Text>& amount) {
-  return Column({Icon(icon, 190), Value({}, Type::Heading).Into(amount)}).On(Well()).Pad(24).Gap(4).Grow();
+  return PrizeTile(icon, 190, {Value({}, Type::Heading).Into(amount)}).Grow();
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ void BuildVIPPanel(SceneObject& parent) {
 
   Widget content = Column({
       Crown(280),
-      Ribbon(Label(LocIDs::VIP_Subscriptions, Type::Heading), theme::kLegendary).Width(720),
+      Ribbon(Label(LocIDs::VIP_Subscriptions, Type::Heading), theme::kLegendary),
       Column({
                  Benefit("gift", LocIDs::VIP_ClaimDaily),
                  Benefit("timer", LocIDs::VIP_FasterDelayTimers),
@@ -71,9 +69,9 @@ void BuildVIPPanel(SceneObject& parent) {
           .Into(screen.restorePurchasesButton),
   });
   Mount(panel, {
-                   Backdrop(theme::kEpic),
+                   Backdrop(theme::kStage),
                    content.Width(1000).At(anchor::kCentre, {0, 0}).Enter(Entrance::Pop),
-                   CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kMargin}),
+                   TopRight(CloseButton(close)),
                });
 }
 
@@ -104,7 +102,9 @@ void BuildVIPRewardsPopup(SceneObject& parent) {
                        {
                            Crown(200),
                            Label(LocIDs::VIP_Subtext, Type::Body),
-                           Row({Prize("coins_2", rewards.coinsAmount), Prize("gems_2", rewards.gemsAmount)}),
+                           Row({Prize("coins_2", rewards.coinsAmount), Prize("gems_2", rewards.gemsAmount)})
+                               .Then(PopsInTurn)
+                               .Then(CelebratesOnOpening),
                            PopupButton(popup, "Claim").Width(440),
                        },
                        theme::kLegendary)});

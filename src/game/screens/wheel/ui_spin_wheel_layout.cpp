@@ -75,20 +75,20 @@ void BuildSpinWheelPanel(SceneObject& parent) {
 
   const int spins = Assets::Load<RewardSettings>("economy/rewards.json").spinWheelSpinsPerDay;
   const Widget marks = Row(Widgets(spins, Icon("wheel", 76).Into(screen.tickImages)));
-  Mount(panel,
-        {Backdrop(Colour::Hex(0x5A3FC0)), PrizeLight(1600).At(anchor::kCentre, {0, 40}),
-         Column({
-                    Ribbon(Label(LocIDs::SpinWheel_Title, Type::Heading), theme::kLegendary).Width(720),
-                    Space(20),
-                    Box({Face(screen), Picture("wheel/rim"), Disc(theme::kCoin, 170, {Icon("key", 110)}),
-                         Picture("wheel/pointer").Size(110, 140).At(anchor::kTop, {0, 56})})
-                        .Size(kWheelSize, kWheelSize),
-                    Row({Label(LocIDs::Spinwheel_Daily), marks}).On(Plate()).Size(720, 110),
-                    SpinButtons(screen),
-                })
-             .Fill({0, theme::kTopBar, 0, 90})
-             .Enter(Entrance::Pop),
-         CloseButton(close).At(anchor::kTopRight, {-theme::kMargin, -theme::kTopBar - 20}).Into(screen.closeButton)});
+  Mount(panel, {PrizeStage(40),
+                Column({
+                           Ribbon(Label(LocIDs::SpinWheel_Title, Type::Heading), theme::kLegendary),
+                           Space(20),
+                           Box({Face(screen), Picture("wheel/rim"),
+                                Disc(theme::kCoin, 170, {Icon("star", 110).At(anchor::kCentre, {0, 8})}),
+                                Picture("wheel/pointer").Size(110, 140).At(anchor::kTop, {0, 56})})
+                               .Size(kWheelSize, kWheelSize),
+                           Row({Label(LocIDs::Spinwheel_Daily), marks}).On(Plate()).Size(720, 110),
+                           SpinButtons(screen),
+                       })
+                    .Fill({0, theme::kTopBar, 0, 90})
+                    .Enter(Entrance::Pop),
+                TopRight(CloseButton(close)).Into(screen.closeButton)});
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 namespace game::kit {
 namespace {
 
+constexpr Vec2 kCornerInset{24, 20};
+
 // Small buttons catch taps from a little way off, so that every target is at least a fingertip wide.
 void WidenToTouchSize(SceneObject& object) {
   const RectTransform& rect = RectTransform::Of(object);
@@ -55,10 +57,22 @@ Widget CloseButton(Action action) {
                    std::move(action));
 }
 
+Widget BackButton(Action action) {
+  return IconButton("Back", "back", std::move(action))
+      .At(anchor::kTopLeft, {kCornerInset.x, -kCornerInset.y})
+      .Enter(Entrance::FromTop);
+}
+
+Widget TopRight(Widget button) { return button.At(anchor::kTopRight, -kCornerInset).Enter(Entrance::FromTop); }
+
 Widget TapArea(std::string name, Action action) {
   return Widget(std::move(name)).Solid().Setup([action](SceneObject& object) {
     object.Add<Button>().onClick.Subscribe(action);
   });
+}
+
+Widget AdButton(std::string name, Widget label, Action action) {
+  return PushButton(std::move(name), Amount("ad", std::move(label), 72), std::move(action), theme::kAd);
 }
 
 void NeedsRewardedAd(SceneObject& button) { button.Add<RewardedAdHandler>().button = button.Get<Button>(); }

@@ -20,9 +20,15 @@ Widget IconButton(std::string name, std::string_view icon, Action action, Colour
                   float size = theme::kTouchSize);
 // Round and red; named "Close".
 Widget CloseButton(Action action);
+// In the top left corner, beside the purses; named "Back".
+Widget BackButton(Action action);
+// Puts a button in the top right corner.
+Widget TopRight(Widget button);
 // Invisible and silent, and acts at once: for "tap anywhere".
 Widget TapArea(std::string name, Action action);
 
+// For what a rewarded ad pays for.
+Widget AdButton(std::string name, Widget label, Action action);
 // For a button's Then: it can be pressed only while a rewarded ad is ready.
 void NeedsRewardedAd(SceneObject& button);
 

@@ -31,6 +31,12 @@ Animator& AddFrame(SceneObject& object) {
 Panel& AddPanel(SceneObject& parent, PanelID id) { return AddEntity<Panel>(parent, id); }
 Popup& AddPopup(SceneObject& parent, PopupIDs id) { return AddEntity<Popup>(parent, id); }
 
+Widget Page(Widget content) {
+  // Its upper corners and sides lie beyond the window.
+  const Widget bar = Card(theme::kSky).CoverScreen().Across(1, theme::kTopBar + 76, 60, -60);
+  return Box({Backdrop(), std::move(content), bar});
+}
+
 Widget Dialog(Widgets content) {
   return Column(std::move(content))
       .Named("Dialog")
@@ -45,10 +51,14 @@ Widget Dialog(Widgets content) {
 Widget Dialog(Widget title, Widgets content, Colour colour) {
   return Dialog(std::move(content))
       .Pad({52, 108, 52, 68})
-      .With({Ribbon(std::move(title), colour).Width(760).At(anchor::kTop, {0, 66})});
+      .With({Ribbon(std::move(title), colour).At(anchor::kTop, {0, 66})});
 }
 
 Widget Corner(Widget button) { return button.At(anchor::kTopRight, {38, 44}); }
+
+Widget Answers(Widget agree, Widget decline) {
+  return Row({agree.Grow(), decline.Grow()}).Then([](SceneObject& row) { row.Children().front()->SetSiblingIndex(1); });
+}
 
 Widget PopupTitle(Popup& popup) { return Label(Type::Heading).Into(popup.titleText); }
 Widget PopupBody(Popup& popup) { return Label(Type::Body).Into(popup.bodyText); }
@@ -76,12 +86,9 @@ Widget PopupClose(Popup& popup) {
 Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
                        Colour colour) {
   Popup& popup = AddPopup(parent, id);
-  Widgets row;
-  for (const std::string& name : buttons) {
-    Widget button = PopupButton(popup, name, row.empty() ? theme::kGo : theme::kSky);
-    row.push_back(buttons.size() == 1 ? button.Width(440) : button.Grow());
-  }
-  Widgets content{PopupBody(popup), Row(std::move(row))};
+  Widget first = PopupButton(popup, buttons.at(0));
+  Widgets content{PopupBody(popup),
+                  buttons.size() == 1 ? first.Width(440) : Answers(first, PopupButton(popup, buttons[1], theme::kSky))};
   if (!icon.empty()) content.insert(content.begin(), Icon(icon, 220).Loop(Idle::Bob));
   Mount(popup, {Dialog(PopupTitle(popup), std::move(content), colour)});
   return popup;

@@ -14,6 +14,11 @@ Animator& AddFrame(SceneObject& object);
 Panel& AddPanel(SceneObject& parent, PanelID id);
 Popup& AddPopup(SceneObject& parent, PopupIDs id);
 
+// A whole screen under the purses: wallpaper, then the content, which runs on under the top bar and the tab bar.
+Widget Page(Widget content);
+// What such content leaves free, so that its ends can be scrolled clear of both bars.
+inline constexpr Edges kPagePadding{theme::kMargin, theme::kTopBar + 36, theme::kMargin, theme::kTabBar + 40};
+
 // A paper card in the middle of the screen, as tall as the column of its content, under a ribbon with the title.
 // Add a Corner for a close button.
 Widget Dialog(Widget title, Widgets content, Colour colour = theme::kSky);
@@ -21,6 +26,8 @@ Widget Dialog(Widget title, Widgets content, Colour colour = theme::kSky);
 Widget Dialog(Widgets content);
 // Puts a button on a dialog's top right corner.
 Widget Corner(Widget button);
+// A dialog's two answers. The one that agrees is built first, and always lies on the right.
+Widget Answers(Widget agree, Widget decline);
 
 // These make a widget a part of the popup, which fills it from each request.
 Widget PopupTitle(Popup& popup);
@@ -33,7 +40,7 @@ Widget AsPopupButton(Popup& popup, Widget button, Ref<UILocLabelBase>* label = n
 // The back key presses it too.
 Widget PopupClose(Popup& popup);
 
-// A whole popup of a title, an icon (or none), a body and a row of buttons with those names, the first one green.
+// A whole popup of a title, an icon (or none), a body and one or two buttons with those names, the first one green.
 Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
                        Colour colour = theme::kSky);
 

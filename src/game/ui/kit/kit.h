@@ -12,6 +12,7 @@
 #include "game/ui/kit/frames.h"
 #include "game/ui/kit/labels.h"
 #include "game/ui/kit/motion.h"
+#include "game/ui/kit/prizes.h"
 #include "game/ui/kit/surfaces.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/widgets/super_button.h"

@@ -48,6 +48,15 @@ Widget Amount(std::string_view icon, Widget label, float iconSize) {
   return Row({Icon(icon, iconSize), std::move(label)}).Named("Amount").Gap(10);
 }
 
+Widget Counter(Colour colour, float diameter, std::string text) {
+  const Widget number = Value(std::move(text), diameter > 100 ? Type::Heading : Type::Small);
+  return Disc(colour, diameter, {Widget(number).Fill({diameter * 0.12f, 0, diameter * 0.12f, diameter * 0.1f})});
+}
+
+Widget Speech(LocIDs id) {
+  return Card(theme::kPaper, {Label(id, Type::Lead).Wrap().Fill({40, 24, 40, 42})}).Size(760, 220);
+}
+
 Widget EmptyState(std::string_view icon, LocIDs id, Type type) {
   return Column({Icon(icon, 150).Tint(theme::kWhite.WithAlpha(0.75f)), Label(id, type).Wrap()})
       .Named("Empty")

@@ -26,6 +26,10 @@ Widget Label(Type type = Type::Strong);
 Widget Value(std::string text = {}, Type type = Type::Strong);
 // An icon and a label side by side, as for a price. Binding it finds the icon's Image and the label.
 Widget Amount(std::string_view icon, Widget label = Value(), float iconSize = 60);
+// A number on a disc. Bind its Text.
+Widget Counter(Colour colour, float diameter, std::string text = {});
+// A lesson's words on a paper card.
+Widget Speech(LocIDs id);
 // What a list shows when it has nothing in it.
 Widget EmptyState(std::string_view icon, LocIDs id, Type type = Type::Strong);
 

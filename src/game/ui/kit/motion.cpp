@@ -88,7 +88,8 @@ AnimationClip IdleClip(Idle motion) {
   return loop(motion == Idle::Spin ? 1.2f : 16, [](SceneObject& object, float t) { Turn(object, -360 * t); });
 }
 
-void Entrances::Pose(float shown) const {
+void Entrances::Pose(float shown) {
+  if (std::exchange(shown_, shown) == 0 && shown > 0) onOpening.Raise();
   const float arrived = ease::OutBack(shown);
   for (const auto& [object, entrance] : members_) {
     if (!object) continue;

@@ -33,10 +33,13 @@ AnimationClip IdleClip(Idle motion);
 class Entrances : public EngineComponent {
  public:
   void Add(SceneObject& object, Entrance entrance) { members_.emplace_back(object, entrance); }
-  void Pose(float shown) const;
+  void Pose(float shown);
+
+  Event<> onOpening;
 
  private:
   std::vector<std::pair<Ref<SceneObject>, Entrance>> members_;
+  float shown_ = 0;
 };
 
 }  // namespace game::kit

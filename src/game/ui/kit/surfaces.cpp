@@ -3,6 +3,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
+#include "game/ui/kit/containers.h"
 
 namespace game::kit {
 namespace {
@@ -52,9 +53,20 @@ Widget Disc(Colour colour, float diameter, Widgets children) {
   return Painted(Art("Disc", "kit/disc", Image::Mode::Fit, std::move(children)), colour).Size(diameter, diameter);
 }
 
+Widget Pill(float height, Widgets children) {
+  constexpr float kRim = 6;
+  return Plate(theme::kInk, height / 2, {Plate(theme::kNavy, height / 2 - kRim).Fill(Edges::All(kRim))})
+      .Height(height)
+      .With(std::move(children));
+}
+
+Widget Tag(Widget label, Colour colour) {
+  return Card(colour, {label.Fill({14, 0, 14, 8})}, 0.5f).Size(230, 62).Untouchable();
+}
+
 Widget Ribbon(Widget label, Colour colour) {
   return Painted(Sliced("Ribbon", "kit/ribbon", {100, 40, 100, 50}, 1, {label.Fill({80, 10, 80, 40})}), colour)
-      .Height(150);
+      .Size(780, 150);
 }
 
 Widget ButtonFace(Colour colour, Widgets children, float scale) {
@@ -64,6 +76,7 @@ Widget ButtonFace(Colour colour, Widgets children, float scale) {
 Widget Icon(std::string_view name, float size) { return Picture(fmt::format("icons/{}", name)).Size(size, size); }
 Widget Picture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Fit); }
 Widget CoverPicture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Cover); }
+Widget TiledPicture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Tiled); }
 Widget Portrait() { return Art("Portrait", "kit/nothing", Image::Mode::Fit); }
 Widget Glow(Colour colour, float size) { return Picture("kit/glow").Tint(colour).Size(size, size); }
 
@@ -71,7 +84,8 @@ Widget Rays(Colour colour, float size) {
   return Picture("kit/rays").Tint(colour).Size(size, size).Loop(Idle::SlowSpin);
 }
 
-Widget Spinner(float size) { return Icon("key", size).Loop(Idle::Spin); }
+Widget Spinner(float size) { return Icon("windup_key", size).Loop(Idle::Spin); }
+Widget PointingHand() { return Box({Icon("hand", 180).Loop(Idle::Bob)}).Size(180, 180).Tilt(180); }
 
 Widget Bar(Colour colour, float height, Widgets children) {
   const float rim = std::clamp(height / 8, 3.f, 7.f), radius = height / 2 - rim;
@@ -94,7 +108,8 @@ Widget Dimmer(float opacity) {
 }
 
 Widget Backdrop(Colour colour) {
-  return Painted(Art("Backdrop", "kit/wallpaper", Image::Mode::Tiled), colour).Solid().CoverScreen();
+  const Widget vignette = Art("Vignette", "kit/vignette", Image::Mode::Stretch);
+  return Painted(Art("Backdrop", "kit/wallpaper", Image::Mode::Tiled, {vignette}), colour).Solid().CoverScreen();
 }
 
 }  // namespace game::kit

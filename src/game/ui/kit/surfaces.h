@@ -14,7 +14,11 @@ Widget Well(Colour colour = theme::kSand, Widgets children = {});
 Widget Plate(Colour colour = theme::kShade, float radius = 32, Widgets children = {});
 // A round card.
 Widget Disc(Colour colour, float diameter, Widgets children = {});
-// A banner with swallow tails for a heading; 150 high.
+// A dark outlined capsule, for a read-out over a picture.
+Widget Pill(float height, Widgets children = {});
+// A small card around a few words.
+Widget Tag(Widget label, Colour colour = theme::kDanger);
+// A banner with swallow tails for a heading; 780 by 150.
 Widget Ribbon(Widget label, Colour colour = theme::kSky);
 // The surface of a button, without the behaviour.
 Widget ButtonFace(Colour colour, Widgets children = {}, float scale = 1);
@@ -27,6 +31,8 @@ Widget Icon(std::string_view name, float size);
 Widget Picture(std::string sprite);
 // Covers its rectangle, losing what sticks out.
 Widget CoverPicture(std::string sprite);
+// Repeats from the bottom left.
+Widget TiledPicture(std::string sprite);
 // Empty until code gives its Image a texture or a sprite.
 Widget Portrait();
 Widget Glow(Colour colour, float size);
@@ -34,6 +40,8 @@ Widget Glow(Colour colour, float size);
 Widget Rays(Colour colour, float size);
 // A turning wind-up key, for a wait.
 Widget Spinner(float size = 120);
+// Points down at whatever lies below it.
+Widget PointingHand();
 
 // Bind its Slider; children, such as a label, lie over it.
 Widget Bar(Colour colour, float height = 48, Widgets children = {});

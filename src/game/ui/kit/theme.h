@@ -23,6 +23,9 @@ inline constexpr Colour kSand = Colour::Hex(0xF3E2BF);
 inline constexpr Colour kNavy = Colour::Hex(0x353B86);
 inline constexpr Colour kWall = Colour::Hex(0x2F6FD0);
 inline constexpr Colour kMuted = Colour::Hex(0x9C9AB8);
+// The wallpaper behind a prize; whatever a rewarded ad pays for.
+inline constexpr Colour kStage = Colour::Hex(0x5A3FC0);
+inline constexpr Colour kAd = kEpic;
 // Behind light text that lies over a picture.
 inline constexpr Colour kShade = kInk.WithAlpha(0.72f);
 

@@ -12,7 +12,7 @@ Widget Purse(UI_CurrencyPanel& bar, Currency currency) {
   const std::string name(EnumName(currency));
   const auto tapOnAmount = coins ? &UI_CurrencyPanel::OnCoinAreaButton : &UI_CurrencyPanel::OnGemAreaButton;
   return Box({
-                 Plate(theme::kInk, 42, {Plate(theme::kNavy, 36).Fill(Edges::All(6))}).Fill({30, 8, 0, 8}),
+                 Pill(84).Fill({30, 8, 0, 8}),
                  Value("0").Fill({104, 14, 88, 14}).Into(coins ? bar.coinText : bar.gemsText),
                  Icon(coins ? "coin" : "gem", 100).At(anchor::kLeft),
                  TapArea(name, Bind(bar, tapOnAmount)).Fill({0, -6, 0, -6}).Into(bar.storeButtons),
