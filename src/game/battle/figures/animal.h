@@ -277,6 +277,7 @@ class Animal : public Component {
   bool IsLedAstray() const;
   void UpdateTargetPosition();
   void Wander();
+  void EdgeRoundBoss();
   void ApplyMoveSpeedModifiers();
   void UpdateLineOfSight();
   void UpdateAttackTimer();

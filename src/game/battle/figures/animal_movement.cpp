@@ -24,6 +24,13 @@ constexpr float kClosingIn = 0.75f;
 constexpr Vec3 kEyeOffset{0, 0.25f, 0};
 // It stands once that point is this part of its reach away, which leaves it well within reach but short of a shove.
 constexpr float kStoppingReach = 0.65f;
+// Reach ignores a boss's size, so its attackers stand, and are kept, at nearly all of theirs.
+constexpr float kBossStoppingReach = 0.72f;
+constexpr float kBossRimReach = 0.93f;
+constexpr float kBackingSpeed = 3;
+// One who is held up within this distance beyond its reach steps aside, towards the boss's flank.
+constexpr float kQueueDepth = 1;
+constexpr float kSidestepSpeed = 1.6f;
 constexpr float kSameRotation = 0.999999f;
 
 struct MidPoints {
@@ -73,7 +80,7 @@ void Animal::GetTarget() {
 
   const auto width = [](const Animal& figure) { return figure.AnimalRadius() * figure.Owner().LocalScale().z; };
   targetAttackRange_ = stats.baseAttackRange + width(*this) + width(*targetAnimal_);
-  agent_->stoppingDistance = kStoppingReach * targetAttackRange_;
+  agent_->stoppingDistance = (targetAnimal_->IsBoss() ? kBossStoppingReach : kStoppingReach) * targetAttackRange_;
   if (currentState_ != AnimalStates::Moving && !KeepsStateOnRetarget() &&
       DistanceTo(*targetAnimal_) > targetAttackRange_) {
     SetCurrentState(AnimalStates::Moving);
@@ -138,9 +145,25 @@ void Animal::Move() {
   ApplyMoveSpeedModifiers();
   const bool attacking = currentState_ == AnimalStates::Attacking;
   agent_->SetDestination(attacking ? Lerp(Position(), targetPosition_, kClosingIn) : targetPosition_);
+  EdgeRoundBoss();
   if (currentState_ == AnimalStates::Moving && targetAnimal_ && targetAnimal_->targetable_ &&
       DistanceTo(*targetAnimal_) <= targetAttackRange_) {
     SetCurrentState(AnimalStates::Attacking);
+  }
+}
+
+// Left to the steering, a crowd presses into a boss's body, and whoever comes late stays stuck behind the others.
+void Animal::EdgeRoundBoss() {
+  if (!searchedTarget_ || !searchedTarget_->IsBoss()) return;
+  const Animal& boss = *searchedTarget_;
+  const float bodies = AnimalRadius() + boss.AnimalRadius() * boss.designContainer->Scale().x;
+  const float distance = DistanceTo(boss), rim = std::min(bodies, kBossRimReach * targetAttackRange_);
+  const Vec3 outwards = Normalised(Position() - boss.Position());
+  if (distance < rim) {
+    agent_->Move(outwards * std::min(rim - distance, kBackingSpeed * Time::Delta()));
+  } else if (currentState_ != AnimalStates::Attacking && distance < targetAttackRange_ + kQueueDepth &&
+             glm::dot(agent_->Velocity(), -outwards) < moveSpeed_ / 2) {
+    agent_->Move(glm::cross(kUp, outwards) * (outwards.x < 0 ? 1.f : -1.f) * kSidestepSpeed * Time::Delta());
   }
 }
 
@@ -152,6 +175,7 @@ void Animal::StartRush(float speed) {
 
 bool Animal::RushAtTarget(float reach) {
   agent_->SetDestination(targetPosition_);
+  EdgeRoundBoss();
   return targetAnimal_ && DistanceTo(*targetAnimal_) <= reach;
 }
 

@@ -68,7 +68,7 @@ void BattleManager::AddToCurrentAnimals(std::span<const Ref<Animal>> figures, bo
   for (const auto& figure : figures) {
     if (std::ranges::find(list, figure) == list.end()) list.push_back(figure);
   }
-  RefreshUnitCounters();
+  UpdateUnitCounts();
 }
 
 void BattleManager::RemoveFromCurrentAnimals(Animal& figure, bool isPlayer) {
@@ -77,10 +77,10 @@ void BattleManager::RemoveFromCurrentAnimals(Animal& figure, bool isPlayer) {
 
 void BattleManager::RemoveFromCurrentAnimals(std::span<const Ref<Animal>> figures, bool isPlayer) {
   for (const auto& figure : figures) std::erase(List(isPlayer), figure);
-  RefreshUnitCounters();
+  UpdateUnitCounts();
 }
 
-void BattleManager::RefreshUnitCounters() const {
+void BattleManager::UpdateUnitCounts() const {
   const UIManager& screens = MasterManager::UIManager();
   if (screens.uiHud) screens.uiHud->UpdateUnitNumbers();
   if (screens.battleFieldSetup) {

@@ -96,7 +96,7 @@ class BattleManager : public Component {
 
  private:
   Figures& List(bool isPlayer) { return isPlayer ? playerArmy_ : enemyArmy_; }
-  void RefreshUnitCounters() const;
+  void UpdateUnitCounts() const;
   void Win(const FightArea& area);
   void Lose(const FightArea& area, bool surrender);
   void SetNerf(float nerf, bool movingNerfClaimed);

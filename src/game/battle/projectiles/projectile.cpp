@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr Vec3 kOnGround{1, 0, 1};
+// The arcs are drawn for muzzles up to this height. From a higher one, a boss's say, they would pass over every head.
+constexpr float kHighestMuzzle = 0.65f;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ void Projectile::Initialise(float speed, Vec3 targetPos, Animal& owner, float da
   const Vec3 start = startPivot.Position();
   startHeight_ = start.y;
   distance_ = glm::distance(start, targetPos);
+  groundDistance_ = glm::length((targetPos - start) * kOnGround);
   speed_ = std::clamp(speed, distance_ / maxLifeSpan, distance_ / minLifeSpan);
   Owner().SetPosition(start);
   Owner().SetRotation(LookRotation((targetPos - start) * (maintainUpRotation ? kOnGround : Vec3(1))));
@@ -52,7 +55,9 @@ void Projectile::LateUpdate() {
   const Vec3 step = Owner().Forward() * kOnGround * (Time::Delta() * speed_);
   distanceTravelled_ += glm::length(step);
   Vec3 position = Owner().Position() + step;
-  position.y = startHeight_ + arcCurve.Evaluate(distance_ > 0 ? distanceTravelled_ / distance_ : 1);
+  const auto progress = [this](float whole) { return whole > 0 ? distanceTravelled_ / whole : 1; };
+  const float baseHeight = Lerp(startHeight_, std::min(startHeight_, kHighestMuzzle), progress(groundDistance_));
+  position.y = baseHeight + arcCurve.Evaluate(progress(distance_));
   Owner().SetPosition(position);
 }
 

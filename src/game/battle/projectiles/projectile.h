@@ -64,7 +64,8 @@ class Projectile : public Component {
   Options options_;
   // The owner's side, which outlasts the owner.
   bool isPlayer_ = false;
-  float damage_ = 0, speed_ = 0, distance_ = 0, distanceTravelled_ = 0, timeAlive_ = 0, startHeight_ = 0;
+  float damage_ = 0, speed_ = 0, distance_ = 0, groundDistance_ = 0, distanceTravelled_ = 0, timeAlive_ = 0,
+        startHeight_ = 0;
 };
 
 }  // namespace game

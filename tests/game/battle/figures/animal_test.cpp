@@ -163,6 +163,19 @@ TEST_F(AnimalTest, ABossDropsInPaysThreeMilestonesAndShrinksTwiceOnTheSpot) {
   EXPECT_EQ(Earned(Currency::Gems), 10);
 }
 
+TEST_F(AnimalTest, ACrowdStandsRoundABossAndNotInIt) {
+  std::vector<Ref<Animal>> crowd;
+  for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f})
+    crowd.emplace_back(Dummy(arena->AddFriend({Animals::Boar, {x, 0, -2}})));
+  const Animal& boss = Dummy(arena->AddEnemy({Animals::Boar, {0, 0, 2}, 1, true}));
+  arena->Start();
+  player().Wait(5);
+  for (const auto& figure : crowd) {
+    EXPECT_GT(figure->DistanceTo(boss), 0.95f);
+    EXPECT_EQ(figure->CurrentState(), AnimalStates::Attacking);
+  }
+}
+
 TEST_F(AnimalTest, TheLookFollowsRankAndSide) {
   const Animal& novice = arena->AddEnemy({Animals::Boar, {}, 1});
   const Animal& champion = arena->AddFriend({Animals::Boar, {}, 10});

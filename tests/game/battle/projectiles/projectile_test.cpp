@@ -1,4 +1,5 @@
 // Shots and the areas that they leave.
+#include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/projectiles/clouds.h"
 #include "game/battle/projectiles/projectile_pool.h"
 #include "game/core/master_manager.h"
@@ -79,6 +80,51 @@ TEST_F(ProjectileTest, AToxicCloudDrainsForItsLifeSpanAndRestsDuringAPause) {
   player().Wait(2);
   EXPECT_NEAR(Lost(*target), 100, 3);
   EXPECT_FALSE(cloud);
+}
+
+using MarksmanTest = test::BattleTest;
+
+// A shot's arc ignores its target's height, and muzzles rise with rank and with a boss's size.
+TEST_F(MarksmanTest, ShootersOfEverySizeHitSmallAndFlyingToysNearAndFar) {
+  using enum Animals;
+  for (const Animals kind : {Squirrel, Monkey, Gorilla, Panda}) {
+    for (const auto& [rank, boss] : {std::pair(1, false), {10, false}, {1, true}, {10, true}}) {
+      for (const auto& [prey, distance] : {std::pair(Squirrel, 1.f), {Squirrel, 4.f}, {Vulture, 1.f}, {Vulture, 4.f}}) {
+        const auto lone = [](Animal& first) -> Animal& {
+          for (const auto& figure : first.prefabContainer->GetAnimals()) {
+            if (figure != &first) figure->Die();
+          }
+          return Dummy(first);
+        };
+        Animal& target = lone(arena->AddFriend({prey}));
+        Animal& shooter = lone(arena->AddEnemy({kind, {}, rank, boss}));
+        target.ChangePosition({0, 0, 0});
+        shooter.ChangePosition({0, 0, distance});
+        arena->Start();
+        target.Stun(60);
+        EXPECT_TRUE(arena->RunUntil([&] { return Lost(target) > 0; }, 4.5)) << fmt::format(
+            "{} of rank {}, boss {}, at a {} {} away", EnumName(kind), rank, boss, EnumName(prey), distance);
+        arena->Clear();
+      }
+    }
+  }
+}
+
+TEST_F(MarksmanTest, ALaserFromATallBackHitsWhatItIsAimedAt) {
+  for (const int rank : {1, 10}) {
+    Animal& gunner = Dummy(arena->AddFriend({Animals::Bear, {0, 0, -3}, rank}));
+    Animal& target = AddDummyEnemy({0, 0, 2});
+    arena->Start();
+    for (Animal* figure : {&gunner, &target}) figure->Stun(60);
+    gunner.UseSpecial();
+    EXPECT_TRUE(arena->RunUntil([&] { return Lost(target) > 0; }, 1)) << "at rank " << rank;
+    arena->Clear();
+  }
+}
+
+TEST_F(MarksmanTest, AShotWithoutATargetTakesNoProjectile) {
+  arena->AddFriend({Animals::Gorilla}).Attack();
+  EXPECT_TRUE(ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>().empty());
 }
 
 }  // namespace

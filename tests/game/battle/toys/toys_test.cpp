@@ -208,6 +208,25 @@ TEST_F(ToyTest, ASpecialThatIsCutShortCleansUp) {
   EXPECT_FALSE(Audio::IsPlaying("Perk_BarbarianLoop"));
 }
 
+TEST_F(ToyTest, AMegaSaurusForgetsWhoStoodBehindItInItsLastBattle) {
+  Animal& saurus = Dummy(arena->AddFriend({Animals::Horse}));
+  Animal& ahead = AddDummyEnemy({0, 0, 1.2f});
+  Animal& behind = AddDummyEnemy({0, 0, -5});
+  arena->Start();
+  for (Animal* enemy : {&ahead, &behind}) enemy->Stun(60);
+  ASSERT_TRUE(arena->RunUntil([&] { return Lost(behind) > 0; }, 5));
+  // The battle stops after the next swipe has begun and before it lands.
+  player().Wait(saurus.GetModifiedAttackSpeed() - 0.15f);
+  arena->Clear();
+  timesPlayed.clear();
+
+  ASSERT_EQ(&Dummy(arena->AddFriend({Animals::Horse})), &saurus);
+  const Animal& next = AddDummyEnemy({0, 0, 1.2f});
+  arena->Start();
+  ASSERT_TRUE(arena->RunUntil([&] { return Lost(next) > 0; }, 5));
+  EXPECT_EQ(timesPlayed["Perk_Megasaurus"], 0);
+}
+
 TEST_F(ToyTest, ACorpseUsesNoPerk) {
   Animal& beast = arena->AddFriend({Animals::Buffalo, {-1, 0, -2}});
   Animal& major = arena->AddFriend({Animals::Monkey, {1, 0, -2}});
