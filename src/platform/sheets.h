@@ -18,8 +18,8 @@ inline constexpr std::string_view kPurchase = "Purchase";  // fields product, pr
 inline constexpr std::string_view kInterstitialAd = "InterstitialAd";  // Close
 inline constexpr std::string_view kRewardedAd = "RewardedAd";          // Watched, or Close when it is left early
 inline constexpr std::string_view kAdDebugger = "AdDebugger";          // rows of subject, state; Close
-inline constexpr std::string_view kLeaderboard = "Leaderboard";        // rows of place, name, score; Close
-inline constexpr std::string_view kShare = "Share";                    // fields text, file; Close
+inline constexpr std::string_view kLeaderboard = "Leaderboard";  // rows of place, player (empty: oneself), score; Close
+inline constexpr std::string_view kShare = "Share";              // fields text, file; Close
 
 }  // namespace sheet
 

@@ -1,11 +1,11 @@
 // Shares a square picture of the game.
 #include "game/online/social/share_screen_button.h"
 
-#include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "game/online/analytics/analytics_manager.h"
+#include "game/ui/localisation/loc_manager.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -40,7 +40,7 @@ Bitmap ShareScreenSet::TakeScreenShot() const {
 void ShareScreenButton::ShareScreenshot() {
   const auto& settings = Service<platform::Settings>();
   screenShotPath_ = Service<platform::Device>().dataFolder / screenshotName;
-  text_ = ReplaceAll(screenshotText, "{0}", "0");
+  text_ = LocManager::Instance().Get(screenshotText, Substrings{0});
   if (const std::string store = settings.Get("storeWebAddress"); !store.empty()) {
     text_ += ' ' + store + settings.Get("applicationId");
   }

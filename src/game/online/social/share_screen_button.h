@@ -6,6 +6,7 @@
 
 #include "engine/render/bitmap.h"
 #include "game/prelude.h"
+#include "game/ui/localisation/loc_ids.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ class ShareScreenSet : public Component {
 class ShareScreenButton : public Component {
  public:
   std::string screenshotName = "screenshot.png";
-  // "{0}" stands for a number.
-  std::string screenshotText = "Meet my toy army in Windup Brigade! Batteries needed: {0}.";
+  // Its placeholder stands for a number.
+  LocIDs screenshotText = LocIDs::Sheet_Share_Text;
 
   void ShareScreenshot();
   // The platform's answer to a permission request: "true" shares the last text again.

@@ -1,6 +1,7 @@
 // The layouts of the sheets that ask or tell something: consent, sharing, the leaderboard and the ad debugger.
 #include "game/screens/sheets/sheet.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/localisation/ui_loc_label_base.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,12 @@ using namespace kit;
 Widget Closer(Sheet& sheet) {
   sheet.backAnswer = "Close";
   return Corner(CloseButton(sheet.Answering("Close")));
+}
+
+Widget FilledLabel(LocIDs id, const std::string& value) {
+  return Label(id, Type::Body).Then([value](SceneObject& label) {
+    label.Get<UILocLabelBase>()->SetSubstituteStrings({value}, /*refresh=*/false);
+  });
 }
 
 constexpr float kLineHeight = 96;
@@ -51,14 +58,15 @@ void BuildConsentSheet(Sheet& sheet) {
 void BuildShareSheet(Sheet& sheet) {
   const Widget file = Column({Value(sheet.Field("file"), Type::Caption)}).On(Well()).Pad(28);
   Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Share_Title, Type::Heading),
-                                 {Icon("share", 180), Value(sheet.Field("text"), Type::Body),
+                                 {Icon("share", 180), FilledLabel(LocIDs::Generic_Replacement, sheet.Field("text")),
                                   Label(LocIDs::Sheet_Share_Saved, Type::Caption), file, Closer(sheet)})});
 }
 
 void BuildLeaderboardSheet(Sheet& sheet) {
   Widgets lines;
   for (const auto& row : sheet.Request().rows) {
-    lines.push_back(Line({Place(row.at(0)), Value(row.at(1), Type::Body).Align(anchor::kLeft).Grow(),
+    const LocIDs name = row.at(1).empty() ? LocIDs::Pvp_You : LocIDs::Sheet_Leaderboard_Player;
+    lines.push_back(Line({Place(row.at(0)), FilledLabel(name, row.at(1)).Align(anchor::kLeft).Grow(),
                           Amount("trophy", Value(row.at(2), Type::Lead))}));
   }
   const LocIDs whyEmpty =

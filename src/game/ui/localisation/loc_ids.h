@@ -847,6 +847,8 @@ NAMED_ENUM(LocIDs,
   VIP_Product_Year,
   Credits_Libraries,
   Credits_Typefaces,
+  Sheet_Leaderboard_Player,
+  Sheet_Share_Text,
   EndOfTable)
 // clang-format on
 

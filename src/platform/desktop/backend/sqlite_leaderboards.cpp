@@ -54,8 +54,8 @@ void SqliteLeaderboards::Show(const std::string& leaderboardId) {
         SheetRequest request{.name = sheet::kLeaderboard};
         if (!rows) request.fields["unavailable"] = "true";
         for (const auto& row : rows.value_or(Rows{})) {
-          const std::string name = row.Int(1) == member_ ? "You" : fmt::format("Player {}", row.Int(1));
-          request.rows.push_back({row.Text(0), name, std::to_string(row.Int(2))});
+          const std::string player = row.Int(1) == member_ ? "" : row.Text(1);
+          request.rows.push_back({row.Text(0), player, std::to_string(row.Int(2))});
         }
         Service<Sheets>().Show(std::move(request));
       });
