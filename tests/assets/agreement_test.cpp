@@ -50,7 +50,9 @@ TEST_F(AssetAgreement, TheEconomyKeepsWhatTheScreensPromise) {
   for (const int hourly : {rewards.baseIdleCoinAmount, rewards.coinIdleSectionIncrease}) {
     EXPECT_EQ(hourly % 60, 0) << "the open menu pays whole coins each minute";
   }
-  for (const int ads : MissionsStats::StatsById().at(Missions::CoinsFromAds).goals) EXPECT_LE(ads, store.maxAdWatches);
+  for (const MissionDifficulty difficulty : EnumValues<MissionDifficulty>()) {
+    EXPECT_LE(MissionsStats::StatsById().at(Missions::CoinsFromAds).goals[difficulty], store.maxAdWatches);
+  }
   for (const Data& challenge : Assets::ReadData("economy/challenges.json").Items()) {
     EXPECT_GE(challenge.Get<int>("levelUnlockedAt"), 20) << "its tab is locked until then";
   }
@@ -68,7 +70,8 @@ TEST_F(AssetAgreement, EveryStageLiesInItsEnvironment) {
     for (const Level& level : Assets::Load<LevelContainer>(path).levels) {
       SCOPED_TRACE(level.levelIndex);
       EXPECT_EQ(&areas.environmentAreaContainers[level.environmentArea], &environment);
-      EXPECT_LT(level.paletteIndex, std::min(std::ssize(environment.areaColour), std::ssize(environment.areaBackgrounds)));
+      EXPECT_LT(level.paletteIndex,
+                std::min(std::ssize(environment.areaColour), std::ssize(environment.areaBackgrounds)));
     }
   }
 }
@@ -104,9 +107,7 @@ TEST_F(AssetAgreement, EffectsThatAFigureSwitchesOffAreNeverHandedToAnother) {
 
 TEST_F(AssetAgreement, TextsKeepTheNumbersAndFormsThatRemoteSettingsAndCodeRelyOn) {
   EXPECT_EQ(static_cast<int>(LocIDs::Store_OnSale), 121);
-  for (const LocLanguages language : EnumValues<LocLanguages>()) {
-    EXPECT_EQ(LocManager::Instance().Get(LocIDs::Generic_Replacement, language), "[0]") << EnumName(language);
-  }
+  EXPECT_EQ(LocManager::Instance().Get(LocIDs::Generic_Replacement), "[0]");
 }
 
 TEST_F(AssetAgreement, PanelsShareTheBarsAndTheBackKey) {

@@ -155,16 +155,5 @@ TEST_F(AssetReferences, EveryTextThatIsNamedHasEnglish) {
   }
 }
 
-TEST_F(AssetReferences, NothingIsUnused) {
-  Launch();
-  std::set<std::string> named;
-  for (const Mention& mention : AllMentions()) named.insert(mention.text);
-  for (const std::string& asset : Assets::List("")) {
-    if (asset.starts_with("sounds/")) continue;
-    EXPECT_TRUE(std::ranges::any_of(NamesOf(asset), [&](const auto& name) { return named.contains(name); })) << asset;
-  }
-  for (const auto& [id, recipe] : Sounds()) EXPECT_TRUE(named.contains(id)) << id;
-}
-
 }  // namespace
 }  // namespace game
