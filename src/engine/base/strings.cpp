@@ -53,4 +53,15 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
+bool Contains(std::string_view text, std::string_view substring, Comparison comparison) {
+  if (comparison == Comparison::IgnoreCase) return Contains(ToLower(text), ToLower(substring));
+  return text.find(substring) != text.npos;
+}
+
+std::string_view GetOrdinalSuffix(int number) {
+  constexpr std::string_view kSuffixes[] = {"th", "st", "nd", "rd"};
+  const int lastTwo = std::abs(number % 100), last = lastTwo % 10;
+  return kSuffixes[lastTwo / 10 == 1 || last > 3 ? 0 : last];
+}
+
 }  // namespace engine

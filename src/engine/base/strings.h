@@ -15,6 +15,10 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string_view FirstCharacters(std::string_view text, int count);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+enum class Comparison { Exact, IgnoreCase };
+bool Contains(std::string_view text, std::string_view substring, Comparison comparison = Comparison::Exact);
+// "st", "nd", "rd" or "th".
+std::string_view GetOrdinalSuffix(int number);
 // A flag as the logs spell it.
 constexpr std::string_view FlagText(bool flag) { return flag ? "True" : "False"; }
 

@@ -26,6 +26,12 @@ Ref<Camera> Camera::Main() {
   return {};
 }
 
+bool Camera::Shows(const SceneObject& object) const {
+  if (!(cullingMask & MaskOf(object.layer))) return false;
+  const float limit = layerCullDistances.at(object.layer);
+  return limit <= 0 || glm::dot(object.Position() - Owner().Position(), Owner().Forward()) <= limit;
+}
+
 Vec2i Camera::PixelSize() const { return targetTexture ? targetTexture.Size() : glm::max(Screen::Size(), 1); }
 
 float Camera::Aspect() const {

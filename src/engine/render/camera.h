@@ -1,6 +1,7 @@
 // A perspective view of the scene, along its object's +z.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Camera : public EngineComponent {
   float farClip = 300;
   // A camera that sees no layer draws nothing and clears nothing.
   LayerMask cullingMask = kAllLayers;
+  // By layer: an object farther away than this is left out. 0 leaves it to the far plane.
+  std::array<float, 32> layerCullDistances{};
   // Lower depths draw first.
   float depth = 0;
   // None draws over what earlier cameras drew. A target texture is then cleared to transparent.
@@ -34,6 +37,9 @@ class Camera : public EngineComponent {
   static std::vector<Camera*> All();
   // The first running camera that draws something to the screen.
   static Ref<Camera> Main();
+
+  // Whether the culling mask and distances let the object through.
+  bool Shows(const SceneObject& object) const;
 
   // That of the target texture or the screen.
   Vec2i PixelSize() const;

@@ -93,7 +93,7 @@ View ViewOf(const Camera& camera) {
 
 void Gather(const Camera& camera, DrawList& list) {
   for (Drawable* drawable : Drawable::All()) {
-    if (camera.cullingMask & MaskOf(drawable->Owner().layer)) drawable->Submit(list);
+    if (camera.Shows(drawable->Owner())) drawable->Submit(list);
   }
 }
 

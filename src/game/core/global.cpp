@@ -2,6 +2,7 @@
 #include "game/core/global.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "game/battle/figures/weight_handler.h"
 #include "game/core/save/extended_player_prefs.h"
 #include "game/ui/global_icons.h"
@@ -49,19 +50,7 @@ std::string Global::LargeTimeFormattedString(float seconds) {
   return fmt::format("{}d {:02}h {:02}m", time.hours / dayInHours, time.hours % dayInHours, time.minutes);
 }
 
-std::string Global::GetCounterSuffix(int number) {
-  if (number % 100 >= 11 && number % 100 <= 13) return "th";
-  switch (number % 10) {
-    case 1:
-      return "st";
-    case 2:
-      return "nd";
-    case 3:
-      return "rd";
-    default:
-      return "th";
-  }
-}
+std::string Global::GetCounterSuffix(int number) { return std::string(GetOrdinalSuffix(std::max(number, 0))); }
 
 int Global::GetMeshUpgradeLevel(int rank) {
   return 1 + static_cast<int>(std::ranges::count_if(meshUpgradeStages, [rank](int stage) { return stage <= rank; }));

@@ -11,6 +11,7 @@
 #include "game/screens/challenges/ui_challenge_screen.h"
 #include "game/screens/collection/ui_animal_info_panel.h"
 #include "game/screens/collection/ui_collection_screen.h"
+#include "game/screens/debug/ui_debug.h"
 #include "game/screens/end_of_round/ui_callouts.h"
 #include "game/screens/end_of_round/ui_eor.h"
 #include "game/screens/hud/flyout_manager.h"
@@ -98,6 +99,7 @@ void BuildPanels(SceneObject& panels) {
 
   // Toasts.
   BuildDailyQuestProgressPanel(panels);
+  BuildDebugPanel(panels);
 }
 
 // Something that fills the window and swallows taps.
@@ -143,7 +145,7 @@ void BuildInterface() {
   camera.tag = "UICamera";
   camera.Add<Camera>().cullingMask = 0;
 
-  SceneObject& root = CreateObject("Interface");
+  SceneObject& root = CreateObject("UIContainer");
   root.Add<Canvas>();
   BuildPanels(root.AddChild("Panels"));
   BuildPopups(root.AddChild("Popups"));

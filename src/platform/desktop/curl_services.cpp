@@ -92,7 +92,7 @@ WebResponse Fetch(const std::string& address, std::atomic<bool>& closing) {
   return response;
 }
 
-std::string Deliver(const Mail& mail, std::atomic<bool>& closing) {
+std::string Deliver(const Mail& mail, const std::string& authoritiesFile, std::atomic<bool>& closing) {
   const std::string account = OneLine(mail.account);
   const std::string message = fmt::format(
       "From: <{0}>\r\nTo: <{0}>\r\nSubject: {1}\r\nMIME-Version: 1.0\r\n"
@@ -103,6 +103,7 @@ std::string Deliver(const Mail& mail, std::atomic<bool>& closing) {
 
   Transfer transfer(fmt::format("smtp://{}:{}", mail.host, mail.port), "smtp", closing);
   transfer.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  if (!authoritiesFile.empty()) transfer.Set(CURLOPT_CAINFO, authoritiesFile.c_str());
   transfer.Set(CURLOPT_USERNAME, account.c_str());
   transfer.Set(CURLOPT_PASSWORD, mail.password.c_str());
   transfer.Set(CURLOPT_MAIL_FROM, account.c_str());
@@ -120,7 +121,8 @@ void CurlWebClient::Get(const std::string& address, std::function<void(const Web
 }
 
 void CurlMailer::Send(Mail mail, std::function<void(const std::string&)> done) {
-  worker_.Ask<std::string>([this, mail = std::move(mail)] { return Deliver(mail, closing_); }, std::move(done));
+  worker_.Ask<std::string>([this, mail = std::move(mail)] { return Deliver(mail, authoritiesFile_, closing_); },
+                           std::move(done));
 }
 
 }  // namespace platform

@@ -23,10 +23,14 @@ class CurlWebClient : public WebClient {
 
 class CurlMailer : public Mailer {
  public:
+  // The server's certificate must come from an authority in that PEM file, or without one from any that the system
+  // trusts.
+  explicit CurlMailer(std::string authoritiesFile = {}) : authoritiesFile_(std::move(authoritiesFile)) {}
   ~CurlMailer() override { closing_ = true; }
   void Send(Mail mail, std::function<void(const std::string& error)> done) override;
 
  private:
+  const std::string authoritiesFile_;
   std::atomic<bool> closing_ = false;
   Worker worker_;
 };

@@ -2,6 +2,7 @@
 #include "game/battle/camera/battlefield_camera.h"
 
 #include "engine/base/data.h"
+#include "engine/base/smoothing.h"
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "game/battle/flow/battle_manager.h"
@@ -14,29 +15,35 @@ namespace {
 
 constexpr float kTrackingInterval = 0.2f;
 
-// One step of a critically damped spring that takes about `smoothTime` to arrive.
-float SmoothDamp(float value, float target, float& velocity, float smoothTime, float seconds) {
-  const float stiffness = 2 / smoothTime, decay = std::exp(-stiffness * seconds);
-  const float error = value - target, drift = (velocity + stiffness * error) * seconds;
-  velocity = (velocity - stiffness * drift) * decay;
-  return target + (error + drift) * decay;
-}
-
 float HalfViewAtUnitDistance(float fieldOfView) { return std::tan(glm::radians(fieldOfView / 2)); }
 
 }  // namespace
 
 void Read(const Data& data, BattlefieldCamera& camera) {
   using Rig = BattlefieldCamera;
-  const std::pair<const char*, float Rig::*> numbers[] = {{"zoomSensitivity", &Rig::zoomSensitivity},
-      {"zoomSmoothTime", &Rig::zoomSmoothTime}, {"maxZoomIn", &Rig::maxZoomIn}, {"maxZoomOut", &Rig::maxZoomOut},
-      {"panSpeed", &Rig::panSpeed}, {"xMin", &Rig::xMin}, {"xMax", &Rig::xMax}, {"zMin", &Rig::zMin},
-      {"zMax", &Rig::zMax}, {"automaticTransitionLength", &Rig::automaticTransitionLength},
-      {"transitionToBattleLength", &Rig::transitionToBattleLength}, {"moveLerpSpeed", &Rig::moveLerpSpeed},
-      {"zoomSpeed", &Rig::zoomSpeed}, {"padding", &Rig::padding}, {"zoomOutStepSize", &Rig::zoomOutStepSize},
-      {"zoomInStepSize", &Rig::zoomInStepSize}, {"moveStepSize", &Rig::moveStepSize},
-      {"secondsToResume", &Rig::secondsToResume}, {"maxAutoFov", &Rig::maxAutoFov}, {"minAutoFov", &Rig::minAutoFov},
-      {"eorXOffset", &Rig::eorXOffset}, {"eorZOffset", &Rig::eorZOffset}};
+  const std::pair<const char*, float Rig::*> numbers[] = {
+      {"zoomSensitivity", &Rig::zoomSensitivity},
+      {"zoomSmoothTime", &Rig::zoomSmoothTime},
+      {"maxZoomIn", &Rig::maxZoomIn},
+      {"maxZoomOut", &Rig::maxZoomOut},
+      {"panSpeed", &Rig::panSpeed},
+      {"xMin", &Rig::xMin},
+      {"xMax", &Rig::xMax},
+      {"zMin", &Rig::zMin},
+      {"zMax", &Rig::zMax},
+      {"automaticTransitionLength", &Rig::automaticTransitionLength},
+      {"transitionToBattleLength", &Rig::transitionToBattleLength},
+      {"moveLerpSpeed", &Rig::moveLerpSpeed},
+      {"zoomSpeed", &Rig::zoomSpeed},
+      {"padding", &Rig::padding},
+      {"zoomOutStepSize", &Rig::zoomOutStepSize},
+      {"zoomInStepSize", &Rig::zoomInStepSize},
+      {"moveStepSize", &Rig::moveStepSize},
+      {"secondsToResume", &Rig::secondsToResume},
+      {"maxAutoFov", &Rig::maxAutoFov},
+      {"minAutoFov", &Rig::minAutoFov},
+      {"eorXOffset", &Rig::eorXOffset},
+      {"eorZOffset", &Rig::eorZOffset}};
   for (const auto& [key, field] : numbers) data.Required(key, camera.*field);
   data.Required("earlyGameFovLockLevel", camera.earlyGameFovLockLevel);
   data.Required("topViewPosition", camera.topViewPosition);

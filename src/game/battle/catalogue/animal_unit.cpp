@@ -67,8 +67,11 @@ void AnimalUnit::Init(const AnimalUnit& unit) {
 }
 
 AnimalUnit LoadAnimalUnit(std::string_view name) {
+  return ReadAnimalUnit(Assets::ReadData(fmt::format("units/{}.json", name)));
+}
+
+AnimalUnit ReadAnimalUnit(const Data& data) {
   const Data& defaults = *Assets::Load<UnitDefaults>("units/defaults.json").data;
-  const Data data = Assets::ReadData(fmt::format("units/{}.json", name));
 
   AnimalUnit unit;
   data.Required("kind", unit.animalEnum);

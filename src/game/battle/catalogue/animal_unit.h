@@ -65,5 +65,6 @@ struct AnimalUnit {
 
 // Reads assets/units/<name>.json, laid over assets/units/defaults.json.
 AnimalUnit LoadAnimalUnit(std::string_view name);
+AnimalUnit ReadAnimalUnit(const Data& data);
 
 }  // namespace game

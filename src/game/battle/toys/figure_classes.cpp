@@ -1,6 +1,9 @@
 // The table of figure classes.
 #include "game/battle/toys/figure_classes.h"
 
+#include "game/battle/species/lone_species.h"
+#include "game/battle/species/twin_species.h"
+#include "game/battle/species/variant_species.h"
 #include "game/battle/toys/chance_toys.h"
 #include "game/battle/toys/charging_toys.h"
 #include "game/battle/toys/flying_toys.h"
@@ -20,6 +23,43 @@ Animal& Add(SceneObject& object) {
 }
 
 constexpr std::pair<std::string_view, FigureClass> kClasses[] = {
+    {"Animal_Bear", Add<Animal_Bear>},
+    {"Animal_Boar", Add<Animal_Boar>},
+    {"Animal_BomberBird", Add<Animal_BomberBird>},
+    {"Animal_Buffalo", Add<Animal_Buffalo>},
+    {"Animal_Camel", Add<Animal_Camel>},
+    {"Animal_Cat", Add<Animal_Cat>},
+    {"Animal_Chameleon", Add<Animal_Chameleon>},
+    {"Animal_Chicken", Add<Animal_Chicken>},
+    {"Animal_Cobra", Add<Animal_Cobra>},
+    {"Animal_Crocodile", Add<Animal_Crocodile>},
+    {"Animal_Deer", Add<Animal_Deer>},
+    {"Animal_Dog", Add<Animal_Dog>},
+    {"Animal_Elephant", Add<Animal_Elephant>},
+    {"Animal_Fox", Add<Animal_Fox>},
+    {"Animal_Giraffe", Add<Animal_Giraffe>},
+    {"Animal_Goose", Add<Animal_Goose>},
+    {"Animal_Gorilla", Add<Animal_Gorilla>},
+    {"Animal_Hawk", Add<Animal_Hawk>},
+    {"Animal_Hippo", Add<Animal_Hippo>},
+    {"Animal_Horse", Add<Animal_Horse>},
+    {"Animal_Kangaroo", Add<Animal_Kangaroo>},
+    {"Animal_Komodo", Add<Animal_Komodo>},
+    {"Animal_Lion", Add<Animal_Lion>},
+    {"Animal_Llama", Add<Animal_Llama>},
+    {"Animal_Monkey", Add<Animal_Monkey>},
+    {"Animal_Ostrich", Add<Animal_Ostrich>},
+    {"Animal_Panda", Add<Animal_Panda>},
+    {"Animal_Panther", Add<Animal_Panther>},
+    {"Animal_Peacock", Add<Animal_Peacock>},
+    {"Animal_Ram", Add<Animal_Ram>},
+    {"Animal_Rhino", Add<Animal_Rhino>},
+    {"Animal_Squirrel", Add<Animal_Squirrel>},
+    {"Animal_Template", Add<Animal_Template>},
+    {"Animal_Tiger", Add<Animal_Tiger>},
+    {"Animal_Turtle", Add<Animal_Turtle>},
+    {"Animal_Vulture", Add<Animal_Vulture>},
+    {"Animal_Wolf", Add<Animal_Wolf>},
     {"Toy_ArmyJet", Add<Toy_ArmyJet>},
     {"Toy_ArmySquad", Add<Toy_ArmySquad>},
     {"Toy_ArmyTank", Add<Toy_ArmyTank>},

@@ -5,6 +5,8 @@
 
 namespace game {
 
+inline constexpr Wait oneSecond = WaitSeconds(1), fiveSeconds = WaitSeconds(5);
+
 // Released, for good, by a call.
 class CustomYieldable : public WaitCondition {
  public:

@@ -11,6 +11,7 @@
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/online/social/rate_me.h"
 #include "game/progression/levels/level_manager.h"
+#include "game/screens/debug/ui_debug.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace game {
@@ -130,7 +131,8 @@ void AdManager::ShowAdWarning() {
 
 void AdManager::ShowAdDebugger() { AdState::Service().ShowDebugger(); }
 
-void AdManager::DebugAdSwitch(AdSource source) {
+void AdManager::DebugAdSwitch(std::string_view /*rewardedName*/) {
+  const AdSource source = UI_Debug::GetAdSource();
   if (source == AdSource::IronsourceInt) {
     Log::Info("[AdManager](Ironsource Int) No rewarded ads are available triggering interstitial");
     State().ShowLoadedInterstitial();

@@ -69,7 +69,8 @@ class AdManager : public Component {
   static bool IgnoreAdStops();
   static void SetIgnoreAdStops(bool ignore);
   static void ShowAdDebugger();
-  static void DebugAdSwitch(AdSource source);
+  // Shows an ad from the source that the menu has selected, under no placement name.
+  static void DebugAdSwitch(std::string_view rewardedName = {});
 
   void LoadInterstitial();
   void LoadRewardedAd();

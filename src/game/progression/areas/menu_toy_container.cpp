@@ -41,7 +41,8 @@ void MenuToyContainer::ResetAnimal() {
 void MenuToyContainer::PutOnDisplay(Animal& figure, std::size_t index) {
   figure.Deactivate();
   figure.Pause(true);
-  figure.MeshContainer()->ToggleStanding(toyBehaviour != MenuToyBehaviour::Lying);
+  // An older species has no lying pose.
+  if (figure.MeshContainer()) figure.MeshContainer()->ToggleStanding(toyBehaviour != MenuToyBehaviour::Lying);
 
   if (index == obstacles_.size()) {
     obstacles_.push_back(index == 0 ? navMeshObstacle : Owner().AddChild("Obstacle").Add<NavObstacle>());

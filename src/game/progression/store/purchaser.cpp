@@ -9,6 +9,7 @@
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/store/store_manager.h"
+#include "game/screens/debug/ui_debug.h"
 #include "game/screens/store/ui_store_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets/fullscreen_blocker.h"
@@ -56,7 +57,7 @@ void Purchaser::InitializePurchasing() {
 }
 
 void Purchaser::OnInitialized() {
-  Log::Info("OnInitialized: PASS");
+  UI_Debug::DebugLog("OnInitialized: PASS");
   initialised_ = true;
 }
 
@@ -79,17 +80,18 @@ void Purchaser::BuyProductID(std::string_view productId, PurchaseResultDelegate 
     if (handler) handler(result, StoreManager::ConvertCodeToPurchaseType(productId));
   };
   if (!initialised_) {
-    Log::Info("BuyProductID FAIL. Not initialised.");
+    UI_Debug::DebugLog("BuyProductID FAIL. Not initialised.");
     return refuse(PurchaseResult::NotInitialised);
   }
   if (const auto product = Store().FindProduct(productId); !product || !product->availableToPurchase) {
-    Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    UI_Debug::DebugLog(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     return refuse(PurchaseResult::BadProductID);
   }
   // Replacing the purchase in flight would leave its handler without an answer.
   if (started_) return refuse(PurchaseResult::Failure);
 
-  Log::Info("Purchasing product asychronously: '{}'", productId);
+  UI_Debug::DebugLog("Purchasing product asychronously: '{}'", productId);
   try {
     Store().InitiatePurchase(productId);
   } catch (const std::exception& error) {
@@ -115,8 +117,8 @@ Routine Purchaser::ProcessOnceManagersAreReady(platform::Transaction transaction
   while (!MasterManager::Instance() || !MasterManager::Instance()->ManagersStarted()) co_await WaitOneFrame();
 
   const platform::Product& product = *transaction.product;
-  Log::Info("ProcessPurchase: {}:{}", product.id, transaction.id);
-  if (!product.currencyCode.empty()) Log::Info("ProcessPurchase: {}:{}", product.currencyCode, product.price);
+  UI_Debug::DebugLog("ProcessPurchase: {}:{}", product.id, transaction.id);
+  if (!product.currencyCode.empty()) UI_Debug::DebugLog("ProcessPurchase: {}:{}", product.currencyCode, product.price);
   const bool startedHere = started_ && started_->productId == product.id;
 
   const auto purchaseType = StoreManager::FindPurchaseType(product.id);
@@ -132,7 +134,7 @@ Routine Purchaser::ProcessOnceManagersAreReady(platform::Transaction transaction
   if (startedHere || !purchaseType) {
     Finish(awarded ? PurchaseResult::Success : PurchaseResult::Failure);
   } else {
-    Log::Info("Not sending analytics for restored purchase {}", product.id);
+    UI_Debug::DebugLog("Not sending analytics for restored purchase {}", product.id);
   }
 }
 
@@ -151,7 +153,7 @@ void Purchaser::Deliver(const platform::Transaction& transaction, PurchaseTypes 
 
 void Purchaser::OnPurchaseFailed(const std::optional<platform::Product>& product, const std::string& reason) {
   if (product) {
-    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product->id, reason);
+    UI_Debug::DebugLog("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product->id, reason);
   } else {
     Log::Error("Failed with null product");
   }
@@ -172,27 +174,27 @@ void Purchaser::RestorePurchases(PurchaseResultDelegate handler) {
   const auto report = [handler](PurchaseResult result) {
     if (handler) handler(result, PurchaseTypes::RestorePurchase);
   };
-  Log::Info("Purchases previously restored: {}", FlagText(HavePurchasesBeenRestored()));
+  UI_Debug::DebugLog("Purchases previously restored: {}", FlagText(HavePurchasesBeenRestored()));
   if (HavePurchasesBeenRestored()) return report(PurchaseResult::AlreadyOwned);
   if (!initialised_) {
-    Log::Info("RestorePurchases FAIL. Not initialized.");
+    UI_Debug::DebugLog("RestorePurchases FAIL. Not initialized.");
     return report(PurchaseResult::NotInitialised);
   }
 
   const bool offered = Store().RestoreTransactions([report](bool succeeded) {
-    Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
-              FlagText(succeeded));
+    UI_Debug::DebugLog("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+                       FlagText(succeeded));
     if (!succeeded) {
-      Log::Info("Failed to restore purchases. Unsure why.");
+      UI_Debug::DebugLog("Failed to restore purchases. Unsure why.");
       return report(PurchaseResult::Failure);
     }
-    Log::Info("Flagging purchases as restored");
+    UI_Debug::DebugLog("Flagging purchases as restored");
     ExtendedPlayerPrefs::SetInt(kRestoredKey, 1);
     ExtendedPlayerPrefs::Save();
     report(PurchaseResult::Success);
   });
-  if (offered) return Log::Info("RestorePurchases started ...");
-  Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}", Store().PlatformName());
+  if (offered) return UI_Debug::DebugLog("RestorePurchases started ...");
+  UI_Debug::DebugLog("RestorePurchases FAIL. Not supported on this platform. Current = {}", Store().PlatformName());
   report(PurchaseResult::Failure);
 }
 

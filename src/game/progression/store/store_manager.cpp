@@ -10,6 +10,7 @@
 #include "game/progression/store/purchaser.h"
 #include "game/progression/store/store_info.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/debug/ui_debug.h"
 
 namespace game {
 namespace {
@@ -94,7 +95,7 @@ Items Grant(PurchaseTypes product) {
       MasterManager::RewardsManager().StartSubscription();
       return {};
     default:
-      Log::Info("AwardProduct ~ I don't know how to handle {}... Please fill me in.", EnumName(product));
+      UI_Debug::DebugLog("AwardProduct ~ I don't know how to handle {}... Please fill me in.", EnumName(product));
       return {};
   }
 }
@@ -201,7 +202,7 @@ bool StoreManager::HasPurchasedItem(PurchaseTypes purchaseType) {
 Items StoreManager::AwardProduct(PurchaseTypes purchaseType) {
   const PurchaseInfo info = GetPurchaseInfo(purchaseType);
   if (info.code.empty()) {
-    Log::Info(
+    UI_Debug::DebugLog(
         "StoreManager.AwardProduct invoked. However, the PurchaseTypes [{}] is not defined. We should not have "
         "gotten here if that is the case. Please Investigate",
         static_cast<int>(purchaseType));
@@ -209,10 +210,10 @@ Items StoreManager::AwardProduct(PurchaseTypes purchaseType) {
   }
   const bool once = info.productType == NonConsumable && !info.multiPurchase;
   if (once && HasPurchasedItem(purchaseType)) {
-    Log::Info("Tried to award {}, but this Non-Consumable has already been awarded.", EnumName(purchaseType));
+    UI_Debug::DebugLog("Tried to award {}, but this Non-Consumable has already been awarded.", EnumName(purchaseType));
     return {};
   }
-  Log::Info("StoreManager Awarded item [{}] (PurchaseCode={}]", EnumName(purchaseType), info.code);
+  UI_Debug::DebugLog("StoreManager Awarded item [{}] (PurchaseCode={}]", EnumName(purchaseType), info.code);
   Items items = Grant(purchaseType);
 
   // The flag and the goods reach the device in one write: neither can outlive a crash without the other.
