@@ -59,6 +59,9 @@ TEST_F(DebugMenuTest, ItAddsUnitsJumpsToLevelsAndReports) {
   menu.InputFieldOnValueChanged("25");
   Press({"Go"});
   EXPECT_EQ(Level(), 25);
+  menu.InputFieldOnValueChanged("4");
+  menu.ChangeLevel();
+  EXPECT_FALSE(MasterManager::LevelManager().LevelContainerFuture.empty()) << "the campaign would stall";
   menu.randomLevelBase->SetValue("2");
   for (int jump = 0; jump < 8; ++jump) {
     menu.SetGetRandomLevelNearCurrent();
