@@ -35,6 +35,8 @@ void BuildSplash(MainSceneLoader& loader) {
                     Backdrop(),
                     Spinner(160).At(anchor::kCentre),
                     Layer(Box({
+                              // Its edges frame the picture in a wide window.
+                              Plate(theme::kInk, 0).CoverScreen().Width(Canvas::kReferenceSize.x + 28),
                               CoverPicture("title/backdrop"),
                               Picture("title/logo").Size(960, 640).At(anchor::kTop, {0, -200}).Loop(Idle::Bob),
                               Spinner(150).At(anchor::kBottom, {0, 140}),

@@ -34,7 +34,7 @@ Widget RankStarsRow(float starSize) {
   return Box().Named("Stars").Size(starSize * kStars, starSize).Then([starSize](SceneObject& object) {
     auto& container = object.Add<StarsContainer>();
     Widgets stars(kStars, Icon("star", starSize).Into(container.stars));
-    const Widget number = Value().FontSize(starSize * 0.75f).Into(container.starShieldText);
+    const Widget number = Value().FontSize(std::max(starSize * 0.75f, 30.f)).Into(container.starShieldText);
     Mount(object, {Row(std::move(stars)).Gap(-0.06f * starSize),
                    Icon("shield", starSize * 1.5f).With({number}).Into(container.starShield).Hidden()});
   });

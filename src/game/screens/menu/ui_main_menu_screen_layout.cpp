@@ -11,7 +11,7 @@ using namespace kit;
 constexpr Vec2 kSlotSize{236, 300};
 constexpr float kDeckY = theme::kTabBar + 30;
 constexpr float kDeckMargin = 24;
-constexpr float kShortcutSize = 148;
+constexpr float kShortcutSize = 148, kShortcutWidth = 208;
 
 Action Open(PanelID overlay) {
   return [overlay] { PanelManager::EnablePanel(overlay); };
@@ -22,9 +22,9 @@ Widget Shortcut(std::string name, Widget icon, Widget caption, Colour colour, Ac
   return Pressable(std::move(name),
                    Box({
                            Disc(colour, kShortcutSize, {icon.At(anchor::kCentre, {0, 10})}).At(anchor::kTop),
-                           Plate(theme::kInk, 24, {caption.FontSize(30).Fill(Edges::Sides(10, 2))}).Across(0, 48),
+                           Plate(theme::kInk, 24, {caption.FontSize(30).Fill(Edges::Sides(8, 2))}).Across(0, 48),
                        })
-                       .Size(196, 176),
+                       .Size(kShortcutWidth, 176),
                    std::move(action));
 }
 
@@ -155,16 +155,17 @@ void BuildMainMenuPanel(SceneObject& parent) {
   auto& screen = panel.Owner().Add<UI_MainMenuScreen>();
 
   const float belowBar = -theme::kTopBar - 20;
-  Mount(panel, {
-                   TopRight(IconButton("Settings", "settings", Open(PanelID::Settings))),
-                   Offers(screen).Width(196).At(anchor::kTopLeft, {12, belowBar}).Enter(Entrance::FromLeft),
-                   Pastimes(screen).Width(196).At(anchor::kTopRight, {-12, belowBar}).Enter(Entrance::FromRight),
-                   BattleDeck(screen),
-                   Slot(screen, ChestTypes::EpicChest),
-                   // The tutorial dims and blocks everything but the chest that it points at.
-                   ChestTutorial(screen),
-                   Slot(screen, ChestTypes::BasicChest),
-               });
+  Mount(panel,
+        {
+            TopRight(IconButton("Settings", "settings", Open(PanelID::Settings))),
+            Offers(screen).Width(kShortcutWidth).At(anchor::kTopLeft, {12, belowBar}).Enter(Entrance::FromLeft),
+            Pastimes(screen).Width(kShortcutWidth).At(anchor::kTopRight, {-12, belowBar}).Enter(Entrance::FromRight),
+            BattleDeck(screen),
+            Slot(screen, ChestTypes::EpicChest),
+            // The tutorial dims and blocks everything but the chest that it points at.
+            ChestTutorial(screen),
+            Slot(screen, ChestTypes::BasicChest),
+        });
 }
 
 }  // namespace game
