@@ -64,7 +64,6 @@ void BattlefieldCamera::OnCreate() {
   if (instance) return Owner().Destroy();
   instance = this;
   cam_ = Owner().GetInChildren<Camera>(Search::IncludeInactive);
-  zoomLevel_ = cam_->fieldOfView;
   ShowView(SideView(), TopView(), 0);
 }
 
@@ -86,7 +85,7 @@ void BattlefieldCamera::FrameArena(const Bounds& arena) {
   ResetZoom();
   startPosition = arena.center;
   const float fit = 2 * std::max(arena.extents.x / framedSize.x, arena.extents.z / framedSize.y);
-  framingScale_ = fit * HalfViewAtUnitDistance(maxZoomOut) / HalfViewAtUnitDistance(zoomLevel_);
+  framingScale_ = fit * HalfViewAtUnitDistance(maxZoomOut) / HalfViewAtUnitDistance(cam_->fieldOfView);
   SetToStartPos();
 }
 
@@ -138,16 +137,18 @@ void BattlefieldCamera::FocusOnPoint(Vec3 point, float distance, float time, flo
 
 void BattlefieldCamera::ResetZoom() {
   const bool early = MasterManager::LevelManager().CurrentCampaignLevelIndex() < earlyGameFovLockLevel;
-  cam_->fieldOfView = zoomLevel_ = early ? maxZoomIn : maxZoomOut;
+  cam_->fieldOfView = early ? maxZoomIn : maxZoomOut;
   zoomVelocity_ = 0;
 }
 
 void BattlefieldCamera::Zoom(float zoomDelta) {
   if (MasterManager::LevelManager().CurrentCampaignLevelIndex() < earlyGameFovLockLevel) return;
-  if (transition_ == Transition::ToBattle || zoomLevel_ < maxZoomIn || zoomLevel_ > maxZoomOut) return;
-  const float goal = zoomLevel_ - zoomSensitivity * zoomDelta;
-  zoomLevel_ = SmoothDamp(zoomLevel_, goal, zoomVelocity_, zoomSmoothTime, Time::Delta());
-  cam_->fieldOfView = zoomLevel_ = std::clamp(zoomLevel_, maxZoomIn, maxZoomOut);
+  if (transition_ == Transition::ToBattle) return;
+  // From the view as it is: tracking has moved it, perhaps beyond these limits, and the picture must not jump.
+  const float shown = cam_->fieldOfView;
+  const float next =
+      SmoothDamp(shown, shown - zoomSensitivity * zoomDelta, zoomVelocity_, zoomSmoothTime, Time::Delta());
+  cam_->fieldOfView = std::clamp(next, std::min(maxZoomIn, shown), std::max(maxZoomOut, shown));
   FlyoutManager::instance->UpdateFlyoutPositions();
 }
 

@@ -77,7 +77,7 @@ class BattlefieldCamera : public Component {
   void AimTracking();
 
   Ref<Camera> cam_;
-  float zoomLevel_ = 0, zoomVelocity_ = 0, framingScale_ = 1;
+  float zoomVelocity_ = 0, framingScale_ = 1;
   // 0 is the side view and 1 the top view.
   float startPositionLerpBetween_ = 0;
   View current_, start_, end_;

@@ -1,5 +1,6 @@
 // The battle camera through one round.
 #include "game/battle/camera/battlefield_camera.h"
+#include "game/battle/figures/animal.h"
 
 #include "engine/render/camera.h"
 #include "game/battle/grid/fight_area.h"
@@ -26,6 +27,8 @@ TEST_F(CameraTest, TurnsFollowsYieldsAndResets) {
   Play("drag 520,300 300,300");
   EXPECT_GT(Eye().y, start.y + 1);
 
+  // The lone toy must outlast the wait for the tracking, however hard the level is.
+  Battle().PlayerArmy().front()->health = 1e6;
   Play("tap BattlefieldSetUp/Start\nwait 1.5");
   EXPECT_TRUE(Rig().IsAutoTracking());
   const float x = Rig().Owner().Position().x;
@@ -35,7 +38,14 @@ TEST_F(CameraTest, TurnsFollowsYieldsAndResets) {
   Play("wait 3");
   EXPECT_TRUE(Rig().IsAutoTracking());
 
-  Play("until EOR_Lose 60\ntap EOR_Lose/Menu\nuntil MainMenu 5\nwait 1");
+  const float tracked = View().fieldOfView;
+  Play("wheel 1\nwait 0.1");
+  EXPECT_LT(View().fieldOfView, tracked + 0.5f) << "zooming in never widens the view";
+  Play("wheel -3\nwait 0.2");
+  EXPECT_GT(View().fieldOfView, tracked + 2);
+
+  Battle().GiveUp();
+  Play("until EOR_Lose 5\ntap EOR_Lose/Menu\nuntil MainMenu 5\nwait 1");
   OpenSetUp();
   Play("wait 1");
   EXPECT_LT(glm::distance(Eye(), start), 1e-3);
