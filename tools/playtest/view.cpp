@@ -29,7 +29,7 @@ using namespace game;
 // High enough that the unit in front does not hide the point, low enough that the floor behind it is the unit's tile.
 constexpr float kUnitAimHeight = 0.2f;
 
-bool InMainScene() { return MasterManager::Instance() && MasterManager::Initialized() && PanelManager::Initialised(); }
+bool InMainScene() { return MasterManager::Instance() && MasterManager::Instance()->ManagersStarted(); }
 
 void VisitShown(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
   const auto canvas = object.Get<Canvas>();

@@ -26,7 +26,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Rewind() {
-  ++jumps_;
   layers_.clear();
   pendingExits_.clear();
   if (!controller_) return;
@@ -85,7 +84,6 @@ float Animator::Progress(int layer) const {
 bool Animator::InTransition(int layer) const { return layer < std::ssize(layers_) && layers_[layer].fadeLeft > 0; }
 
 void Animator::Enter(std::size_t layer, const AnimatorState& state, double progress) {
-  ++jumps_;
   const Playback old = std::exchange(layers_[layer], {&state, progress});
   if (!old.state->clip.tracks.empty() || !state.clip.tracks.empty()) {
     layers_[layer].fading = old.state;
@@ -143,23 +141,22 @@ void Animator::Advance(std::size_t layer, float seconds) {
 
   if (clip.drive || !clip.events.empty()) {
     const auto keepAlive = controller_;  // A listener may replace it.
-    const unsigned jumpsBefore = jumps_;
     if (clip.drive) clip.drive(Owner(), PoseProgress(clip, to));
-    if (jumps_ != jumpsBefore || !RaiseEvents(clip, from, to, fresh)) return;
+    if (Restarted(layer) || !RaiseEvents(layer, from, to, fresh)) return;
   }
   if (state.next.empty() || to < 1) return;
   if (const AnimatorState* next = FindState(layer, state.next)) Enter(layer, *next, 0);
 }
 
-bool Animator::RaiseEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
-  const unsigned jumpsBefore = jumps_;
+bool Animator::RaiseEvents(std::size_t layer, double from, double to, bool includeFrom) {
+  const AnimationClip& clip = layers_[layer].state->clip;
   const double lastLap = clip.loop ? std::floor(to) : 0;
   for (double lap = clip.loop ? std::floor(from) : 0; lap <= lastLap; ++lap) {
     for (const ClipEvent& event : clip.events) {
       const double at = lap + event.at;
       if (at > to || at < from || (at == from && !includeFrom)) continue;
       Guarded([&] { onClipEvent.Raise(event); });
-      if (jumps_ != jumpsBefore) return false;
+      if (Restarted(layer)) return false;
     }
   }
   return true;

@@ -73,16 +73,16 @@ class Animator : public EngineComponent {
   void Enter(std::size_t layer, const AnimatorState& state, double progress);
   void TakeTransition(std::size_t layer);
   void Advance(std::size_t layer, float seconds);
-  // False if a listener moved the animator elsewhere.
-  bool RaiseEvents(const AnimationClip& clip, double from, double to, bool includeFrom);
+  // Whether a listener has started the layer anew since Advance began with it.
+  bool Restarted(std::size_t layer) const { return layer >= layers_.size() || layers_[layer].fresh; }
+  // False if a listener moved the layer elsewhere.
+  bool RaiseEvents(std::size_t layer, double from, double to, bool includeFrom);
   void RaiseExits();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Playback> layers_;
   std::vector<std::pair<std::string, float>> parameters_;
   std::vector<std::pair<std::string, int>> pendingExits_;
-  // Counts state entries and rewinds, so that a pass notices when a listener has caused one.
-  unsigned jumps_ = 0;
 };
 
 }  // namespace engine

@@ -48,6 +48,8 @@ struct Voice {
   float rate = 1;
   float played = 0;
   Fader fade;
+  // The frame that starts a voice lies before it, and does not count as played.
+  bool begun = false;
 
   bool Stopping() const { return fade.goal == 0; }
   bool Over() const { return fade.value == 0 || (!recipe->loop && played >= recipe->length); }
@@ -84,7 +86,8 @@ class Mix : public System {
     }
     for (Voice& voice : voices) {
       voice.fade.Advance(seconds);
-      if (!CategoryNamed(voice.recipe->category).Halted()) voice.played += seconds * voice.rate;
+      const bool begun = std::exchange(voice.begun, true);
+      if (begun && !CategoryNamed(voice.recipe->category).Halted()) voice.played += seconds * voice.rate;
     }
     std::erase_if(voices, std::mem_fn(&Voice::Over));
   }

@@ -97,11 +97,13 @@ void World::Enlist(Component& component) {
 
 void World::RunFrame(double seconds, const Action& draw) {
   auto& time = Time::now_;
+  // Game time stands still while the application is paused; frames go on for the services.
+  const auto scale = [&] { return paused_ ? 0 : time.scale; };
   ++time.frame;
   time.unscaled += seconds;
   seconds = std::min(seconds, kLongestFrame);
   time.unscaledDelta = static_cast<float>(seconds);
-  time.delta = time.unscaledDelta * time.scale;
+  time.delta = time.unscaledDelta * scale();
 
   Input::BeginFrame();
   RunStarts();
@@ -109,9 +111,9 @@ void World::RunFrame(double seconds, const Action& draw) {
   RunSystems(&System::BeginFrame);
 
   // Only now, because a tap may just have paused the game.
-  time.delta = time.unscaledDelta * time.scale;
-  time.scaled += seconds * time.scale;
-  time.unstepped += seconds * time.scale;
+  time.delta = time.unscaledDelta * scale();
+  time.scaled += seconds * scale();
+  time.unstepped += seconds * scale();
   RunFixedSteps();
 
   RunStarts();

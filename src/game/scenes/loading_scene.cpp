@@ -12,6 +12,7 @@
 #include "game/scenes/scenes.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/localisation/loc_manager.h"
+#include "game/ui/widgets/version_number.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,10 @@ Widget Layer(Widget content, float alpha, Ref<CanvasGroup>& group) {
   });
 }
 
+Widget Version() {
+  return Value({}, Type::Small).Size(600, 50).Then([](SceneObject& label) { label.Add<VersionNumber>(); });
+}
+
 // Without a raycaster, so that nothing here takes a tap.
 void BuildSplash(MainSceneLoader& loader) {
   SceneObject& canvas = CreateObject("LoadingSplash");
@@ -40,6 +45,7 @@ void BuildSplash(MainSceneLoader& loader) {
                               CoverPicture("title/backdrop"),
                               Picture("title/logo").Size(960, 640).At(anchor::kTop, {0, -200}).Loop(Idle::Bob),
                               Spinner(150).At(anchor::kBottom, {0, 140}),
+Version().At(anchor::kBottom, {0, 40}),
                           }),
                           1, loader.splashCanvasGroup),
                     Layer(Plate(theme::kInk, 0).CoverScreen(), 0, loader.fadeCanvasGroup),

@@ -53,6 +53,7 @@ void AddManagers(MasterManager& master) {
   master.ftueManager = AddManager<FTUEManager>(master);
   master.iapManager = AddManager<IAPManager>(master);
   master.menuManager = AddManager<MenuManager>(master);
+  AddManager<FeedingManager>(master);
 }
 
 void BuildShareCamera() {

@@ -69,5 +69,23 @@ TEST_F(Animators, OnlyUnscaledOnesRunWhilePaused) {
   EXPECT_THAT(events, ElementsAre("start", "hit"));
 }
 
+TEST_F(Animators, AListenerCutsShortOnlyTheLayerThatItRestarts) {
+  AnimatorController twoLayers = *animator.Controller();
+  twoLayers.layers.push_back(twoLayers.layers.front());
+  animator.SetController(std::make_shared<const AnimatorController>(twoLayers));
+  int restartedLayer = 1;
+  animator.On("start", [&] { animator.Play("Idle", restartedLayer); });
+
+  animator.Play("Swing");
+  world.RunFrame(0.1);
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("start", "hit"));
+  EXPECT_EQ(animator.CurrentState(), "Idle");
+
+  restartedLayer = 0;
+  animator.Play("Swing");
+  world.RunFrame(0.1);
+  EXPECT_THAT(events, ElementsAre("start"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -83,5 +83,12 @@ TEST_F(Sound, NothingClipsAndAHundredFiguresAreNoLouderThanTen) {
   EXPECT_LE(Measure(everything, 1).peak, Mixer::kCeiling + 1e-4f);
 }
 
+TEST_F(Sound, OneShorterThanASlowFrameStillReachesTheMixer) {
+  ASSERT_LT(Sounds().at("UI_Tick").length, 0.1f);
+  Audio::Play("UI_Tick");
+  world.RunFrame(0.1);
+  EXPECT_EQ(Audio::Voices().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -173,5 +173,16 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldPose) {
   EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+TEST_F(LifeCycle, GameTimeStandsStillWhileTheApplicationIsPaused) {
+  const Probe& probe = CreateObject("toy").Add<Probe>(calls);
+  world.SetPaused(true);
+  RunSeconds(1);
+  EXPECT_EQ(Time::Now(), 0);
+  EXPECT_EQ(probe.fixedSteps, 0);
+  world.SetPaused(false);
+  RunFrames(2);
+  EXPECT_EQ(probe.fixedSteps, 1);
+}
+
 }  // namespace
 }  // namespace engine

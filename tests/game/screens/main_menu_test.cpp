@@ -172,6 +172,16 @@ TEST_F(MainMenuTest, MusicAndLanguageSurviveARelaunch) {
   EXPECT_EQ(Audio::EffectiveGain("MUSIC"), normalVolume);
 }
 
+TEST_F(MainMenuTest, BackLeadsHomeFromAnyTabWhicheverCameBefore) {
+  OpenMenu(21, {{"ForestFrenzy_hasBeenFronted", 1}});
+  PopupsInTurn();
+  const std::vector<std::string> tabs{"Store", "Collection", "Challenges", "Missions", "Store"};
+  for (std::size_t i = 1; i < tabs.size(); ++i) {
+    Play(fmt::format("tap Nav/{0}\nuntil {0} 2\ntap Nav/{1}\nuntil {1} 2\nback\nuntil MainMenu 2", tabs[i - 1],
+                     tabs[i]));
+  }
+}
+
 TEST_F(MainMenuTest, TheChestTutorialEndsEvenIfTheClockGoesBack) {
   OpenMenu(7, {{"Has_Seen_Chest_FTUE", 0}, {"Gems", 50}});
   MasterManager::InventoryManager().AddToChests(1, ChestTypes::BasicChest);

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "game/ui/interface_test.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
+#include "game/ui/localisation/ui_loc_label_text_mesh.h"
 
 namespace game {
 namespace {
@@ -89,6 +90,29 @@ TEST_F(LocalisationTest, DirectTextShowsOnceTheLabelWakesAndOutlastsALanguageCha
   root.SetActive(true);
   loc.SetLanguage(LocLanguages::Thai);
   EXPECT_EQ(label.TextLabel().text, "Rex");
+}
+
+TEST_F(LocalisationTest, ATextMeshLabelTakesTheMaterialOfItsStyleAndGetsItsOwnBack) {
+  struct Label : UILocLabelTextMesh {
+    using UILocLabelTextMesh::OverrideFont;
+  };
+  const auto thai = Data::Parse(R"({"font": "Noto Sans Thai", "tmpFontSizePercentage": 0.5,
+                                    "strokedMaterial": {"outlineWidth": 3}})",
+                                "test")
+                        .As<FontOverrideScriptable>();
+  const TextStyle& style = root.Add<Text>().style;
+  Label& label = root.Add<Label>();
+  const TextStyle own = style;
+
+  label.OverrideFont(&thai);
+  EXPECT_EQ(style.font, "Noto Sans Thai");
+  EXPECT_EQ(style.fontSize, own.fontSize / 2);
+  EXPECT_EQ(style.outlineWidth, 3);
+  label.translatedFontStyle = LocManager::FontStyles::Normal;
+  label.OverrideFont(&thai);
+  EXPECT_EQ(style.outlineWidth, own.outlineWidth);
+  label.OverrideFont(nullptr);
+  EXPECT_EQ(style, own);
 }
 
 }  // namespace

@@ -150,5 +150,16 @@ TEST_F(WidgetsTest, TheScreenCoverCallsBackOnceAfterTheAskedTime) {
   EXPECT_EQ(covered, 1);
 }
 
+TEST_F(WidgetsTest, ControlsInAFlungListWaitUntilItHasSlowedDown) {
+  ScrollView& strip = AddStrip();
+  CanvasGroup& controls = strip.content->Owner().Add<CanvasGroup>();
+  strip.Owner().Add<ScrollInteractableDisabler>().targetCanvasGroups = {controls};
+  strip.velocity = {-500, 0};
+  RunFrames(2);
+  EXPECT_FALSE(controls.interactable);
+  RunSeconds(5);
+  EXPECT_TRUE(controls.interactable);
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/master_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/ui/panels/panel_manager_extensions.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,11 @@ void Mark(Animator& tab, bool selected) {
 
 void UI_Nav::Start() {
   PanelManager::SubscribePreEnable(PanelID::Nav, Bind(*this, &UI_Nav::WhenEnabled));
+  // Back leads home from any tab: the history may hold another tab, or a battle's last screen.
+  for (const PanelID tab : kTabPanels.values) {
+    if (tab == PanelID::MainMenu) continue;
+    PanelManager::Panels()[tab]->OnAndroidBackButton.Subscribe(Bind(*this, &UI_Nav::OpenTab, NavIndexes::Home));
+  }
   WhenEnabled();
 }
 
@@ -56,7 +62,7 @@ void UI_Nav::UpdateAnimators(NavIndexes indexPressed) {
 
 void UI_Nav::OpenTab(NavIndexes tab) {
   UpdateAnimators(tab);
-  PanelManager::PanelList others(kTabPanels.values.begin(), kTabPanels.values.end());
+  auto others = PanelManagerExtensions::ConvertToList(kTabPanels.values);
   std::erase(others, kTabPanels[tab]);
   PanelManager::TransitionMultiple(others, {kTabPanels[tab]});
 }

@@ -1,12 +1,9 @@
 // The layout of the store tab: one long list of shelves.
-#include "game/core/master_manager.h"
 #include "game/progression/rewards/reward_types.h"
-#include "game/screens/menu/ui_nav.h"
 #include "game/screens/store/offer_cards.h"
 #include "game/screens/store/ui_store_screen.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/panels/panel_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
@@ -74,7 +71,6 @@ void BuildStorePanel(SceneObject& parent) {
   Panel& panel = AddPanel(parent, PanelID::Store);
   auto& screen = panel.Owner().Add<UI_StoreScreen>();
   panel.panelsToShow = {PanelID::Currency, PanelID::Nav};
-  panel.OnAndroidBackButton.Subscribe([] { MasterManager::UIManager().nav->OpenTab(UI_Nav::NavIndexes::Home); });
   screen.chestTemplate = ChestCard();
   screen.coinPackTemplate = CoinPackCard();
   screen.gemPackTemplate = GemPackCard();

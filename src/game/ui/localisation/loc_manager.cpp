@@ -2,28 +2,41 @@
 #include "game/ui/localisation/loc_manager.h"
 
 #include "engine/base/assets.h"
+#include "game/ui/localisation/localisation_overrides.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "platform/device.h"
-#include "platform/preferences.h"
 #include "platform/services.h"
 
 namespace game {
 
+using namespace LocalisationOverrides;
+
+void Read(const Data& data, TextMaterial& material) {
+  data.Optional("outlineWidth", material.outlineWidth);
+  data.Optional("shadowOffset", material.shadowOffset);
+}
+
 void Read(const Data& data, FontOverrideScriptable& fontOverride) {
   data.Required("font", fontOverride.font);
   data.Optional("fontSizePercentage", fontOverride.fontSizePercentage);
-  data.Check(fontOverride.fontSizePercentage > 0, "fontSizePercentage must be above 0");
+  fontOverride.tmpFont = data.Get("tmpFont", fontOverride.font);
+  fontOverride.tmpFontSizePercentage = data.Get("tmpFontSizePercentage", fontOverride.fontSizePercentage);
+  data.Optional("normalMaterial", fontOverride.normalMaterial);
+  data.Optional("strokedMaterial", fontOverride.strokedMaterial);
+  data.Optional("underlinedMaterial", fontOverride.underlinedMaterial);
+  data.Check(fontOverride.fontSizePercentage > 0 && fontOverride.tmpFontSizePercentage > 0, "a size must be above 0");
 }
 
 void LocManager::Initialise() {
   LoadFontOverrides();
-  const std::string path = fmt::format("texts/{}.tsv", LocCSVFileName);
+  const std::string path = fmt::format("texts/{}.tsv", Configuration::LocCSVFileName);
   if (!Assets::Exists(path)) {
-    throw AssetError(fmt::format("Could not open CSV file Resources/{}. Restore assets/{}.", LocCSVFileName, path));
+    throw AssetError(
+        fmt::format("Could not open CSV file Resources/{}. Restore assets/{}.", Configuration::LocCSVFileName, path));
   }
   table_ = LocTable(Assets::ReadText(path));
 
-  const int stored = platform::Service<platform::Preferences>().GetInt(SelectedLanguagePlayerPrefsKey, -1);
+  const int stored = SaveSystem::GetInt(Configuration::SelectedLanguagePlayerPrefsKey, -1);
   currentLanguage_ = EnumFromInt<LocLanguages>(stored).value_or(GetInstalledLanguage());
 }
 
@@ -36,7 +49,7 @@ void LocManager::LoadFontOverrides() {
       missing += fmt::format(", {}", EnumName(language));
     }
   }
-  if (!missing.empty()) Log::Warning("No FontOverride found for {}", missing);
+  if (!missing.empty()) Debug::LogWarning("No FontOverride found for " + missing);
 }
 
 LocLanguages LocManager::GetInstalledLanguage() {
@@ -45,14 +58,13 @@ LocLanguages LocManager::GetInstalledLanguage() {
 }
 
 void LocManager::SetLanguage(LocLanguages language) {
-  currentLanguage_ = language;
+  SetCurrentLanguage(language);
   RefreshAllLocalizedText();
 }
 
 void LocManager::SaveLanguageSelection() const {
-  auto& preferences = platform::Service<platform::Preferences>();
-  preferences.SetInt(SelectedLanguagePlayerPrefsKey, static_cast<int>(currentLanguage_));
-  preferences.Flush();
+  SaveSystem::SetInt(Configuration::SelectedLanguagePlayerPrefsKey, static_cast<int>(currentLanguage_));
+  SaveSystem::Save();
 }
 
 void LocManager::RefreshAllLocalizedText() {
@@ -68,6 +80,11 @@ bool LocManager::IsLanguageRightToLeft(LocLanguages language) {
 
 std::string LocManager::Get(int csvLineNo) const {
   return IsValidCSVLineNo(csvLineNo) ? table_.Cell(csvLineNo, currentLanguage_) : std::string();
+}
+
+bool LocManager::Get(int csvLineNo, std::string& text) const {
+  text = Get(csvLineNo);
+  return IsValidCSVLineNo(csvLineNo);
 }
 
 std::string LocManager::Get(LocIDs id, LocLanguages language) const {
@@ -86,12 +103,8 @@ std::string LocManager::GetWithSubstrings(LocIDs id, std::span<const LocIDs> sub
   return Get(id, Substrings(std::move(texts)));
 }
 
-void LocNotifier::ChangeToNextLanguage() {
-  ChangeLanguage(static_cast<int>(LocManager::Instance().CurrentLanguage()) + 1);
-}
-
-void LocNotifier::ChangeToPreviousLanguage() {
-  ChangeLanguage(static_cast<int>(LocManager::Instance().CurrentLanguage()) - 1);
+void LocNotifier::ChangeLanguage(bool increase) {
+  ChangeLanguage(static_cast<int>(LocManager::Instance().CurrentLanguage()) + (increase ? 1 : -1));
 }
 
 void LocNotifier::ChangeLanguage(int language) {

@@ -15,21 +15,32 @@
 
 namespace game {
 
+// What surrounds a text's letters, in canvas units.
+struct TextMaterial {
+  float outlineWidth = 0;
+  Vec2 shadowOffset;
+};
+void Read(const Data& data, TextMaterial& material);
+
 // What a language changes about its labels' type: "<language>_FontOverride" in assets/texts/fonts.json.
 struct FontOverrideScriptable {
   std::string font;
   float fontSizePercentage = 1;
+  // For text-mesh labels. A file that leaves these two out gives them the two above.
+  std::string tmpFont;
+  float tmpFontSizePercentage = 1;
+  std::optional<TextMaterial> normalMaterial, strokedMaterial, underlinedMaterial;
 };
 void Read(const Data& data, FontOverrideScriptable& fontOverride);
 
 // Every scene that shows text has one; add it before any label.
 class LocManager : public ManagerBase<LocManager> {
  public:
-  static constexpr std::string_view SelectedLanguagePlayerPrefsKey = "CurrentLanguage";
-  static constexpr std::string_view LocCSVFileName = "Loc_Strings";
+  enum class FontStyles { Normal, Stroked, Underlined };
 
   LocLanguages CurrentLanguage() const { return currentLanguage_; }
-  // Refreshes every label on an active object.
+  void SetCurrentLanguage(LocLanguages language) { currentLanguage_ = language; }
+  // The same, and refreshes every label on an active object.
   void SetLanguage(LocLanguages language);
   void SaveLanguageSelection() const;
   static LocLanguages GetInstalledLanguage();
@@ -41,11 +52,17 @@ class LocManager : public ManagerBase<LocManager> {
   const std::optional<FontOverrideScriptable>& GetOverrideFont() const { return fontOverrides_[currentLanguage_]; }
   // The family alone; empty without an override.
   std::string GetLanguageOverrideFont() const { return GetOverrideFont() ? GetOverrideFont()->font : std::string(); }
+  std::string GetLanguageOverrideTMPFont() const {
+    return GetOverrideFont() ? GetOverrideFont()->tmpFont : std::string();
+  }
 
   bool IsValidCSVLineNo(int csvLineNo) const { return table_.HasRow(csvLineNo); }
   // Empty for a row that the table lacks.
   std::string Get(int csvLineNo) const;
   std::string Get(LocIDs id) const { return Get(static_cast<int>(id)); }
+  // The same, telling whether the table has the row.
+  bool Get(int csvLineNo, std::string& text) const;
+  bool Get(LocIDs id, std::string& text) const { return Get(static_cast<int>(id), text); }
   std::string Get(LocIDs id, LocLanguages language) const;
   // By the member's name; any other name throws.
   std::string Get(std::string_view locID) const { return Get(locID, currentLanguage_); }
@@ -74,8 +91,9 @@ class LocManager : public ManagerBase<LocManager> {
 
 // Language actions for buttons. Each also saves the choice.
 struct LocNotifier {
-  static void ChangeToNextLanguage();
-  static void ChangeToPreviousLanguage();
+  static void ChangeToNextLanguage() { ChangeLanguage(true); }
+  static void ChangeToPreviousLanguage() { ChangeLanguage(false); }
+  static void ChangeLanguage(bool increase);
   // One step beyond either end wraps round.
   static void ChangeLanguage(int language);
 };

@@ -4,6 +4,7 @@
 #include "engine/base/data.h"
 #include "engine/base/strings.h"
 #include "game/prelude.h"
+#include "game/ui/localisation/localisation_overrides.h"
 
 namespace game {
 namespace {
@@ -42,10 +43,10 @@ void LocTable::MapColumns() {
       locLanguageCellIndexIds_[language] = column - header.begin();
       continue;
     }
-    Log::Error(
+    LocalisationOverrides::Debug::LogError(fmt::format(
         "Could not find \"{}\" in the Localisation Strings file. Did you rename this language? Please ensure both "
         "match up. Defaulting to English text for this language.",
-        EnumName(language));
+        EnumName(language)));
   }
 }
 

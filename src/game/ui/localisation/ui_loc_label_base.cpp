@@ -4,6 +4,7 @@
 #include "engine/canvas/letter_case.h"
 #include "engine/canvas/text.h"
 #include "game/ui/localisation/loc_manager.h"
+#include "game/ui/localisation/localisation_overrides.h"
 #include "platform/address_opener.h"
 #include "platform/services.h"
 
@@ -47,7 +48,8 @@ void UILocLabelBase::Refresh() {
   const LocManager& loc = LocManager::Instance();
   const int row = static_cast<int>(id_);
   if (!loc.IsValidCSVLineNo(row)) {
-    Log::Error("{}: You are trying to use CSV Line No {}. However, this Line No does not exist", Owner().name, row);
+    LocalisationOverrides::Debug::LogError(fmt::format(
+        "{}: You are trying to use CSV Line No {}. However, this Line No does not exist", Owner().name, row));
     return;
   }
   std::string text = loc.Get(row);

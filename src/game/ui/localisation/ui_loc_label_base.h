@@ -86,9 +86,6 @@ class UILocLabelText : public UILocLabelBase {
   std::optional<Type> original_;
 };
 
-// The canvas has one kind of text element, which serves for outlined text too.
-using UILocLabelTextMesh = UILocLabelText;
-
 // Holds a web address from the text table for a button to open.
 class LocalisedURLOpener : public UILocLabelBase {
  public:

@@ -70,7 +70,7 @@ void TransitionOn(PanelID id, bool instant) {
 void StartQueuedEnables(bool instant) {
   PanelList& queue = Shared().pendingEnableRequests;
   for (const PanelID id : PanelList(queue)) {
-    if (std::erase(queue, id) > 0) TransitionOn(id, instant);
+    if (PanelManager::RemoveFromQueue(queue, id)) TransitionOn(id, instant);
   }
 }
 
@@ -222,7 +222,7 @@ void PanelManager::Update() {
 void PanelManager::EnablePanel(PanelID panel, bool instant, bool skipTransition) {
   Require(panel);
   State& state = Shared();
-  if (std::erase(state.pendingDisableRequests, panel) > 0 || IsPanelDisabling(panel)) {
+  if (RemoveFromQueue(state.pendingDisableRequests, panel) || IsPanelDisabling(panel)) {
     --state.disablesAwaitingCompletion;
   }
   if (IsPanelEnabled(panel) || (!instant && IsPanelPendingEnable(panel))) return;
@@ -234,7 +234,7 @@ void PanelManager::EnablePanel(PanelID panel, bool instant, bool skipTransition)
 void PanelManager::DisablePanel(PanelID panel, bool instant, bool skipTransition) {
   Require(panel);
   State& state = Shared();
-  std::erase(state.pendingEnableRequests, panel);
+  RemoveFromQueue(state.pendingEnableRequests, panel);
   std::erase(state.pendingPostEnableRequests, panel);
   state.currentEnablingPanels.erase(panel);
   if (!IsPanelEnabled(panel) || (!instant && Holds(state.pendingDisableRequests, panel))) return;
@@ -370,6 +370,13 @@ void PanelManager::AndroidBackButton() {
   } else {
     NavigateBack();
   }
+}
+
+bool PanelManager::RemoveFromQueue(PanelList& queue, PanelID toRemove) {
+  const auto found = std::ranges::find(queue, toRemove);
+  if (found == queue.end()) return false;
+  queue.erase(found);
+  return true;
 }
 
 void PanelManager::ClearStaticValues() {

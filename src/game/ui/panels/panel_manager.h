@@ -75,6 +75,8 @@ class PanelManager : public Component {
   static void AndroidBackButton();
 
   static void ClearStaticValues();
+  // Takes out the first such request; false when there is none.
+  static bool RemoveFromQueue(PanelList& queue, PanelID toRemove);
   static RoutineHandle StartNewCoroutine(Routine routine) { return instance->StartRoutine(std::move(routine)); }
   // For Panel.
   static void TransitionOnCompleted(PanelID panel);

@@ -6,6 +6,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/render/particle_system.h"
+#include "game/ui/panels/panel_manager_extensions.h"
 
 namespace game {
 namespace {
@@ -17,15 +18,31 @@ Ref<T> Require(const SceneObject& object, std::string_view what) {
   return found;
 }
 
+using Components = std::vector<Ref<Component>>;
+
 template <class T>
-void AppendAll(std::vector<Ref<Component>>& list, SceneObject& object) {
-  for (const auto& found : object.GetAllInChildren<T>(Search::IncludeInactive)) list.emplace_back(found);
+Components FindAll(SceneObject& object) {
+  const auto found = object.GetAllInChildren<T>(Search::IncludeInactive);
+  return {found.begin(), found.end()};
 }
 
-void SetAllEnabled(std::vector<Ref<Component>>& components, bool enabled) {
-  std::erase(components, nullptr);
-  for (const auto& component : components) {
-    if (component) component->SetEnabled(enabled);
+template <class T>
+Components FindEnabled(SceneObject& object) {
+  Components enabled;
+  for (const auto& found : object.GetAllInChildren<T>()) {
+    if (found->IsEnabled()) enabled.emplace_back(found);
+  }
+  return enabled;
+}
+
+// From the last to the first, so that a screen wakes after the widgets below it.
+void SetAllEnabled(Components& components, bool enabled) {
+  for (std::size_t i = components.size(); i-- > 0;) {
+    if (components[i]) {
+      components[i]->SetEnabled(enabled);
+    } else {
+      PanelManagerExtensions::QuickRemove(components, i);
+    }
   }
 }
 
@@ -50,18 +67,14 @@ void UIEntity::CheckForRequiredCacheComponenets() {
 }
 
 void UIEntity::AssignAllEntityToggles() {
-  AppendAll<GraphicRaycaster>(allGraphicRaycasters_, Owner());
+  allAnimators_ = FindAll<Animator>(Owner());
+  allScrolls_ = FindAll<ScrollView>(Owner());
+  allSubCanvases_ = FindAll<Canvas>(Owner());
+  allGraphicRaycasters_ = FindAll<GraphicRaycaster>(Owner());
   allPFX_ = Owner().GetAllInChildren<ParticleSystem>();
-
-  AppendAll<Animator>(switched_, Owner());
-  for (const auto& layout : Owner().GetAllInChildren<LayoutGroup>()) {
-    if (layout->IsEnabled()) switched_.emplace_back(layout);
-  }
-  AppendAll<Canvas>(switched_, Owner());
-  AppendAll<ScrollView>(switched_, Owner());
-  for (const auto& component : Owner().GetAllInChildren<Component>()) {
-    if (component->IsScript() && component->IsEnabled()) switched_.push_back(component);
-  }
+  allLayouts_ = FindEnabled<LayoutGroup>(Owner());
+  allBehaviours_ = FindEnabled<Component>(Owner());
+  std::erase_if(allBehaviours_, [](const auto& component) { return !component->IsScript(); });
 }
 
 Animator& UIEntity::EntityAnimator() const { return *entityAnimator_; }
@@ -83,8 +96,10 @@ void UIEntity::ToggleEntityElements(bool isActive) {
     if (!isActive) particles->Clear();
     particles->SetEmission(isActive);
   }
-  SetAllEnabled(allGraphicRaycasters_, isActive);
-  SetAllEnabled(switched_, isActive);
+  for (Components* list :
+       {&allAnimators_, &allLayouts_, &allSubCanvases_, &allGraphicRaycasters_, &allScrolls_, &allBehaviours_}) {
+    SetAllEnabled(*list, isActive);
+  }
   for (const auto& object : objectToggles) object->SetActive(isActive);
 }
 

@@ -48,9 +48,8 @@ class UIEntity : public Component {
   void AssignAllEntityToggles();
 
   Ref<Animator> entityAnimator_;
-  // Animators, layout groups, canvases, raycasters, scroll views and scripts, in the order in which they are switched.
-  std::vector<Ref<Component>> switched_;
-  std::vector<Ref<Component>> allGraphicRaycasters_;
+  std::vector<Ref<Component>> allAnimators_, allLayouts_, allSubCanvases_, allGraphicRaycasters_, allScrolls_,
+      allBehaviours_;
   std::vector<Ref<ParticleSystem>> allPFX_;
   bool isActive_ = false, isShowing_ = false;
 };

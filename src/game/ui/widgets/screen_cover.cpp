@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
+#include "engine/render/drawable.h"
 
 namespace game {
 
@@ -26,6 +27,10 @@ void ScreenCover::Play(std::string_view state, float duration, std::optional<Col
     colorImage->SetEnabled(true);
     colorImage->colour = fadeColor.value_or(kBlack);
   }
+  if (colorRenderer) {
+    colorRenderer->SetEnabled(true);
+    colorRenderer->material.tint = fadeColor.value_or(kBlack);
+  }
   fadeAnim->Play(state);
   fadeAnim->speed = 1 / duration;
 }
@@ -34,8 +39,13 @@ void ScreenCover::CoverFadeOnComplete() {
   if (const Action callback = std::exchange(callbackWhenFaded_, {})) callback();
 }
 
-void ScreenCover::hideComplete() {
+void ScreenCover::CoverFadeOffComplete() {
   if (colorImage) colorImage->SetEnabled(false);
+}
+
+void ScreenCover::hideComplete() {
+  CoverFadeOffComplete();
+  if (colorRenderer) colorRenderer->SetEnabled(false);
 }
 
 }  // namespace game

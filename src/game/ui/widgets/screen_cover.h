@@ -6,6 +6,10 @@
 
 #include "game/prelude.h"
 
+namespace engine {
+class Drawable;
+}
+
 namespace game {
 
 NAMED_ENUM(ScreenCoverIDs, Main)
@@ -19,13 +23,16 @@ class ScreenCover : public Component {
   ScreenCoverIDs id = ScreenCoverIDs::Main;
   // Has the one-second states "FadeOn", "FadeOff" and "Flash", whose ends call the two completions below.
   Ref<Animator> fadeAnim;
+  // The cover itself: on the canvas, in the world, or both.
   Ref<Image> colorImage;
+  Ref<engine::Drawable> colorRenderer;
 
   void FadeOn(float duration = defaultFadeTime, std::optional<Colour> fadeColor = {}, Action endOfFadeCallback = {});
   void FadeOff(float duration = defaultFadeTime, std::optional<Colour> fadeColor = {});
   void Flash(float duration = defaultFadeTime, std::optional<Colour> fadeColor = {});
   void CoverFadeOnComplete();
-  void CoverFadeOffComplete() { hideComplete(); }
+  // Hides only the image; a renderer stays as the clip has left it.
+  void CoverFadeOffComplete();
   void hideComplete();
 
   void OnCreate() override;

@@ -28,6 +28,10 @@ class UI_CurrencyPanel : public Component {
   void OnGemAreaButton() const;
   void GoToStore(Currency focusCurrency);
   void WhenDisabled();
+  // Hooks for a developer's build; in the finished game they do nothing.
+  void UpdateProgress() {}
+  void DebugAddCurrency(Currency /*currency*/) {}
+  void DebugShowSpecificCurrency(Currency /*currency*/) {}
 
   void Start() override;
 

@@ -1,0 +1,41 @@
+// All that the localisation code needs from the game around it: its names, somewhere to save, and the log.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/log.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+namespace game::LocalisationOverrides {
+
+struct Configuration {
+  static constexpr std::string_view SelectedLanguagePlayerPrefsKey = "CurrentLanguage";
+  static constexpr std::string_view LocCSVFileName = "Loc_Strings";
+};
+
+// Plain device preferences, so that the language is known before the saved values are.
+class SaveSystem {
+ public:
+  static void Save() { Device().Flush(); }
+  static int GetInt(std::string_view key, int defaultValue) { return Device().GetInt(key, defaultValue); }
+  static void SetInt(std::string_view key, int value) { Device().SetInt(key, value); }
+  static std::string GetString(std::string_view key, std::string_view defaultValue) {
+    return Device().GetString(key, defaultValue);
+  }
+  static void SetString(std::string_view key, std::string value) { Device().SetString(key, std::move(value)); }
+
+ private:
+  static platform::Preferences& Device() { return platform::Service<platform::Preferences>(); }
+};
+
+struct Debug {
+  static void LogInfo(std::string_view message) { engine::Log::Info("{}", message); }
+  static void LogWarning(std::string_view message) { engine::Log::Warning("{}", message); }
+  static void LogError(std::string_view message) { engine::Log::Error("{}", message); }
+  // Switched off in the finished game.
+  static void Assert(bool /*condition*/, std::string_view /*message*/) {}
+};
+
+}  // namespace game::LocalisationOverrides
