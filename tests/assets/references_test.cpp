@@ -155,5 +155,23 @@ TEST_F(AssetReferences, EveryTextThatIsNamedHasEnglish) {
   }
 }
 
+TEST_F(AssetReferences, NothingIsUnused) {
+  Launch();
+  std::set<std::string> named;
+  for (const auto& [text, call, file] : AllMentions()) {
+    named.insert(text);
+    if (file.extension() != ".json") named.insert("icons/" + text);
+  }
+  for (const std::string& asset : Assets::List("")) {
+    if (asset.starts_with("sounds/")) continue;
+    // Pictures in different folders share names, so there the folder counts.
+    const auto isNamed = [&](const std::string& name) {
+      return named.contains(name) && (!asset.starts_with("art/") || name.find('/') != name.npos);
+    };
+    EXPECT_TRUE(std::ranges::any_of(NamesOf(asset), isNamed)) << asset;
+  }
+  for (const auto& [id, recipe] : Sounds()) EXPECT_TRUE(named.contains(id)) << id;
+}
+
 }  // namespace
 }  // namespace game

@@ -66,11 +66,11 @@ TEST_F(CanvasDrawing, FillsUncoverTheRightQuarters) {
 }
 
 TEST_F(CanvasDrawing, SwappedColoursApplyToOneImageOnly) {
-  const Colour original = Colour::Hex(0x5D5790);
+  const Colour original = Colour::Hex(0xFF00FF);
   for (const float x : {0.f, 200.f}) {
-    Image& star = *Box(root, {200, 200}, {x, 0}).Get<Image>();
-    star.sprite = "icons/star_empty";
-    if (x == 0) star.swaps = {{original, kRed}, {kRed, kBlue}};
+    Image& disc = *Box(root, {200, 200}, {x, 0}).Get<Image>();
+    disc.sprite = "kit/disc";
+    if (x == 0) disc.swaps = {{original, kRed}, {kRed, kBlue}};
   }
   Capture();
   EXPECT_TRUE(Shows({50, 50}, kRed));
