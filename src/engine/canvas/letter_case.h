@@ -1,11 +1,12 @@
-// Capitals for text that is shown, in any script.
+// Capitals and small letters for text that is shown, in any script.
 #pragma once
 
 #include <string>
 
 namespace engine {
 
-// Takes and gives UTF-8.
+// Both take and give UTF-8.
 std::string ToCapitals(const std::string& text);
+std::string ToSmallLetters(const std::string& text);
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct TextStyle {
   Vec2 alignment = anchor::kCentre;
   // Breaks lines at the rectangle's width; a word is split only when it does not fit at the smallest size.
   bool wrap = false;
-  // The paragraph's direction. The text is always in reading order, and `alignment` keeps its meaning.
+  // The paragraph's direction. The text is always in reading order. `alignment` still places the block, but lines that
+  // would be flush left within it are flush right.
   bool rightToLeft = false;
   // Reads tags such as <b> and <span color="#FF0000">; never for what a player wrote.
   bool markup = false;

@@ -133,7 +133,8 @@ Typesetter::Typesetter(const std::string& text, const TextStyle& style)
   SetFont(layout_.get(), style);
   SetContent(layout_.get(), text, style);
   pango_layout_set_auto_dir(layout_.get(), false);
-  pango_layout_set_alignment(layout_.get(), style.alignment.x < 0.25f   ? PANGO_ALIGN_LEFT
+  const PangoAlignment start = style.rightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+  pango_layout_set_alignment(layout_.get(), style.alignment.x < 0.25f   ? start
                                             : style.alignment.x > 0.75f ? PANGO_ALIGN_RIGHT
                                                                         : PANGO_ALIGN_CENTER);
 }

@@ -91,7 +91,12 @@ void UI_Settings::OpenCredits() {
 }
 
 void UI_Settings::ResetReportText() {
-  defaultText_ = LocManager::Instance().Get(defaultTextLocID);
+  const LocManager& loc = LocManager::Instance();
+  TextStyle& style = missingAnimalsSubjectInputField->label->style;
+  style.language = LocLanguagesInfo::Tag(loc.CurrentLanguage());
+  style.rightToLeft = loc.IsLanguageRightToLeft();
+  style.alignment.x = style.rightToLeft ? 1 : 0;
+  defaultText_ = loc.Get(defaultTextLocID);
   missingAnimalsSubjectInputField->SetValue(defaultText_);
   if (const auto& placeholder = missingAnimalsSubjectInputField->placeholder) placeholder->text = defaultText_;
 }

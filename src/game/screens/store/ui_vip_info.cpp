@@ -1,7 +1,7 @@
 // The VIP screen, and the popup that confirms a subscription.
 #include "game/screens/store/ui_vip_info.h"
 
-#include "engine/base/strings.h"
+#include "engine/canvas/letter_case.h"
 #include "engine/canvas/text.h"
 #include "game/progression/store/purchaser.h"
 #include "game/progression/store/store_manager.h"
@@ -14,7 +14,11 @@ namespace game {
 namespace {
 
 std::string PeriodOf(PurchaseTypes product) {
-  const auto text = [](LocIDs row) { return ToLower(LocManager::Instance().Get(row)); };
+  const auto text = [](LocIDs row) {
+    const LocManager& loc = LocManager::Instance();
+    // German nouns keep their capital inside a sentence.
+    return loc.CurrentLanguage() == LocLanguages::German ? loc.Get(row) : ToSmallLetters(loc.Get(row));
+  };
   switch (product) {
     case PurchaseTypes::VIPSubscriptionWeekly:
       return text(LocIDs::VIP_Week);

@@ -1,0 +1,141 @@
+// Every language: its column of the text table, and its labels on every screen that the tours open.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "engine/base/assets.h"
+#include "engine/base/strings.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/typesetter.h"
+#include "game/ui/localisation/loc_manager.h"
+#include "game/ui/localisation/ui_loc_label_base.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PlayFolder() { return fs::canonical(Assets::Root()).parent_path() / "tests/play"; }
+
+// Placeholders and line breaks, in an order of their own.
+std::vector<std::string> MarksIn(const std::string& text) {
+  std::vector<std::string> marks;
+  for (const std::string mark : {"[0]", "[1]", "[2]", "\n"}) {
+    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) marks.push_back(mark);
+  }
+  return marks;
+}
+
+// The rows that could stand where this one does: every toy's name for a toy's name, and so on. Most rows have none.
+std::vector<LocIDs> AlternativesTo(LocIDs id) {
+  static const std::array kFamilies{std::regex("Name_.+"),          std::regex("[^_]+_Description"),
+                                    std::regex("PerkName_.+"),      std::regex("PerkDescription_.+"),
+                                    std::regex("Mission_.+"),       std::regex("StoreDescription_.+"),
+                                    std::regex(".+_Boss_Title_.+"), std::regex("(Jungle|Beach|Env_Swamp)Name_.+")};
+  std::vector<LocIDs> alternatives;
+  for (const std::regex& family : kFamilies) {
+    const auto belongs = [&](LocIDs row) {
+      return std::regex_match(std::string(EnumName(row)), family) && !LocManager::Instance().Get(row).empty();
+    };
+    if (belongs(id)) std::ranges::copy_if(EnumValues<LocIDs>(), std::back_inserter(alternatives), belongs);
+  }
+  return alternatives;
+}
+
+class TranslationTest : public test::GameTest, public testing::WithParamInterface<LocLanguages> {
+ protected:
+  // Keeps the rest of the profile.
+  void ChooseLanguage() {
+    std::ifstream file(profile.Path() / "preferences.json");
+    auto preferences = file ? nlohmann::json::parse(file) : nlohmann::json::object();
+    preferences[std::string(LocManager::SelectedLanguagePlayerPrefsKey)] = static_cast<int>(GetParam());
+    WriteFile("preferences.json", preferences.dump());
+  }
+
+  void ExpectReadableLabels(std::string_view screen) {
+    ASSERT_EQ(LocManager::Instance().CurrentLanguage(), GetParam());
+    for (const auto& label : playtest::Look().labels) {
+      SCOPED_TRACE(fmt::format("{}: {}", screen, label.text));
+      EXPECT_FALSE(label.overflows);
+      EXPECT_FALSE(label.lacksGlyphs);
+      EXPECT_NE(label.text, "MISSING!");
+      EXPECT_EQ(label.text.find("[0]"), std::string::npos);
+    }
+    for (const auto& root : World::Current().Roots()) {
+      for (const auto& label : root->GetAllInChildren<UILocLabelText>()) {
+        if (label->Owner().ActiveInHierarchy() && label->TextLabel().IsVisible()) ExpectAlternativesFit(screen, *label);
+      }
+    }
+  }
+
+  // A tour meets only a few of the toys, bosses, stages and missions, so the others are tried in their place.
+  void ExpectAlternativesFit(std::string_view screen, UILocLabelText& label) {
+    const LocIDs shown = label.LocID();
+    const auto alternatives = AlternativesTo(shown);
+    const Text& text = label.TextLabel();
+    if (alternatives.empty() || !tried_.emplace(screen, alternatives.front(), text.style.fontSize).second) return;
+    for (const LocIDs id : alternatives) {
+      label.SetNewLocID(id);
+      UpdateLayout(label.Owner());
+      EXPECT_FALSE(text.Overflows()) << screen << ": " << text.text;
+      fmt::print("DIAG\t{}\t{}\t{:.0f}\t{:.0f}\t{}\t{}\n", EnumName(GetParam()), screen, text.FittedFontSize(),
+                 text.style.fontSize, text.style.language, text.text);
+    }
+    label.SetNewLocID(shown);
+    UpdateLayout(label.Owner());
+  }
+
+  // Plays the script, reading the labels wherever it would take a picture.
+  void Tour(std::string_view name) {
+    constexpr std::string_view kProfileLine = "# profile: ";
+    std::ifstream file(PlayFolder() / fmt::format("{}.txt", name));
+    ASSERT_TRUE(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+      if (line.starts_with(kProfileLine)) {
+        fs::copy(PlayFolder() / "profiles" / line.substr(kProfileLine.size()), profile.Path());
+      }
+      lines.push_back(line);
+    }
+    ChooseLanguage();
+    Launch();
+    for (const std::string& line : lines) {
+      line.starts_with("shot ") ? ExpectReadableLabels(line) : Play(line);
+    }
+  }
+
+ private:
+  // Screen, family and font size: one card stands for all of its list.
+  std::set<std::tuple<std::string, LocIDs, float>> tried_;
+};
+
+TEST_P(TranslationTest, HasEveryEnglishTextWithItsPlaceholders) {
+  const LocTable table(Assets::ReadText("texts/Loc_Strings.tsv"));
+  const TextStyle style{.language = std::string(LocLanguagesInfo::Tag(GetParam()))};
+  for (int row = 2; table.HasRow(row); ++row) {
+    const auto id = static_cast<LocIDs>(row);
+    SCOPED_TRACE(EnumName(id));
+    const std::string& text = table.Cell(row, GetParam());
+    std::string english = table.Cell(row, LocLanguages::English);
+    // This one is filled with the English plural ending.
+    if (id == LocIDs::Fillable_Hours && GetParam() != LocLanguages::English) english = ReplaceAll(english, "[1]", "");
+    EXPECT_EQ(text.empty(), english.empty());
+    EXPECT_EQ(MarksIn(text), MarksIn(english));
+    EXPECT_FALSE(Typesetter(text, style).HasMissingGlyphs());
+  }
+}
+
+TEST_P(TranslationTest, FitsTheTour) { Tour("tour"); }
+TEST_P(TranslationTest, FitsTheFirstSteps) { Tour("tour_first_steps"); }
+TEST_P(TranslationTest, FitsTheFirstChests) { Tour("tour_chests"); }
+TEST_P(TranslationTest, FitsTheAds) { Tour("tour_ads"); }
+TEST_P(TranslationTest, FitsTheReviewPrompt) { Tour("tour_review"); }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::ValuesIn(EnumValues<LocLanguages>()),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
+}  // namespace game
