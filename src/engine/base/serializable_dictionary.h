@@ -115,6 +115,16 @@ class SerializableDictionary {
     ++version_;
   }
 
+  // Makes a loaded dictionary's entries reachable again after `Hash` has changed.
+  void Rehash() {
+    std::ranges::fill(buckets_, kNone);
+    for (int slot = 0; slot < count_; ++slot) {
+      if (hashCodes_[slot] == kNone) continue;
+      hashCodes_[slot] = HashOf(keys_[slot]);
+      Link(slot);
+    }
+  }
+
   Enumerator GetEnumerator() const { return begin(); }
   Enumerator begin() const { return {*this, 0}; }
   Enumerator end() const { return {*this, count_}; }

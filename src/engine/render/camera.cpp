@@ -1,4 +1,4 @@
-// A perspective view of the scene.
+// A view of the scene.
 #include "engine/render/camera.h"
 
 #include "engine/base/run_state.h"
@@ -39,17 +39,18 @@ float Camera::Aspect() const {
   return size.x / size.y;
 }
 
-Vec2 Camera::HalfExtent() const { return Vec2{Aspect(), 1} * std::tan(glm::radians(fieldOfView) / 2); }
+Vec2 Camera::HalfExtentAt(float distance) const { return Vec2{Aspect(), 1} * HalfHeightAt(distance); }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-  const Vec3 local{(ScreenToViewportPoint(point) * 2.f - 1.f) * HalfExtent(), 1};
-  return {Owner().Position(), Owner().Rotation() * glm::normalize(local)};
+  const Vec2 aside = ScreenToViewportPoint(point) * 2.f - 1.f;
+  const Vec3 from{aside * HalfExtentAt(0), 0}, through{aside * HalfExtentAt(1), 1};
+  return {Owner().Position() + Owner().Rotation() * from, Owner().Rotation() * glm::normalize(through - from)};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
   const Vec3 local = glm::inverse(Owner().Rotation()) * (point - Owner().Position());
   if (local.z == 0) return {};
-  return {Vec2(local) / (HalfExtent() * local.z) * 0.5f + 0.5f, local.z};
+  return {Vec2(local) / HalfExtentAt(local.z) * 0.5f + 0.5f, local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToViewportPoint(point) * Vec3(PixelSize(), 1); }

@@ -1,23 +1,20 @@
-// A perspective view of the scene, along its object's +z.
+// A view of the scene, along its object's +z.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "engine/render/lens.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
-class Camera : public EngineComponent {
+class Camera : public EngineComponent, public Lens {
  public:
   enum DepthTextureMode : unsigned { kNoDepthTexture = 0, kDepth = 1, kDepthNormals = 2, kMotionVectors = 4 };
 
-  // Vertical, in degrees.
-  float fieldOfView = 60;
-  float nearClip = 0.5f;
-  float farClip = 300;
   // A camera that sees no layer draws nothing and clears nothing.
   LayerMask cullingMask = kAllLayers;
   // By layer: an object farther away than this is left out. 0 leaves it to the far plane.
@@ -57,8 +54,8 @@ class Camera : public EngineComponent {
   void OnDisable() override;
 
  private:
-  // Half the view's width and height at distance 1.
-  Vec2 HalfExtent() const;
+  // Half the view's width and height at that distance.
+  Vec2 HalfExtentAt(float distance) const;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void LineRenderer::Submit(DrawList& list) {
   // Neighbouring stretches share their ends' direction, so that a bend shows no gap.
   const auto asideAt = [&](std::size_t i) {
     const Vec3 along = pointAt(i + 1) - pointAt(i == 0 ? 0 : i - 1);
-    return Normalised(glm::cross(along, pointAt(i) - list.view.position)) * width / 2.f;
+    return Normalised(glm::cross(along, list.view.SightLineTo(pointAt(i)))) * width / 2.f;
   };
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec3 from = pointAt(i), to = pointAt(i + 1);

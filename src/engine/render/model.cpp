@@ -282,6 +282,21 @@ class ModelReader {
   Model& model_;
 };
 
+class GrowingBox {
+ public:
+  void Add(Vec3 point) {
+    low_ = glm::min(low_, point);
+    high_ = glm::max(high_, point);
+  }
+  std::optional<Bounds> Get() const {
+    if (low_.x > high_.x) return std::nullopt;
+    return Bounds{(low_ + high_) / 2.f, (high_ - low_) / 2.f};
+  }
+
+ private:
+  Vec3 low_{std::numeric_limits<float>::max()}, high_ = -low_;
+};
+
 }  // namespace
 
 const Model& Model::Load(std::string_view name) { return Assets::Load<Model>(ModelPath(name)); }
@@ -292,22 +307,40 @@ std::optional<int> Model::FindBone(std::string_view name) const {
   return found == bones.end() ? std::nullopt : std::optional(static_cast<int>(found - bones.begin()));
 }
 
-Bounds Model::GetBounds(int level) const {
+const Model::Measures& Model::Measure(int level) const {
   level = std::clamp(level, 1, kMaxMeshLevel);
-  std::optional<Bounds>& known = bounds_[level - 1];
+  std::optional<Measures>& known = measures_[level - 1];
   if (known) return *known;
 
-  Vec3 low{std::numeric_limits<float>::max()}, high = -low;
+  GrowingBox whole;
+  std::array<GrowingBox, kMaxBones> byBone;
   for (const Piece& piece : pieces) {
     if (!piece.IsShown(level, false)) continue;
     for (const Vec3& position : Tessellate(piece.shape, 0.01f).positions) {
       const Vec3 placed = piece.transform * Vec4(position, 1);
-      low = glm::min(low, placed);
-      high = glm::max(high, placed);
+      whole.Add(placed);
+      byBone.at(piece.bone).Add(placed);
     }
   }
-  known = low.x > high.x ? Bounds{} : Bounds{(low + high) / 2.f, (high - low) / 2.f};
+  known = Measures{whole.Get().value_or(Bounds{}), {}};
+  std::ranges::transform(byBone, known->byBone.begin(), &GrowingBox::Get);
   return *known;
+}
+
+Bounds Model::GetBounds(int level) const { return Measure(level).whole; }
+
+Bounds Model::GetBounds(int level, const BonePoses& pose) const {
+  GrowingBox whole;
+  for (std::size_t bone = 0; const std::optional<Bounds>& box : Measure(level).byBone) {
+    const Mat4& matrix = pose[bone++];
+    if (!box) continue;
+    const Vec3 centre = matrix * Vec4(box->center, 1);
+    Vec3 extents{0};
+    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vec3(matrix[axis])) * box->extents[axis];
+    whole.Add(centre - extents);
+    whole.Add(centre + extents);
+  }
+  return whole.Get().value_or(Bounds{});
 }
 
 void Read(const Data& data, Model& model) { ModelReader(model).ReadModel(data); }

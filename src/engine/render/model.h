@@ -17,6 +17,9 @@ class Data;
 inline constexpr int kMaxBones = 16;
 inline constexpr int kMaxMeshLevel = 5;
 
+// By bone, from the model at rest to the model as it stands.
+using BonePoses = std::array<Mat4, kMaxBones>;
+
 struct Bone {
   std::string name;
   // Always earlier in the list; -1 for none.
@@ -61,9 +64,19 @@ struct Model {
   std::optional<int> FindBone(std::string_view name) const;
   // At rest, in the model's space.
   Bounds GetBounds(int level = 1) const;
+  // A turned bone counts with its whole box, so this may be a little too large.
+  Bounds GetBounds(int level, const BonePoses& pose) const;
 
  private:
-  mutable std::array<std::optional<Bounds>, kMaxMeshLevel> bounds_;
+  // At rest. A bone that shows nothing has no box.
+  struct Measures {
+    Bounds whole;
+    std::array<std::optional<Bounds>, kMaxBones> byBone;
+  };
+
+  const Measures& Measure(int level) const;
+
+  mutable std::array<std::optional<Measures>, kMaxMeshLevel> measures_;
 };
 
 void Read(const Data& data, Model& model);

@@ -178,8 +178,7 @@ void ModelPass::Draw(std::span<const Item> items) const {
     const bool isScenery = glm::length(model.GetBounds(item.level).extents) > kSceneryRadius;
     const bool fine = !isScenery && opaque_.size() + transparent_.size() <= kFewModels;
     const float tolerance = fine ? kFinePixelTolerance : kPixelTolerance;
-    const float pixelsPerUnit = ScaleOf(item.toWorld) * static_cast<float>(view_.size.y) /
-                                (2 * view_.halfExtent.y * std::max(item.depth, 0.1f));
+    const float pixelsPerUnit = ScaleOf(item.toWorld) * view_.PixelsPerUnitAt(std::max(item.depth, 0.1f));
     const int detail = RoundToInt(std::log(kCoarsestTolerance * pixelsPerUnit / tolerance) / std::log(kDetailStep));
     const ModelMesh& mesh = resources.MeshOf(model, item.level, material.enemy,
                                              std::clamp(detail, 0, isScenery ? kFinestSceneryDetail : kFinestDetail));

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-using Pose = std::array<Mat4, kMaxBones>;
-
 struct BoneOffset {
   Vec3 move, turn, scale{1};
 
@@ -28,13 +26,13 @@ struct BoneOffset {
   }
 };
 
-Pose PoseOf(const Model& model, const Animator& animator) {
+BonePoses PoseOf(const Model& model, const Animator& animator) {
   std::array<BoneOffset, kMaxBones> offsets;
   animator.SamplePose([&](const BoneTrack& track, float value, float weight) {
     if (const auto bone = model.FindBone(track.bone)) offsets[*bone].Add(track.channel, value, weight);
   });
 
-  Pose pose;
+  BonePoses pose;
   for (std::size_t i = 0; i < model.bones.size(); ++i) {
     const Bone& bone = model.bones[i];
     Mat4 own = glm::scale(glm::mat4_cast(FromEuler(offsets[i].turn)), offsets[i].scale);
@@ -53,7 +51,7 @@ void ModelRenderer::SetModel(std::string_view modelName) { model_ = &Model::Load
 Bounds ModelRenderer::LocalBounds() const { return model_ ? model_->GetBounds(meshLevel) : Bounds{}; }
 
 Bounds ModelRenderer::WorldBounds() const {
-  const Bounds local = LocalBounds();
+  const Bounds local = model_ && animator ? model_->GetBounds(meshLevel, PoseOf(*model_, *animator)) : LocalBounds();
   Bounds world{Owner().ToWorld(local.center), {}};
   for (const Vec3& axis : {kRight, kUp, kForward}) {
     world.extents += glm::abs(Owner().ToWorld(local.center + axis * local.extents) - world.center);

@@ -15,7 +15,7 @@ class ModelRenderer : public Drawable {
  public:
   // From 1 to 5: which of the model's pieces show.
   int meshLevel = 1;
-  // Poses the bones by name, only when drawn. Tracks of bones that the rig lacks are ignored.
+  // Poses the bones by name, only when drawn or measured. Tracks of bones that the rig lacks are ignored.
   Ref<Animator> animator;
 
   ModelRenderer() = default;
@@ -29,6 +29,7 @@ class ModelRenderer : public Drawable {
 
   // Of the rest pose.
   Bounds LocalBounds() const;
+  // Of the pose of this moment.
   Bounds WorldBounds() const;
 
   // Makes this model ride on a bone of another, as a crown does on a head. Place its object as for the rest pose.

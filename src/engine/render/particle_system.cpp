@@ -147,8 +147,10 @@ void ParticleSystem::Show(const Particle& particle, float age, const Mat4& frame
   float shrink = 1;
   if (const float depth = view.DepthOf(position); emitter.facing != Emitter::Facing::Ground && depth > 4 * half) {
     // Drawn a little nearer and smaller, which looks the same but is not sliced by the ground.
-    shrink = std::max(1 - (1.5f * half + effect_->nearer * scale) / depth, 0.5f);
-    position = view.position + (position - view.position) * shrink;
+    const float nearer = std::min(1.5f * half + effect_->nearer * scale, depth / 2);
+    const Vec3 sight = view.SightLineTo(position);
+    position -= sight * (nearer / glm::dot(sight, view.forward));
+    if (!view.lens.orthographicSize) shrink = 1 - nearer / depth;
   }
 
   const Vec4 colour =

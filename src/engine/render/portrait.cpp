@@ -39,13 +39,8 @@ View Frame(const Model& model, const PortraitStyle& style) {
   Vec3 centre = (low + high) / 2.f;
   centre.y = std::max(centre.y, high.y - half / kMargin);
   const float distance = half / std::tan(glm::radians(kFieldOfView) / 2);
-  return {rotation * (centre - kForward * distance),
-          rotation,
-          kFieldOfView,
-          Vec2i(style.pixels),
-          distance / 4,
-          distance * 4,
-          true};
+  return {rotation * (centre - kForward * distance), rotation, Lens{kFieldOfView, distance / 4, distance * 4},
+          Vec2i(style.pixels), true};
 }
 
 }  // namespace

@@ -86,9 +86,7 @@ struct ScreenPictures {
 
 View ViewOf(const Camera& camera) {
   const Mat4 pose = camera.Owner().DrawMatrix();
-  return {
-      pose[3],        LookRotation(pose[2], pose[1]),         camera.fieldOfView, camera.PixelSize(), camera.nearClip,
-      camera.farClip, static_cast<bool>(camera.targetTexture)};
+  return {pose[3], LookRotation(pose[2], pose[1]), camera, camera.PixelSize(), static_cast<bool>(camera.targetTexture)};
 }
 
 void Gather(const Camera& camera, DrawList& list) {

@@ -104,6 +104,18 @@ TEST(SerializableDictionary, ReusesSlotsGrowsByPrimesAndComesBackAsItWasStored) 
   EXPECT_THROW(Data::Parse(stored.dump(), "looped").As<Dictionary>(), AssetError);
 }
 
+TEST(SerializableDictionary, RehashingFindsWhatWasStoredUnderAnotherHash) {
+  SerializableDictionary<int, int> stored(std::map<int, int>{{1, 10}, {2, 20}, {3, 30}});
+  stored.Remove(2);
+  auto loaded =
+      Data::Parse(nlohmann::json(stored).dump(), "stored").As<SerializableDictionary<int, int, std::negate<int>>>();
+  EXPECT_FALSE(loaded.ContainsKey(3));
+  loaded.Rehash();
+  loaded.Add(4, 40);
+  EXPECT_EQ(loaded.Get(3), 30);
+  EXPECT_EQ(loaded.Keys(), (std::vector{1, 4, 3}));
+}
+
 TEST(SerializableDictionary, SaysWhatWentWrong) {
   SerializableDictionary<std::string, int> dictionary;
   dictionary.Add("A", 1);

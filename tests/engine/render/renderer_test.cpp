@@ -65,6 +65,21 @@ TEST_F(RendererTest, ThePictureAgreesWithTheCamerasPointsAndRays) {
   EXPECT_EQ(Seen(camera.targetTexture.ReadBack(), place), kRed);
 }
 
+TEST_F(RendererTest, AnOrthographicViewShowsNearAndFarAtOneSize) {
+  camera.orthographicSize = 4;
+  SceneObject& thing = root.AddChild("Ball");
+  thing.Add<ModelRenderer>(ball);
+  const Vec3 aside = kRight * 1.5f;
+  for (const float depth : {2.f, 60.f}) {
+    const Vec3 place = camera.Owner().ToWorld(aside + kForward * depth);
+    thing.SetPosition(place);
+    EXPECT_NEAR(camera.WorldToScreenPoint(place).x, 75, 0.01f);
+    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint({75, 80, depth}), place), 1e-3f);
+    EXPECT_EQ(Seen(place - kRight * 0.3f), kRed);
+    EXPECT_EQ(Seen(place - kRight * 0.7f), kBlack);
+  }
+}
+
 TEST_F(RendererTest, MaskedAndDisabledThingsAreLeftOut) {
   auto& renderer = root.Add<ModelRenderer>(ball);
   root.layer = 15;

@@ -177,6 +177,29 @@ TEST_F(AudioTriggersTest, TheTitleTunePlaysUntilTheGameStarts) {
   EXPECT_FALSE(Audio::IsPlaying("MUSIC_Splash2"));
 }
 
+TEST_F(AudioTriggersTest, TheTuneCanBePausedTurnedDownAndStopped) {
+  Boot(test::Undisturbed(4));
+  SceneObject& button = CreateObject("Button");
+  const float gain = Audio::EffectiveGain("MUSIC");
+  const auto halted = [&] {
+    Play("wait 0.5");
+    return std::ranges::count(Audio::Voices(), true, &AudibleVoice::halted);
+  };
+  button.Add<AudioPause>().PauseCategory("MUSIC");
+  EXPECT_EQ(halted(), 1);
+
+  auto& trigger = button.Add<AudioSnapshotTrigger>();
+  trigger.audioSnapshot.gains["MUSIC"] = 0.5f;
+  trigger.transitionTime = 0.2f;
+  trigger.TriggerAudioSnapShot();
+  button.Add<AudioUnpause>().UnpauseCategory("MUSIC");
+  EXPECT_EQ(halted(), 0);
+  EXPECT_FLOAT_EQ(Audio::EffectiveGain("MUSIC"), gain / 2);
+
+  button.Add<BasicAudioStop>().StopAudio("MUSIC_Splash2");
+  EXPECT_FALSE(Audio::IsPlaying("MUSIC_Splash2"));
+}
+
 TEST_F(AudioTriggersTest, TheBossSoundPlaysOnlyBeforeABoss) {
   for (const int level : {8, 9}) {
     Boot(test::Undisturbed(level));

@@ -72,6 +72,12 @@ TEST_F(DebugMenuTest, ItAddsUnitsJumpsToLevelsAndReports) {
   UI_Debug::DebugLog("older");
   UI_Debug::DebugLog("newer");
   EXPECT_TRUE(menu.log->text.starts_with("newer\n\nolder\n\n"));
+  menu.SetLevelId(7);
+  EXPECT_EQ(menu.levelIdText->text, "Level 07");
+  menu.SetOpenType(1);
+  EXPECT_TRUE(menu.openButtonParent->ActiveSelf() && !menu.openButtonContent->ActiveSelf());
+  menu.SetOpenType(9);
+  EXPECT_FALSE(menu.openButtonParent->ActiveSelf());
   menu.ToggleSuperAdMode();
   EXPECT_EQ(menu.SuperAdModeText->text, "Super Ad Mode:True");
   menu.AdSourceOnValueChanged(7);

@@ -30,8 +30,11 @@ void PinchZoom::OnCreate() {
   instance = this;
 }
 
-float PinchZoom::CurrentZoom() const { return childCamera->fieldOfView; }
-void PinchZoom::SetCurrentZoom(float zoom) { childCamera->fieldOfView = zoom; }
+float PinchZoom::CurrentZoom() const { return childCamera->orthographicSize.value_or(childCamera->fieldOfView); }
+
+void PinchZoom::SetCurrentZoom(float zoom) {
+  (childCamera->orthographicSize ? *childCamera->orthographicSize : childCamera->fieldOfView) = zoom;
+}
 
 void PinchZoom::StartSnappingTo(std::optional<Vec3> position, float zoom) {
   snapToDestination_ = position;

@@ -10,7 +10,7 @@
 
 namespace game {
 
-// Sits on the rig. Zoom is the child camera's field of view.
+// Sits on the rig. Zoom is the child camera's orthographic size if it has one, or else its field of view.
 class PinchZoom : public Component {
  public:
   enum class PanPlanes { LocalXZRelative, LocalXYRelative };

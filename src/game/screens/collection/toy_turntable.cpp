@@ -3,6 +3,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/figures/animal.h"
 #include "game/battle/figures/animal_mesh_container.h"
@@ -16,6 +17,27 @@ namespace {
 // Far below the floor, out of every other camera's sight.
 constexpr Vec3 kStagePosition{0, -1000, 0};
 constexpr int kPicturePixels = 640;
+
+struct Body {
+  // Half sizes, before the rank's scale.
+  float radius, height;
+  // The object in whose space `centre` is given.
+  const SceneObject& space;
+  Vec3 centre;
+  float sizeMultiplier = 1;
+};
+
+Body MeasureBody(const Animal& figure) {
+  if (const auto& mesh = figure.MeshContainer()) {
+    return {mesh->BoundsRadius(), mesh->BoundsHeight(), mesh->Owner(), mesh->bounds.center,
+            mesh->PreviewSizeMultiplier()};
+  }
+  // An older species has only its renderer.
+  const ModelRenderer& renderer = *figure.BodyRenderer();
+  const Bounds bounds = renderer.LocalBounds();
+  const Vec3 extents = bounds.extents * renderer.Owner().LocalScale();
+  return {std::max(extents.x, extents.z), extents.y, renderer.Owner(), bounds.center};
+}
 
 void SetAnimalTag(SceneObject& model, int layer) {
   model.Visit(Search::IncludeInactive, [layer](SceneObject& part) { part.layer = layer; });
@@ -54,13 +76,13 @@ void ToyTurntable::FitModel(AnimalPrefabContainer& model) const {
     }
   }
   const auto first = model.GetAnimalScript();
-  if (!first || !first->MeshContainer()) return;
-  const AnimalMeshContainer& mesh = *first->MeshContainer();
-  const float fit = std::min(maxHeight / (height + mesh.BoundsHeight()), maxRadius / (radius + mesh.BoundsRadius()));
-  const float factor = mesh.previewSizeMultiplier * fit / first->GetDesignContainerScale();
+  if (!first) return;
+  const Body body = MeasureBody(*first);
+  const float fit = std::min(maxHeight / (height + body.height), maxRadius / (radius + body.radius));
+  const float factor = body.sizeMultiplier * fit / first->GetDesignContainerScale();
   model.Owner().SetLocalScale(model.Owner().LocalScale() * factor);
   // In the middle of the box, or a flyer would hover out of the picture.
-  const float middle = previewAnimalOrigin->ToLocal(mesh.Owner().ToWorld(mesh.bounds.center)).y;
+  const float middle = previewAnimalOrigin->ToLocal(body.space.ToWorld(body.centre)).y;
   model.Owner().SetLocalPosition(kUp * (maxHeight - middle));
 }
 

@@ -66,6 +66,20 @@ TEST_F(PinchZoomTest, PinchesZoomWithinTheLimits) {
   EXPECT_NEAR(zoom.CurrentZoom(), 26.1f, 0.1f);
 }
 
+TEST_F(PinchZoomTest, TwoFingersPanAFrameLateAndSizeAnOrthographicCamera) {
+  zoom.panPlane = PinchZoom::PanPlanes::LocalXYRelative;
+  zoom.childCamera->orthographicSize = 25;
+  const auto hold = [&](float y, float spread) {
+    zoom.StepTwoFingers(PinchZoom::Fingers{Vec2(500 - spread, y), Vec2(500 + spread, y)});
+  };
+  hold(500, 100);
+  hold(490, 100);
+  EXPECT_EQ(rig.Position(), Vec3(0));
+  hold(490, 125);
+  EXPECT_LT(glm::distance(rig.Position(), kUp), 1e-4f);
+  EXPECT_EQ(zoom.childCamera->orthographicSize, 20);
+}
+
 TEST_F(PinchZoomTest, EachLockBlocksInput) {
   auto &first = CreateObject("A").Add<PinchZoomLock>(), &second = CreateObject("B").Add<PinchZoomLock>();
   first.SetEnabled(false);

@@ -177,6 +177,13 @@ TEST_F(SpeciesTest, ARankChangesTheStatsButNotTheModel) {
   EXPECT_EQ(body->meshLevel, 1);
 }
 
+TEST_F(SpeciesTest, ItsExtentsFollowItsPose) {
+  Animal& figure = arena->AddFriend({Enlist("Template"), {}});
+  const Vec3 atRest = figure.AnimalExtents();
+  figure.BodyRenderer()->animator->SetTrigger("Attack");
+  EXPECT_TRUE(arena->RunUntil([&] { return glm::distance(figure.AnimalExtents(), atRest) > 0.05f; }, 1));
+}
+
 TEST_F(SpeciesTest, OnTheMenuABoarIdlesWhereItsToyWouldWander) {
   const int id = MasterManager::AnimalsContainer().GetIDFromEnum(Enlist("Boar"));
   Animal& boar = *MasterManager::AnimalsContainer().InstantiateAnimal(id)->GetAnimalScript();
