@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/base/assets.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ SvgHandle ParseSvg(std::string_view text, std::string_view source) {
   SvgHandle svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                 g_object_unref);
   if (svg) return svg;
-  const std::string reason = error->message;
+  const std::string reason(Trim(error->message));
   g_error_free(error);
   throw AssetError(fmt::format("{}: {}", source, reason));
 }
