@@ -78,6 +78,10 @@ std::vector<View::Label> VisibleLabels() {
   return labels;
 }
 
+}  // namespace
+
+Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+
 View ShownFrames() {
   View view;
   if (auto sheet = platform::Service<platform::Sheets>().FullyShown(); !sheet.empty()) view.sheet = std::move(sheet);
@@ -88,10 +92,6 @@ View ShownFrames() {
   }
   return view;
 }
-
-}  // namespace
-
-Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 
 bool IsFullyShown(std::string_view name) {
   const View view = ShownFrames();

@@ -40,6 +40,7 @@ struct View {
 
 View Look();
 // Parts of the view, for callers that ask often.
+View ShownFrames();
 bool IsFullyShown(std::string_view panelPopupOrSheet);
 std::vector<View::Button> ReachableButtons();
 std::vector<View::Unit> UnitsOnField();
