@@ -7,6 +7,12 @@
 #include "game/battle/effects/effect_object.h"
 
 namespace game {
+namespace {
+
+// A rush that a crowd has stopped must end, since nothing can hurt the toy until it does.
+constexpr float kLongestRush = 4;
+
+}  // namespace
 
 void Toy_Barbarian::Configure(const Data& perk) {
   perk.Required("chargeRunSpeed", chargeRunSpeed);
@@ -19,7 +25,7 @@ void Toy_Barbarian::Configure(const Data& perk) {
 
 void Toy_Barbarian::Activate() {
   Animal::Activate();
-  chargeupTimer_ = 0;
+  specialTimer_ = 0;
   UseSpecialAfter(chargeDelayMin, chargeDelayMax);
 }
 
@@ -40,11 +46,12 @@ void Toy_Barbarian::StartRunning() {
 }
 
 void Toy_Barbarian::UpdateSpecial() {
+  specialTimer_ += Time::Delta();
   if (currentSpecialState_ == BoarSpecialState::ChargeUp) {
-    chargeupTimer_ += Time::Delta();
-    if (chargeupTimer_ >= chargeupLength) StartRunning();
+    if (specialTimer_ >= chargeupLength) StartRunning();
     return;
   }
+  if (specialTimer_ > chargeupLength + kLongestRush) return SetCurrentState(AnimalStates::Moving);
   if (!RushAtTarget(targetAttackRange_ * chargeFinalAttackRangeModifier)) return;
   Animal::Attack();
   Audio::Play(endSound_);
@@ -154,12 +161,15 @@ void Toy_Troll::UseSpecial() {
   SetCurrentState(AnimalStates::UsingSpecial);
   StartRush(chargeRunSpeed);
   isRunning_ = true;
+  rushTimer_ = 0;
   SetBool("Charging", false);
   Audio::Play(perkSound_);
   Show(rushFx);
 }
 
 void Toy_Troll::UpdateSpecial() {
+  rushTimer_ += Time::Delta();
+  if (rushTimer_ > kLongestRush) return SetCurrentState(AnimalStates::Moving);
   if (!RushAtTarget(targetAttackRange_)) return;
   Animal::Attack();
   SetCurrentState(AnimalStates::Moving);

@@ -32,7 +32,7 @@ class Toy_Barbarian : public Animal {
 
  private:
   BoarSpecialState currentSpecialState_ = BoarSpecialState::ChargeUp;
-  float chargeupTimer_ = 0;
+  float specialTimer_ = 0;
 };
 
 // Revs up, then drives for a while through every enemy in its way.
@@ -87,6 +87,7 @@ class Toy_Troll : public Animal {
  private:
   // Stays set after the first rush.
   bool isRunning_ = false;
+  float rushTimer_ = 0;
 };
 
 }  // namespace game

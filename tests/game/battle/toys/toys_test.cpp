@@ -76,6 +76,21 @@ TEST_F(ToyTest, AMegaSaurusForgetsWhoStoodBehindItInItsLastBattle) {
   EXPECT_EQ(timesPlayed["Perk_Megasaurus"], 0);
 }
 
+TEST_F(ToyTest, ARushThatGetsNowhereEnds) {
+  for (const Animals kind : {Animals::Boar, Animals::Ostrich}) {
+    Animal& toy = arena->AddFriend({kind, {0, 0, -6}});
+    AddDummyEnemy({0, 0, 6});
+    arena->Start();
+    ASSERT_TRUE(arena->RunUntil([&] { return toy.IsUsingSpecial(); }, 1));
+    const auto heldBackAndDone = [&] {
+      toy.Owner().Get<NavAgent>()->speed = 0;
+      return !toy.IsUsingSpecial();
+    };
+    EXPECT_TRUE(arena->RunUntil(heldBackAndDone, 6)) << EnumName(kind);
+    arena->Clear();
+  }
+}
+
 TEST_F(ToyTest, ACorpseUsesNoPerk) {
   Animal& beast = arena->AddFriend({Animals::Buffalo, {-1, 0, -2}});
   Animal& major = arena->AddFriend({Animals::Monkey, {1, 0, -2}});
