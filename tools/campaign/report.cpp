@@ -9,7 +9,7 @@ namespace {
 constexpr float kLeastWins = 0.65f, kMostWins = 0.9f, kLeastWellTimed = 0.9f;
 constexpr int kMostLossesInARow = 8;
 constexpr float kShortestBattle = 10, kLongestBattle = 40;
-constexpr int kLevelsPerRow = 50;
+constexpr int kTutorialLevels = 3, kLevelsPerRow = 50;
 
 struct Figures {
   float wins = 0, wellTimed = 0, medianSeconds = 0;
@@ -100,7 +100,9 @@ std::vector<std::string> MissedTargets(const Run& run, bool whole) {
   if (figures.wins < kLeastWins) missed.emplace_back("it wins too seldom");
   if (whole && figures.wins > kMostWins) missed.emplace_back("it wins too often");
   if (figures.lossesInARow > kMostLossesInARow) missed.emplace_back("it loses too often in a row");
-  if (figures.wellTimed < kLeastWellTimed) missed.emplace_back("too many battles are too short or too long");
+  Run timed = run;
+  if (!whole) std::erase_if(timed, [](const BattleRecord& battle) { return battle.level < kTutorialLevels; });
+  if (!timed.empty() && Measure(timed).wellTimed < kLeastWellTimed) missed.emplace_back("too many battles are too short or too long");
   return missed;
 }
 

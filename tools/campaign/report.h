@@ -7,7 +7,8 @@
 
 namespace campaign {
 
-// One line for each target that the run misses. The opening is easy on purpose, so only a `whole` run can win too often.
+// One line for each target that the run misses. The opening is easy and quick on purpose, so only a `whole` run can
+// win too often, and only there do the tutorial's battles count as short.
 std::vector<std::string> MissedTargets(const Run& run, bool whole);
 // Markdown: a row for each run, then one for each fifty levels of them all.
 std::string BalanceTables(std::span<const Run> runs);
