@@ -9,6 +9,7 @@
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/progression/areas/area_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "support/game_test.h"
@@ -97,11 +98,16 @@ void ExpectPlayable(const Level& level) {
 
 TEST_F(Campaign, EveryLevelAgreesWithTheCatalogue) {
   Boot();
+  AreaManager& areas = MasterManager::AreaManager();
   int index = 0;
   for (const auto& path : Levels().campaignLevelContainers) {
     const auto& list = Assets::Load<LevelContainer>(path);
     EXPECT_EQ(list.NumberOfLevels(), 10) << path;
     for (const Level& level : list.levels) {
+      const auto& area = areas.environmentAreaContainers[level.environmentArea];
+      EXPECT_EQ(&area, &areas.GetLevelEnvironment(index / 10)) << path;
+      EXPECT_LT(level.paletteIndex, std::ssize(area.areaColour)) << path;
+      EXPECT_EQ(level.hasBoss, index % 10 == 9) << index;
       EXPECT_EQ(level.levelIndex, index++);
       ExpectPlayable(level);
     }
