@@ -31,11 +31,11 @@ constexpr double kGlance = 0.25;
 
 // Buttons that are always right to press, the most urgent first.
 constexpr std::array kRoutineButtons{
-    "Consent/Accept", "Splash/Start",          "ToyPreview/Close",       "NewCard/Close",   "Unlock/Claim",
-    "Unlock/Next",    "Unlock/Open",           "OpeningPack/Skip",       "OpeningPack/Next", "OpeningPack/Open",
-    "TotalPacks/Close", "NewAnimalUnlock/Close", "FutureChallenges/Close", "MergeFtue/Close", "MergeAll/Yes",
-    "Missions/Claim", "SpinWheel/SpinFree",    "SpinWheel/Close",        "EOR_Win/Next",    "EOR_Win/Menu",
-    "EOR_WinBoss/Next", "EOR_WinBoss/Menu",    "EOR_Lose/Next",          "EOR_Lose/Menu",   "StageSelect/Battle"};
+    "Consent/Accept",   "Splash/Start",          "ToyPreview/Close",       "NewCard/Close",    "Unlock/Claim",
+    "Unlock/Next",      "Unlock/Open",           "OpeningPack/Skip",       "OpeningPack/Next", "OpeningPack/Open",
+    "TotalPacks/Close", "NewAnimalUnlock/Close", "FutureChallenges/Close", "MergeFtue/Close",  "MergeAll/Yes",
+    "Missions/Claim",   "SpinWheel/SpinFree",    "SpinWheel/Close",        "EOR_Win/Next",     "EOR_Win/Menu",
+    "EOR_WinBoss/Next", "EOR_WinBoss/Menu",      "EOR_Lose/Next",          "EOR_Lose/Menu",    "StageSelect/Battle"};
 // For any other popup or sheet: take what is given, and decline what is asked.
 constexpr std::array kAnswers{"Claim", "Collect", "Done", "No", "Later", "Ok", "Close"};
 
@@ -89,7 +89,8 @@ class Sitting {
 
   // False when there is nothing to do but wait.
   bool Step() {
-    if (const auto dialog = view_.sheet ? view_.sheet : view_.popup; dialog && dialog != "Consent" && dialog != "MergeAll") {
+    if (const auto dialog = view_.sheet ? view_.sheet : view_.popup;
+        dialog && dialog != "Consent" && dialog != "MergeAll") {
       return std::ranges::any_of(kAnswers, [&](const char* answer) { return Press(*dialog + '/' + answer); });
     }
     if (std::ranges::any_of(kRoutineButtons, [&](const char* button) { return Press(button); })) return true;
@@ -103,7 +104,8 @@ class Sitting {
   bool VisitMenu() {
     const RewardsManager& rewards = MasterManager::RewardsManager();
     for (const ChestTypes chest : {ChestTypes::BasicChest, ChestTypes::EpicChest}) {
-      const bool ready = MasterManager::InventoryManager().HasEnoughChests(1, chest) && rewards.GetTimeRemaining(chest) == 0;
+      const bool ready =
+          MasterManager::InventoryManager().HasEnoughChests(1, chest) && rewards.GetTimeRemaining(chest) == 0;
       if (ready && Press(fmt::format("MainMenu/{}", EnumName(chest)))) return true;
     }
     if (MasterManager::MissionManager().HasCompletedUnclaimedMissions() && Tired() && !visitedMissions_ &&

@@ -70,7 +70,9 @@ int EnemyArmy::Offset(const Unit& unit) const { return std::abs(2 * unit.tile.x 
 
 // The outermost go first, and of those the rearmost.
 void EnemyArmy::ThinTo(int count, const AnimalUnit* featured) {
-  const auto expendable = [&](const Unit& unit) { return std::tuple(unit.kind != featured, Offset(unit), unit.tile.y); };
+  const auto expendable = [&](const Unit& unit) {
+    return std::tuple(unit.kind != featured, Offset(unit), unit.tile.y);
+  };
   while (std::ssize(units_) > std::max(count, 2)) {
     const auto most = expendable(std::ranges::max(units_, {}, expendable));
     std::erase_if(units_, [&](const Unit& unit) { return expendable(unit) == most; });

@@ -32,7 +32,8 @@ class Writer {
     const auto areas = EnumValues<Areas>();
     const int areaCount = static_cast<int>(areas.size());
     std::vector<std::string> levels;
-    for (int beat = 0; beat < kStageLength; ++beat) levels.push_back(CampaignLevel(stage, number * kStageLength + beat));
+    for (int beat = 0; beat < kStageLength; ++beat)
+      levels.push_back(CampaignLevel(stage, number * kStageLength + beat));
     return ListText(stage,
                     fmt::format(R"("firstIndex": {}, "area": "{}", "palette": {})", number * kStageLength,
                                 EnumName(areas[number % areaCount]), number / areaCount % kPalettes),
@@ -49,8 +50,8 @@ class Writer {
       const Rewards rewards{kChallengeCoinFactor, kChallengeGems * (milestone ? 4 : 1)};
       levels.push_back(LevelText(RewardFields(rewards, index), army.Rows()));
     }
-    return ListText(series, fmt::format(R"("challenge": "{}", "gridDistance": {})", series.challenge, series.gridDistance),
-                    levels);
+    return ListText(
+        series, fmt::format(R"("challenge": "{}", "gridDistance": {})", series.challenge, series.gridDistance), levels);
   }
 
  private:
@@ -130,8 +131,8 @@ class Writer {
 
   EnemyArmy Cast(const Theme& theme, const std::string& shape, int index, const AnimalUnit* featured) const {
     if (!design_.shapes.contains(shape)) throw std::runtime_error("There is no shape named " + shape);
-    EnemyArmy::Order order{design_.shapes.at(shape), theme, {}, featured,
-                           RoundToInt(design_.crowd.Evaluate(static_cast<float>(index)))};
+    EnemyArmy::Order order{
+        design_.shapes.at(shape), theme, {}, featured, RoundToInt(design_.crowd.Evaluate(static_cast<float>(index)))};
     for (const AnimalUnit& kind : catalogue_.AllAnimals()) {
       if (index >= (FromPacks(kind) ? design_.packToysFrom : kind.levelUnlockedAt)) order.available.push_back(&kind);
     }
@@ -161,7 +162,8 @@ void WriteLevels(const Design& design, const std::vector<LevelFit>& fits, const 
   for (int stage = 0; stage < std::ssize(design.stages); ++stage) {
     WriteWhole(folder / fmt::format("campaign/{:02}.json", stage + 1), writer.StageText(stage));
   }
-  for (const Series& series : design.challenges) WriteWhole(folder / "challenges" / series.file, writer.SeriesText(series));
+  for (const Series& series : design.challenges)
+    WriteWhole(folder / "challenges" / series.file, writer.SeriesText(series));
 }
 
 }  // namespace campaign

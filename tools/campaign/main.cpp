@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
 
   std::vector<fs::path> logs;
   CLI::App* fit = app.add_subcommand("fit", "Updates the fit from the bot's logs");
-  CLI::App* report = app.add_subcommand("report", "Puts the tables and the plot of the bot's logs into docs/balance.md");
+  CLI::App* report =
+      app.add_subcommand("report", "Puts the tables and the plot of the bot's logs into docs/balance.md");
   for (CLI::App* command : {fit, report}) command->add_option("LOG", logs)->required()->check(CLI::ExistingFile);
 
   return RunProgram(app, argc, argv, [&] {

@@ -43,7 +43,8 @@ std::string Row(std::string_view name, const Run& battles) {
 
 std::string Headings(std::string_view first) {
   return fmt::format(
-      "| {} | battles | won | most losses in a row | last 10 to 40 s | median | sittings so far | cards so far | top rank |\n"
+      "| {} | battles | won | most losses in a row | last 10 to 40 s | median | sittings so far | cards so far | top "
+      "rank |\n"
       "|---|---|---|---|---|---|---|---|---|\n",
       first);
 }
@@ -73,7 +74,8 @@ struct Chart {
                          kLeft, Y(mark), kWidth, kLeft - 6, Y(mark) + 4, mark);
     }
     for (int level = 0; level <= levels; level += kLevelsPerRow) {
-      svg += fmt::format("<text x='{:.0f}' y='{}' text-anchor='middle'>{}</text>\n", X(level), top + kHeight + 16, level);
+      svg +=
+          fmt::format("<text x='{:.0f}' y='{}' text-anchor='middle'>{}</text>\n", X(level), top + kHeight + 16, level);
     }
     return svg;
   }
@@ -87,7 +89,8 @@ struct Chart {
       }
     }
     return fmt::format(
-        "<g stroke-width='3.5' stroke-linecap='round'>\n<path stroke='#4a4' d='{}'/>\n<path stroke='#e44' d='{}'/>\n</g>\n",
+        "<g stroke-width='3.5' stroke-linecap='round'>\n<path stroke='#4a4' d='{}'/>\n<path stroke='#e44' "
+        "d='{}'/>\n</g>\n",
         won, lost);
   }
 };
@@ -102,7 +105,8 @@ std::vector<std::string> MissedTargets(const Run& run, bool whole) {
   if (figures.lossesInARow > kMostLossesInARow) missed.emplace_back("it loses too often in a row");
   Run timed = run;
   if (!whole) std::erase_if(timed, [](const BattleRecord& battle) { return battle.level < kTutorialLevels; });
-  if (!timed.empty() && Measure(timed).wellTimed < kLeastWellTimed) missed.emplace_back("too many battles are too short or too long");
+  if (!timed.empty() && Measure(timed).wellTimed < kLeastWellTimed)
+    missed.emplace_back("too many battles are too short or too long");
   return missed;
 }
 
@@ -124,14 +128,18 @@ std::string BalanceTables(std::span<const Run> runs) {
 std::string BalancePlot(std::span<const Run> runs) {
   int levels = 0;
   for (const Run& run : runs) levels = std::max(levels, run.back().level + 1);
-  const Chart strength{"Strength by level: the bot's (lines) and the enemy's (dots: green won, red lost)", 36,
-                       {30, 100, 300, 1000, 3000, 10000, 30000}, true, levels};
+  const Chart strength{"Strength by level: the bot's (lines) and the enemy's (dots: green won, red lost)",
+                       36,
+                       {30, 100, 300, 1000, 3000, 10000, 30000},
+                       true,
+                       levels};
   const Chart length{"Length of each battle, in seconds", 326, {0, 10, 20, 30, 40, 50}, false, levels};
 
   std::string svg =
       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 900 580' font-family='sans-serif' font-size='11'>\n"
       "<rect width='900' height='580' fill='white'/>\n";
-  svg += strength.Frame() + strength.Dots(runs, [](const BattleRecord& battle) { return std::sqrt(battle.enemy.Power()); });
+  svg += strength.Frame() +
+         strength.Dots(runs, [](const BattleRecord& battle) { return std::sqrt(battle.enemy.Power()); });
   for (const Run& run : runs) {
     svg += "<polyline fill='none' stroke='#248' points='";
     for (const BattleRecord& battle : run) {
@@ -139,7 +147,8 @@ std::string BalancePlot(std::span<const Run> runs) {
     }
     svg += "'/>\n";
   }
-  return svg + length.Frame() + length.Dots(runs, [](const BattleRecord& battle) { return battle.seconds; }) + "</svg>\n";
+  return svg + length.Frame() + length.Dots(runs, [](const BattleRecord& battle) { return battle.seconds; }) +
+         "</svg>\n";
 }
 
 }  // namespace campaign
