@@ -52,7 +52,7 @@ void PoseConfetti(SceneObject& object, float progress, Vec2 origin) {
     const Vec2 along = Direction(phase + spin * seconds) * 19.f * weight * std::min(1.f, thrown * 3);
     const Vec2 across = Vec2(-along.y, along.x) * 0.6f * std::cos(phase + 9 * seconds);
     for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(4 * i + corner);
-    for (const Vec2 corner : {along + across, along - across, -along - across, across - along}) {
+    for (const Vec2& corner : {along + across, along - across, -along - across, across - along}) {
       mesh.vertices.push_back({centre + corner, kScrapColours[i % kScrapColours.size()]});
     }
   }
