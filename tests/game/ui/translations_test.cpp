@@ -51,7 +51,7 @@ class TranslationTest : public test::GameTest, public testing::WithParamInterfac
   void ChooseLanguage() {
     std::ifstream file(profile.Path() / "preferences.json");
     auto preferences = file ? nlohmann::json::parse(file) : nlohmann::json::object();
-    preferences[std::string(LocManager::SelectedLanguagePlayerPrefsKey)] = static_cast<int>(GetParam());
+    preferences["CurrentLanguage"] = static_cast<int>(GetParam());
     WriteFile("preferences.json", preferences.dump());
   }
 
@@ -81,8 +81,6 @@ class TranslationTest : public test::GameTest, public testing::WithParamInterfac
       label.SetNewLocID(id);
       UpdateLayout(label.Owner());
       EXPECT_FALSE(text.Overflows()) << screen << ": " << text.text;
-      fmt::print("DIAG\t{}\t{}\t{:.0f}\t{:.0f}\t{}\t{}\n", EnumName(GetParam()), screen, text.FittedFontSize(),
-                 text.style.fontSize, text.style.language, text.text);
     }
     label.SetNewLocID(shown);
     UpdateLayout(label.Owner());
