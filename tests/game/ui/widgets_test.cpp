@@ -3,6 +3,7 @@
 
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/render/decal.h"
 #include "game/ui/interface_test.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/color_variant.h"
@@ -129,12 +130,15 @@ TEST_F(WidgetsTest, AColourVariantFollowsOnlyItsOwnCategory) {
   const auto build = [&](SceneObject& object) {
     object.Add<Image>();
     object.Add<ImageColorVariant>().variants = {red, blue};
+    object.Add<Decal>();
+    object.Add<SpriteRendererColorVariant>().variants = {blue, red};
   };
   const Image& image = *Instantiate({"Gem", build}, root).Get<Image>();
   ColorVariantManager::SetColorIndex(ColorVariantCategories::RarityColorTypes, 1);
   EXPECT_EQ(image.colour, red);
   ColorVariantManager::SetColorIndex(ColorVariantCategories::GemColorTypes, 1);
   EXPECT_EQ(image.colour, blue);
+  EXPECT_EQ(image.Owner().Get<Decal>()->material.tint, red);
 }
 
 TEST_F(WidgetsTest, TheScreenCoverCallsBackOnceAfterTheAskedTime) {

@@ -1,6 +1,8 @@
 // Elements that take their colour from the variant chosen for a whole category.
 #include "game/ui/widgets/color_variant.h"
 
+#include "engine/render/drawable.h"
+
 namespace game {
 namespace {
 
@@ -25,6 +27,10 @@ void ColorVariant::OnEnable() {
 }
 
 void ColorVariant::OnDestroy() { ColorVariantManager::UnregisterColorVariant(enumType, *this); }
+
+void SpriteRendererColorVariant::RefreshColor(int variant) {
+  Owner().Get<Drawable>()->material.tint = variants.at(variant);
+}
 
 int ColorVariantManager::GetColorIndex(ColorVariantCategories category) { return StateOf(category).selected; }
 

@@ -35,8 +35,13 @@ class ElementColorVariant : public ColorVariant {
 };
 using ImageColorVariant = ElementColorVariant<Image>;
 using RawImageColorVariant = ImageColorVariant;
-using SpriteRendererColorVariant = ImageColorVariant;
 using TextColorVariant = ElementColorVariant<Text>;
+
+// Tints what its object draws in the scene.
+class SpriteRendererColorVariant : public ColorVariant {
+ public:
+  void RefreshColor(int variant) override;
+};
 
 // Every category starts on variant 0.
 class ColorVariantManager {
