@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
@@ -159,6 +161,31 @@ TEST_F(Economy, DamagedValuesAreDroppedOrRedrawn) {
   }
   EXPECT_EQ(Rewards().SpinWheelSpins(), 0);
   EXPECT_EQ(Rewards().ShowAnimalUnlock(), -1);
+}
+
+TEST_F(Economy, LateUnlocksQueueUpAheadOfTheOdds) {
+  Boot(Veteran(100));
+  Play("expect level 100");
+  const auto lastOf = [](AnimalRarity rarity) {
+    const auto& kinds = MasterManager::AnimalsContainer().AllAnimals();
+    return std::ranges::find(kinds | std::views::reverse, rarity, &AnimalUnit::rarity)->id;
+  };
+  const int normal = lastOf(AnimalRarity::Normal), epic = lastOf(AnimalRarity::Epic);
+  const int legendary = lastOf(AnimalRarity::Legendary);
+  for (const int id : {normal, legendary, epic}) Rewards().UnlockAnimal(id);
+  Restart();
+  EXPECT_EQ(Rewards().OpenChest(EpicChest, false), epic);
+  EXPECT_EQ(Rewards().BuyCard(), normal);
+  EXPECT_EQ(Rewards().OpenChest(BasicChest, false), legendary);
+
+  const auto& catalogue = MasterManager::AnimalsContainer();
+  for (const int id : {normal, legendary, epic}) MasterManager::ArmyManager().AddToArmy(id);
+  Rewards().basicChestOdds = {101, 0, 0};
+  Rewards().epicChestOdds = {0, 101, 0};
+  Rewards().cardBuyingOdds = {0, 0, 101};
+  EXPECT_EQ(catalogue.GetAnimalRarity(Rewards().OpenChest(BasicChest, false)), AnimalRarity::Normal);
+  EXPECT_EQ(catalogue.GetAnimalRarity(Rewards().OpenChest(EpicChest, false)), AnimalRarity::Epic);
+  EXPECT_EQ(catalogue.GetAnimalRarity(Rewards().BuyCard()), AnimalRarity::Legendary);
 }
 
 }  // namespace
