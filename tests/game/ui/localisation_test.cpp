@@ -69,7 +69,10 @@ TEST_F(LocalisationTest, ALabelFollowsTheLanguageAndGetsItsOwnTypeBack) {
   label.Refresh();
   EXPECT_EQ(text.text, "Arabic");
   EXPECT_TRUE(text.style.rightToLeft);
-  EXPECT_EQ(text.style.fontSize, 39);
+  loc.SetLanguage(LocLanguages::Japanese);
+  EXPECT_EQ(text.style.font, "Noto Sans CJK JP");
+  EXPECT_EQ(text.style.language, "ja");
+  EXPECT_EQ(text.style.fontSize, 40);
   loc.SetLanguage(LocLanguages::English);
   EXPECT_EQ(text.style, own);
 }
