@@ -24,24 +24,19 @@ void DrawAndWait() {
 
 void RunDrawnFrame() { World::Current().RunFrame(1.0 / 60, DrawAndWait); }
 
-// Six rows of five a side, of ten kinds. Nobody dies unless `mortal`.
-void FieldArmies(arena::ScratchGame& game, bool mortal) {
-  constexpr Animals kKinds[] = {Animals::Boar, Animals::Kangaroo, Animals::Monkey, Animals::Hawk, Animals::Giraffe,
-                                Animals::Deer, Animals::Dog,      Animals::Cat,    Animals::Lion, Animals::Horse};
-  for (int i = 0; i < 60; ++i) {
-    const bool isPlayer = i % 2 == 0;
-    const Vec3 at{i / 2 % 6 - 2.5f, 0, (2 + i / 12) * (isPlayer ? -1 : 1)};
-    Animal& figure = game.arena.Add({kKinds[i / 2 % std::size(kKinds)], at, 1 + i % 5}, isPlayer);
-    if (!mortal) figure.health = figure.maxHealth = 1e8f;
-  }
-  game.arena.Start();
+std::filesystem::path Scripts() { return std::filesystem::canonical(Assets::Root()).parent_path() / "tests/play"; }
+
+void FieldArmies(arena::ScratchGame& game, int figuresEach) {
+  for (const bool isPlayer : {true, false}) game.arena.AddRoster(figuresEach, 5, isPlayer);
 }
 
 // Logic, effects and HUD at 540x960. Compare with BareDraw/toys:60.
 void BattleFrame(benchmark::State& state) {
   arena::ScratchGame game;
   SetSmoothing(state.range(0) ? Smoothing::Filter : Smoothing::Samples);
-  FieldArmies(game, false);
+  FieldArmies(game, 30);
+  arena::Arena::MakeEveryoneTough();
+  game.arena.Start();
   game.player.Wait(3);
   for (int frame = 0; frame < 60; ++frame) RunDrawnFrame();
 
@@ -53,6 +48,38 @@ void BattleFrame(benchmark::State& state) {
   const BattleManager& battle = MasterManager::BattleManager();
   state.counters["figures"] = battle.PlayerArmySize() + battle.EnemyArmySize();
   state.counters["drawCalls"] = mostCalls;
+}
+
+// Plays the tour up to the picture of that name. Gives the first error, if there is one.
+std::optional<std::string> PlayTour(playtest::Player& player, std::string_view lastShot,
+                                    const std::function<void(std::string_view line)>& afterLine = {}) {
+  for (const std::string& line : Split(ReadFile(Scripts() / "tour.txt").value(), '\n')) {
+    const bool isShot = line.starts_with("shot ");
+    if (const auto answer = isShot ? std::nullopt : playtest::RunCommand(player, line); answer && !answer->ok) {
+      return answer->json;
+    }
+    if (afterLine) afterLine(line);
+    if (isShot && !lastShot.empty() && line.find(lastShot) != line.npos) break;
+  }
+  return std::nullopt;
+}
+
+struct TourProfile : TempFolder {
+  TourProfile() { std::filesystem::copy(Scripts() / "profiles/tour", Path()); }
+};
+
+// A frame of one of the tour's screens.
+void ScreenFrame(benchmark::State& state, std::string_view shot) {
+  const TourProfile profile;
+  playtest::Player player({.launch = {.profile = profile.Path()}});
+  if (const auto error = PlayTour(player, shot)) return state.SkipWithError(error->c_str());
+  for (int frame = 0; frame < 20; ++frame) RunDrawnFrame();
+  for ([[maybe_unused]] const auto iteration : state) RunDrawnFrame();
+  state.counters["drawCalls"] = DrawCallCount();
+}
+
+void InWallTime(benchmark::internal::Benchmark* frames) {
+  frames->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 // Draws every fourth frame, and keeps the longest frame of each stretch of play.
@@ -75,26 +102,21 @@ class StallWatch : public System {
 
 // Plays the tour, which opens every screen for the first time, and names the worst stalls by the tour's pictures.
 void FirstOpenings(benchmark::State& state) {
-  const auto scripts = std::filesystem::canonical(Assets::Root()).parent_path() / "tests/play";
-  const TempFolder profile;
-  std::filesystem::copy(scripts / "profiles/tour", profile.Path());
+  const TourProfile profile;
   std::multimap<double, std::string, std::greater<>> stalls;
   for ([[maybe_unused]] const auto iteration : state) {
     playtest::Player player({.launch = {.profile = profile.Path()}});
-    SetSmoothing(Smoothing::Filter);
     DrawAndWait();
     auto& watch = RunState<StallWatch>();
-    for (const std::string& line : Split(ReadFile(scripts / "tour.txt").value(), '\n')) {
-      if (line.starts_with("shot ")) {
-        stalls.emplace(watch.TakeLongestMilliseconds(), line.substr(5));
-        continue;
+    bool loading = true;
+    const auto error = PlayTour(player, {}, [&](std::string_view line) {
+      if (line.starts_with("shot ")) stalls.emplace(watch.TakeLongestMilliseconds(), line.substr(5));
+      if (loading && World::Current().SceneName() != "Loading") {
+        loading = false;
+        state.counters["mainSceneMs"] = watch.TakeLongestMilliseconds();
       }
-      const bool wasLoading = World::Current().SceneName() == "Loading";
-      if (const auto answer = playtest::RunCommand(player, line); answer && !answer->ok) {
-        return state.SkipWithError(answer->json.c_str());
-      }
-      if (wasLoading) state.counters["mainSceneMs"] = watch.TakeLongestMilliseconds();
-    }
+    });
+    if (error) return state.SkipWithError(error->c_str());
   }
   std::string worst;
   for (auto stall = stalls.begin(); stall != std::next(stalls.begin(), 8); ++stall) {
@@ -108,7 +130,8 @@ void MemoryOverBattles(benchmark::State& state) {
   arena::ScratchGame game;
   const auto megabytesAfter = [&](int battles) {
     for (int battle = 0; battle < battles; ++battle) {
-      FieldArmies(game, true);
+      FieldArmies(game, 30);
+      game.arena.Start();
       game.arena.RunToEnd(120);
       game.arena.Clear();
     }
@@ -121,13 +144,10 @@ void MemoryOverBattles(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BattleFrame)
-    ->ArgName("filter")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BattleFrame)->ArgName("filter")->Arg(0)->Arg(1)->Apply(InWallTime);
+BENCHMARK_CAPTURE(ScreenFrame, menu, "_menu.png")->Apply(InWallTime);
+BENCHMARK_CAPTURE(ScreenFrame, store, "_store.png")->Apply(InWallTime);
+BENCHMARK_CAPTURE(ScreenFrame, dialog, "_settings.png")->Apply(InWallTime);
 BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryOverBattles)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -50,6 +50,28 @@ Animal& Arena::Add(const Entry& entry, bool isPlayer) {
   return *unit.GetAnimalScript();
 }
 
+void Arena::AddRoster(int figures, int rows, bool isPlayer) {
+  const auto& roster = MasterManager::AnimalsContainer().AllAnimals();
+  const int columns = figures / rows, largestSquad = 3;
+  for (int slot = 0; figures > 0; ++slot) {
+    // The enemy takes the kinds from the other end, so that two small armies still field them all.
+    const std::size_t turn = slot % roster.size();
+    const Animals kind =
+        figures < largestSquad ? Animals::Boar : roster[isPlayer ? turn : roster.size() - 1 - turn].animalEnum;
+    const Vec3 at{slot / rows - (columns - 1) / 2.f, 0, (2 + slot % rows) * (isPlayer ? -1 : 1)};
+    Animal& first = Add({kind, at, 1 + slot % 5}, isPlayer);
+    // These blow themselves up at their first attack, so they come on top of the count.
+    if (kind == Animals::Birds) continue;
+    figures -= static_cast<int>(first.PrefabContainer().GetAnimals().size());
+  }
+}
+
+void Arena::MakeEveryoneTough() {
+  for (const bool isPlayer : {true, false}) {
+    for (const auto& figure : Battle().Side(isPlayer)) figure->health = figure->maxHealth = 1e8f;
+  }
+}
+
 void Arena::Start() {
   Battle().StartBattle();
   player_.RunFrames(2);

@@ -25,6 +25,10 @@ class Arena {
   game::Animal& AddFriend(const Entry& entry) { return Add(entry, true); }
   game::Animal& AddEnemy(const Entry& entry) { return Add(entry, false); }
   game::Animal& Add(const Entry& entry, bool isPlayer);
+  // That many figures of the whole roster in turn, at ranks 1 to 5, in a block of that many rows.
+  void AddRoster(int figures, int rows, bool isPlayer);
+  // From now on no blow is enough to kill those on the field.
+  static void MakeEveryoneTough();
 
   // Returns once everyone has a target, for the first search would end a stun.
   void Start();

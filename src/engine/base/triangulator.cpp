@@ -14,7 +14,7 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a
 
 bool Triangulator::IsCounterClockwise() const {
   float area = 0;
-  for (Vec2 previous = points_.back(); const Vec2 point : points_) {
+  for (Vec2 previous = points_.back(); const Vec2& point : points_) {
     area += Turn({}, previous, point);
     previous = point;
   }

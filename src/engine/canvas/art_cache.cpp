@@ -5,6 +5,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/atlas.h"
+#include "engine/render/preparation.h"
 
 namespace engine {
 namespace {
@@ -41,11 +42,16 @@ std::shared_ptr<Raster> ArtCache::Get(const std::string& sprite, const std::vect
   for (const ColourSwap& swap : swaps) key += HexCode(swap.from) + HexCode(swap.to);
   if (const auto found = rasters_.find(key); found != rasters_.end()) return found->second;
 
-  pixelsSinceDrop_ += static_cast<std::size_t>(pixels.x) * pixels.y;
-  if (pixelsSinceDrop_ > kPixelsBetweenDrops) DropUnused();
   const std::string file = Image::SpriteFile(sprite);
   auto raster = std::make_shared<Raster>();
-  raster->bitmap = RasteriseSvgText(Recolour(Assets::ReadText(file), swaps), file, pixels);
+  const auto rasterise = [&] {
+    raster->bitmap = RasteriseSvgText(Recolour(Assets::ReadText(file), swaps), file, pixels);
+  };
+  if (!PrepareIfTimeAllows(rasterise)) return nullptr;
+  raster->opaque = std::ranges::all_of(raster->bitmap.Pixels(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+
+  pixelsSinceDrop_ += static_cast<std::size_t>(pixels.x) * pixels.y;
+  if (pixelsSinceDrop_ > kPixelsBetweenDrops) DropUnused();
   return rasters_[key] = std::move(raster);
 }
 

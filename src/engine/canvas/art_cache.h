@@ -14,6 +14,7 @@ class ArtCache {
  public:
   // In the SVG's own units.
   Vec2 SizeOf(const std::string& sprite);
+  // None if it is new and the frame has no time left to rasterise it.
   std::shared_ptr<Raster> Get(const std::string& sprite, const std::vector<ColourSwap>& swaps, Vec2i pixels);
 
  private:

@@ -18,6 +18,8 @@ struct Raster {
   unsigned generation = 0;
   // Instead, for one too large to share.
   std::unique_ptr<gl::Texture2D> ownTexture;
+  // Every pixel is. Only art is checked for this.
+  bool opaque = false;
 };
 
 // Packs in shelves. Nothing is ever removed singly: when it is full it is cleared, and what is still shown comes back.

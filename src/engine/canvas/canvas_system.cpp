@@ -10,9 +10,7 @@
 
 namespace engine {
 
-CanvasSystem::CanvasSystem() : System(Order::Canvas) {
-  SetOverlay([this](Vec2i size) { Draw(size); });
-}
+CanvasSystem::CanvasSystem() : System(Order::Canvas) { SetOverlay(std::bind_front(&CanvasSystem::Draw, this)); }
 
 CanvasSystem::~CanvasSystem() = default;
 
@@ -25,9 +23,9 @@ std::vector<Ref<Canvas>> CanvasSystem::Roots() {
 
 void CanvasSystem::AfterLateUpdate() { UpdateAllLayouts(); }
 
-void CanvasSystem::Draw(Vec2i size) {
+void CanvasSystem::Draw(Vec2i size, const std::function<void()>& drawCameras) {
   if (!painter_) painter_ = std::make_unique<Painter>();
-  painter_->Begin(size);
+  painter_->Begin(size, drawCameras);
   VisitShownNodes([this](const CanvasNode& node) {
     if (node.alpha <= kInvisibleAlpha) return false;
     for (const auto& graphic : node.transform->GetParts().graphics) {

@@ -1,6 +1,7 @@
 // Runs the canvases: pointer events at the start of the frame, layout after the late updates, and drawing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ class CanvasSystem final : public System {
   void AfterLateUpdate() override;
 
  private:
-  void Draw(Vec2i size);
+  void Draw(Vec2i size, const std::function<void()>& drawCameras);
 
   std::vector<Ref<Canvas>> roots_;
   PointerDispatcher dispatcher_;

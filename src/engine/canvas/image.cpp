@@ -57,11 +57,13 @@ void Image::UseArt(Painter& painter, Vec2 size) {
   wantedPixels_ = pixels;
   paintedFrame_ = Time::Frame();
   if (!raster_ || sprite != rasterSprite_ || swaps != rasterSwaps_ || (raster_->bitmap.Size() != pixels && !resizing)) {
-    raster_ = painter.Art().Get(sprite, swaps, pixels);
-    rasterSprite_ = sprite;
-    rasterSwaps_ = swaps;
+    if (auto raster = painter.Art().Get(sprite, swaps, pixels)) {
+      raster_ = std::move(raster);
+      rasterSprite_ = sprite;
+      rasterSwaps_ = swaps;
+    }
   }
-  painter.Use(*raster_);
+  raster_ ? painter.Use(*raster_) : painter.UseBlank();
 }
 
 void Image::PaintWhole(Painter& painter, Rect rect, Vec2 pictureSize) {
@@ -103,6 +105,7 @@ void Image::PaintSliced(Painter& painter, Rect rect, Vec2 artSize) {
 
 void Image::PaintTiled(Painter& painter, Rect rect, Vec2 artSize) {
   UseArt(painter, artSize * artScale);
+  if (raster_ && raster_->opaque && colour.a >= 1 && fillAmount >= 1) painter.WillCover(rect);
   const Vec2 tile = Vec2(PixelsFor(artSize * artScale)) / Canvas::PixelScale();
   const Vec2 start = rect.min - glm::fract(tileOffset) * tile;
   const Vec2i count = glm::ceil((rect.max - start) / tile);

@@ -13,13 +13,15 @@ Painter::Painter()
                              {2, offsetof(Vertex, uv)},
                              {4, offsetof(Vertex, colour)},
                              {1, offsetof(Vertex, grey)}}),
-      white_{Bitmap({1, 1})} {
+      white_{Bitmap({1, 1})},
+      blank_{Bitmap({1, 1})} {
   white_.bitmap.Fill({});
 }
 
-void Painter::Begin(Vec2i screenSize) {
+void Painter::Begin(Vec2i screenSize, std::function<void()> drawBeneath) {
+  Discard();
   screenSize_ = screenSize;
-  texture_ = nullptr;
+  drawBeneath_ = std::move(drawBeneath);
 }
 
 void Painter::End() { Flush(); }
@@ -47,9 +49,17 @@ void Painter::Use(Raster& raster) {
 }
 
 void Painter::Use(const gl::Texture2D& texture, Rect area) {
-  if (texture_ != &texture) Flush();
   texture_ = &texture;
   area_ = area;
+}
+
+void Painter::WillCover(Rect rect) {
+  if (node_.alpha < 1 || node_.toScreen.xAxis.y != 0 || node_.toScreen.yAxis.x != 0) return;
+  const Rect covered = node_.clip.Intersection(node_.toScreen.Enclose(rect));
+  // A pixel is filled when its centre is.
+  constexpr float kSlack = 0.25f;
+  const Vec2 gap = glm::max(covered.min, screenSize_ - covered.max);
+  if (std::max(gap.x, gap.y) <= kSlack) Discard();
 }
 
 std::array<Painter::Corner, 4> Painter::Quad(Rect rect, Rect source, Colour colour) {
@@ -59,28 +69,37 @@ std::array<Painter::Corner, 4> Painter::Quad(Rect rect, Rect source, Colour colo
 }
 
 void Painter::Polygon(std::span<const Corner> corners, bool greyed) {
-  if (clip_ != node_.clip) Flush();
-  clip_ = node_.clip;
+  if (node_.clip.IsEmpty()) return;
+  if (batches_.empty() || batches_.back().texture != texture_ || batches_.back().clip != node_.clip) {
+    batches_.push_back({texture_, node_.clip, indices_.size()});
+  }
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   for (const auto& [position, source, colour] : corners) {
     vertices_.push_back({node_.toScreen(position) / screenSize_ * 2.f - 1.f, area_.At({source.x, 1 - source.y}),
                          colour.WithAlpha(1).AsVec4() * Clamp01(colour.a * node_.alpha), greyed ? 1.f : 0.f});
   }
   for (std::uint32_t i = 2; i < corners.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  batches_.back().indexCount = indices_.size() - batches_.back().firstIndex;
 }
 
 void Painter::Flush() {
-  if (!indices_.empty() && !clip_.IsEmpty()) {
-    const Vec2i low = glm::round(clip_.min), high = glm::round(clip_.max);
-    program_.Use();
-    texture_->Bind();
-    mesh_.Upload(vertices_, indices_);
-    // On only while drawing, because a portrait may be rendered between two batches.
-    glEnable(GL_SCISSOR_TEST);
+  if (drawBeneath_) drawBeneath_();
+  program_.Use();
+  mesh_.Upload(vertices_, indices_);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Batch& batch : batches_) {
+    const Vec2i low = glm::round(batch.clip.min), high = glm::round(batch.clip.max);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    mesh_.Draw();
-    glDisable(GL_SCISSOR_TEST);
+    batch.texture->Bind();
+    mesh_.Draw(batch.firstIndex, batch.indexCount);
   }
+  glDisable(GL_SCISSOR_TEST);
+  Discard();
+}
+
+void Painter::Discard() {
+  drawBeneath_ = {};
+  batches_.clear();
   vertices_.clear();
   indices_.clear();
 }

@@ -1,7 +1,8 @@
-// What graphics draw with. It batches their polygons until the texture or the clip changes.
+// What graphics draw with. It gathers their polygons into one batch for each run of the same texture and clip.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,7 +25,8 @@ class Painter {
 
   Painter();
 
-  void Begin(Vec2i screenSize);
+  // `drawBeneath` is called before the first polygon is drawn, unless something hides it all.
+  void Begin(Vec2i screenSize, std::function<void()> drawBeneath);
   // What follows is in this object's local space, and takes its alpha and clip.
   void SetNode(const CanvasNode& node) { node_ = node; }
   void End();
@@ -36,10 +38,15 @@ class Painter {
   Vec2 Snap(Vec2 point) const;
   Rect Snap(Rect rect) const { return {Snap(rect.min), Snap(rect.max)}; }
 
-  // The picture for what follows; it must last until another is chosen.
+  // The picture for what follows; it must last until End.
   void Use(Raster& raster);
   void Use(const Texture& texture) { Use(texture.Resolve(), kWholePicture); }
   void UsePlain() { Use(white_); }
+  void UseBlank() { Use(blank_); }
+
+  // Says that what follows fills this rectangle with an opaque picture. If that hides the whole screen, nothing that
+  // came before is drawn.
+  void WillCover(Rect rect);
 
   static std::array<Corner, 4> Quad(Rect rect, Rect source, Colour colour);
   // Convex.
@@ -52,19 +59,28 @@ class Painter {
     float grey = 0;
   };
 
+  struct Batch {
+    const gl::Texture2D* texture;
+    Rect clip;
+    std::size_t firstIndex = 0, indexCount = 0;
+  };
+
   void Use(const gl::Texture2D& texture, Rect area);
   void Flush();
+  void Discard();
 
   gl::Program program_;
   gl::Mesh mesh_;
   Atlas atlas_;
   ArtCache art_;
-  Raster white_;
+  Raster white_, blank_;
   CanvasNode node_;
   Vec2 screenSize_;
 
   const gl::Texture2D* texture_ = nullptr;
-  Rect area_, clip_;
+  Rect area_;
+  std::function<void()> drawBeneath_;
+  std::vector<Batch> batches_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
 };

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
 #include "engine/canvas/typesetter.h"
+#include "engine/render/preparation.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,8 @@ struct Text::Cache {
   TextFit rasterFit;
   Colour rasterColour;
   float rasterScale = 0;
+  // Outlasts a change of text or style.
+  bool everPainted = false;
 };
 
 Text::Text(std::string content, TextStyle textStyle)
@@ -40,7 +43,8 @@ Text::Text(std::string content, TextStyle textStyle)
 Text::~Text() = default;
 
 Text::Cache& Text::Current() const {
-  if (cache_->text != text || cache_->style != style) *cache_ = {text, style};
+  if (cache_->text != text || cache_->style != style)
+    *cache_ = {.text = text, .style = style, .everPainted = cache_->everPainted};
   return *cache_;
 }
 
@@ -90,14 +94,19 @@ void Text::Paint(Painter& painter, Rect rect) {
   if (text.empty() || !painter.Shows(rect.Outset(Edges::All(style.fontSize)))) return;
   Cache& cache = FittedTo(rect.Size());
   const float scale = Canvas::PixelScale();
-  if (cache.rasterScale != scale || cache.rasterFit != cache.fit || cache.rasterColour != colour.WithAlpha(1)) {
+  const auto rasterise = [&] {
     cache.rasterScale = scale;
     cache.rasterFit = cache.fit;
     cache.rasterColour = colour.WithAlpha(1);
     auto picture = Typesetter(text, style).Rasterise(cache.fit, cache.rasterColour, scale, Painter::kLargestSide);
     cache.raster = {std::move(picture.bitmap)};
     cache.rasterOffset = picture.offset;
-  }
+  };
+  // A new label can wait its turn; one that is already on show would blink.
+  if (!cache.everPainted && !PrepareIfTimeAllows(rasterise)) return;
+  cache.everPainted = true;
+  if (cache.rasterScale != scale || cache.rasterFit != cache.fit || cache.rasterColour != colour.WithAlpha(1))
+    rasterise();
 
   const Vec2i pixels = cache.raster.bitmap.Size();
   const Vec2 bottomLeft = Vec2(cache.rasterOffset.x, -cache.rasterOffset.y - pixels.y) / scale;

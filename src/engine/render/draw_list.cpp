@@ -14,18 +14,18 @@ constexpr int kSamples = 4;
 // The screen, a preview and a couple of portrait sizes.
 constexpr std::size_t kTargetsKept = 4;
 
-struct SceneTargets {
-  // By whether they are multisampled. The one used last comes first.
-  std::list<gl::Framebuffer> kinds[2];
+struct MultisampledTargets {
+  // The one used last comes first.
+  std::list<gl::Framebuffer> all;
 };
 
 }  // namespace
 
-const gl::Framebuffer& SceneTarget(Vec2i size, bool multisampled) {
-  auto& all = RunState<SceneTargets>().kinds[multisampled];
+const gl::Framebuffer& MultisampledTarget(Vec2i size) {
+  auto& all = RunState<MultisampledTargets>().all;
   const auto found = std::ranges::find(all, size, &gl::Framebuffer::Size);
   if (found == all.end()) {
-    all.emplace_front(size, multisampled ? kSamples : 0);
+    all.emplace_front(size, kSamples);
   } else {
     all.splice(all.begin(), all, found);
   }
@@ -43,7 +43,7 @@ void DrawList::Draw() {
 }
 
 void DrawList::DrawInto(const gl::Texture2D& texture, Colour background) {
-  const gl::Framebuffer& target = SceneTarget(texture.Size(), true);
+  const gl::Framebuffer& target = MultisampledTarget(texture.Size());
   target.Bind();
   gl::Clear(background);
   Draw();

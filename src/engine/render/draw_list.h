@@ -32,7 +32,7 @@ class DrawList {
   void DrawInto(const gl::Texture2D& texture, Colour background);
 };
 
-// A target with depth, shared by all pictures of that size.
-const gl::Framebuffer& SceneTarget(Vec2i size, bool multisampled);
+// A target with depth and several samples a pixel, shared by all pictures of that size.
+const gl::Framebuffer& MultisampledTarget(Vec2i size);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/assets.h"
@@ -185,11 +186,12 @@ void Texture2D::Bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, id_);
 }
 
-Framebuffer::Framebuffer(const Texture2D& texture) : size_(texture.Size()) {
+Framebuffer::Framebuffer(const Texture2D& texture, bool withDepth) : size_(texture.Size()) {
   const StateGuard guard;
   glGenFramebuffers(1, &id_);
   Bind();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+  if (withDepth) depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, 0);
 }
 
 Framebuffer::Framebuffer(Vec2i size, int samples) : size_(size) {
@@ -284,6 +286,12 @@ void ClearDepth() {
 }
 
 void Finish() { glFinish(); }
+
+bool IsSoftware() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                             [renderer](const char* name) { return renderer.find(name) != renderer.npos; });
+}
 
 std::uint64_t DrawCallsSoFar() { return RunState<Shared>().drawCalls; }
 

@@ -110,8 +110,8 @@ class Texture2D : public Object {
 // Somewhere to draw.
 class Framebuffer : public Object {
  public:
-  // Into the texture, which must outlive it, with no depth.
-  explicit Framebuffer(const Texture2D& texture);
+  // Into the texture, which must outlive it.
+  explicit Framebuffer(const Texture2D& texture, bool withDepth = false);
   // Into buffers of its own, with depth.
   Framebuffer(Vec2i size, int samples);
   // Into the window.
@@ -156,6 +156,8 @@ void Clear(Colour colour);
 void ClearDepth();
 // Waits until all drawing is done.
 void Finish();
+// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
 
 // Draw calls since the run began.
 std::uint64_t DrawCallsSoFar();

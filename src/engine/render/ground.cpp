@@ -1,8 +1,8 @@
 // A patterned floor. The scenery's shadows are worked out once, into a picture that darkens it.
 #include "engine/render/ground.h"
 
+#include <future>
 #include <list>
-#include <ranges>
 
 #include "engine/base/assets.h"
 #include "engine/base/numbers.h"
@@ -70,13 +70,18 @@ Cover ShadowOf(const BakedModel& scenery, Vec2 lean, int softness) {
 }
 
 Bitmap PaintLight(const std::string& light, const Model* scenery) {
-  Bitmap picture{Vec2i(kLightPixels)};
-  picture.Fill(Colour::Hex(0xCCCCCC));
-  if (!light.empty()) picture.Draw(RasteriseSvg(light, picture.Size()), {});
-  if (!scenery) return picture;
+  auto sunlight = std::async([&light] {
+    Bitmap picture{Vec2i(kLightPixels)};
+    picture.Fill(Colour::Hex(0xCCCCCC));
+    if (!light.empty()) picture.Draw(RasteriseSvg(light, picture.Size()), {});
+    return picture;
+  });
+  if (!scenery) return sunlight.get();
 
   const BakedModel baked = Bake(*scenery, 1, false, 0.08f);
-  const Cover cast = ShadowOf(baked, -Vec2{kToLight.x, kToLight.z} / kToLight.y, 1), below = ShadowOf(baked, {}, 3);
+  auto straightDown = std::async([&baked] { return ShadowOf(baked, {}, 3); });
+  const Cover cast = ShadowOf(baked, -Vec2{kToLight.x, kToLight.z} / kToLight.y, 1), below = straightDown.get();
+  Bitmap picture = sunlight.get();
   for (std::size_t i = 0; i < cast.size(); ++i) {
     const Vec3 lit = Colour::Hex(picture.Pixels()[i]).AsVec4();
     const Vec3 shaded = glm::mix(lit, glm::min(lit, 0.8f) * kShadowTint, cast[i] * 0.75f + below[i] * 0.45f);
@@ -99,7 +104,7 @@ struct LayerMesh {
     return RasteriseSvg(layer.pattern, glm::min(pixels, kMostPatternPixels));
   }
 
-  LayerMesh(const GroundLayer& layer, float height) : pattern(Pattern(layer)), slides(layer.slides) {
+  LayerMesh(const GroundLayer& layer, const Bitmap& picture, float height) : pattern(picture), slides(layer.slides) {
     pattern.GenerateMipmaps();
     if (layer.tile > 0) pattern.SetRepeating();
 
@@ -133,14 +138,18 @@ struct GroundProgram {
 }  // namespace
 
 struct Ground::Baked {
-  explicit Baked(const Ground& ground) : light(PaintLight(ground.light, ground.scenery)) {
-    for (float height = 0; const GroundLayer& layer : ground.layers | std::views::reverse) {
-      layers.emplace_back(layer, height);
-      height -= kLayerGap;
+  // The pictures are painted side by side, since the frame waits for them.
+  explicit Baked(const Ground& ground) {
+    std::vector<std::future<Bitmap>> patterns;
+    for (const GroundLayer& layer : ground.layers) patterns.push_back(std::async(LayerMesh::Pattern, layer));
+    light.Upload(PaintLight(ground.light, ground.scenery));
+    float height = 0;
+    for (std::size_t i = patterns.size(); i-- > 0; height -= kLayerGap) {
+      layers.emplace_back(ground.layers[i], patterns[i].get(), height);
     }
   }
 
-  gl::Texture2D light;
+  gl::Texture2D light{Vec2i(kLightPixels)};
   // From the top down, so that what is covered is never shaded.
   std::list<LayerMesh> layers;
 };

@@ -1,8 +1,10 @@
 // Draws lit models. Each look is baked at a few levels of detail, as the camera comes near enough to need them.
 #include "engine/render/model_pass.h"
 
+#include <array>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "engine/render/baked_model.h"
 #include "engine/render/gl.h"
 #include "engine/render/model.h"
+#include "engine/render/preparation.h"
 #include "engine/scene/frame_time.h"
 
 namespace engine {
@@ -70,9 +73,18 @@ struct ModelMesh {
 class ModelResources {
  public:
   const ModelMesh& MeshOf(const Model& model, int level, bool enemy, int detail) {
-    std::optional<ModelMesh>& mesh = meshes_[{&model, level, enemy, detail}];
-    if (!mesh) mesh.emplace(Bake(model, level, enemy, kCoarsestTolerance / std::pow(kDetailStep, detail)));
-    return *mesh;
+    Details& details = meshes_[{&model, level, enemy}];
+    const auto bake = [&](int wanted) {
+      details[wanted].emplace(Bake(model, level, enemy, kCoarsestTolerance / std::pow(kDetailStep, wanted)));
+    };
+    if (details[detail] || PrepareIfTimeAllows([&] { bake(detail); })) return *details[detail];
+
+    // For this frame, the finest that there is will do.
+    for (const auto& mesh : details | std::views::reverse) {
+      if (mesh) return *mesh;
+    }
+    bake(0);
+    return *details[0];
   }
 
   const gl::Program& ProgramFor(bool rigged, bool finished) {
@@ -84,7 +96,9 @@ class ModelResources {
   }
 
  private:
-  std::map<std::tuple<const Model*, int, bool, int>, std::optional<ModelMesh>> meshes_;
+  using Details = std::array<std::optional<ModelMesh>, kFinestDetail + 1>;
+
+  std::map<std::tuple<const Model*, int, bool>, Details> meshes_;
   std::optional<gl::Program> programs_[2][2];
 };
 
@@ -160,6 +174,23 @@ void ModelPass::DrawTransparent() {
   std::ranges::sort(transparent_, std::greater{}, &Item::depth);
   gl::SetBlending(true);
   Draw(transparent_);
+}
+
+void ModelPass::WarmUp() {
+  BakedModel speck;
+  speck.vertices.resize(1);
+  speck.indices.resize(3);
+  const ModelMesh nothing(speck);
+  gl::SetDepth(gl::Depth::TestAndWrite);
+  for (const bool rigged : {false, true}) {
+    for (const bool finished : {false, true}) {
+      RunState<ModelResources>().ProgramFor(rigged, finished).Use();
+      for (const bool blended : {false, true}) {
+        gl::SetBlending(blended);
+        nothing.mesh.Draw();
+      }
+    }
+  }
 }
 
 void ModelPass::Draw(std::span<const Item> items) const {

@@ -26,6 +26,8 @@ class ModelPass {
 
   void DrawOpaque();
   void DrawTransparent();
+  // Draws nothing, in every way that a model can be drawn.
+  static void WarmUp();
 
  private:
   struct Item {

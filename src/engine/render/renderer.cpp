@@ -7,6 +7,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/preparation.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/input.h"
 
@@ -21,23 +22,24 @@ constexpr float kLateFrame = 1 / 50.f;
 constexpr int kPatience = 20;
 
 struct FrameState {
-  std::function<void(Vec2i)> overlay;
+  Overlay overlay;
   int drawCalls = 0;
-  Smoothing smoothing = Smoothing::Samples;
+  std::optional<Smoothing> smoothing;
+  bool warmedUp = false;
   // Late frames, less the punctual ones since.
   int lateness = 0;
 };
 
 struct Picture {
-  explicit Picture(Vec2i size) : texture(size) {}
+  Picture(Vec2i size, bool withDepth) : texture(size), target(texture, withDepth) {}
 
   gl::Texture2D texture;
-  gl::Framebuffer target{texture};
+  gl::Framebuffer target;
 };
 
 // Makes the picture anew whenever the size has changed.
-Picture& Sized(std::optional<Picture>& slot, Vec2i size) {
-  if (!slot || slot->target.Size() != size) slot.emplace(size);
+Picture& Sized(std::optional<Picture>& slot, Vec2i size, bool withDepth = false) {
+  if (!slot || slot->target.Size() != size) slot.emplace(size, withDepth);
   return *slot;
 }
 
@@ -48,10 +50,14 @@ class Filters {
   void SmoothEdges(const Picture& picture, const gl::Framebuffer& target) const {
     gl::SetBlending(false);
     edges_.Use();
-    Pass(edges_, picture, target, 1.f / Vec2(target.Size()));
+    edges_.Set("lastPixel", Vec2(target.Size() - 1));
+    Pass(picture, target);
   }
 
-  // The target already holds the sharp picture. Works at a quarter of the size, which is both cheaper and softer.
+  // A slight blur is faded in over the sharp picture.
+  static float BlurOpacity(float amount) { return Clamp01(amount * 4); }
+
+  // Draws over what the target holds. Works at a quarter of the size, which is both cheaper and softer.
   void Blur(const Picture& sharp, float amount, const gl::Framebuffer& target) {
     const Vec2 size = target.Size();
     const Vec2i small = glm::max(target.Size() / 4, 1);
@@ -60,18 +66,22 @@ class Filters {
     gl::SetBlending(false);
     blur_.Use();
     blur_.Set("opacity", 1.f);
-    Pass(blur_, sharp, across.target, {stride.x, 0});
-    Pass(blur_, across, down.target, {0, stride.y});
+    BlurPass(sharp, across.target, {stride.x, 0});
+    BlurPass(across, down.target, {0, stride.y});
     gl::SetBlending(true);
-    blur_.Set("opacity", Clamp01(amount * 4));
-    Pass(blur_, down, target, stride / 3.f);
+    blur_.Set("opacity", BlurOpacity(amount));
+    BlurPass(down, target, stride / 3.f);
   }
 
  private:
-  void Pass(const gl::Program& program, const Picture& from, const gl::Framebuffer& to, Vec2 stride) const {
+  void BlurPass(const Picture& from, const gl::Framebuffer& to, Vec2 stride) const {
+    blur_.Set("stride", stride);
+    Pass(from, to);
+  }
+
+  void Pass(const Picture& from, const gl::Framebuffer& to) const {
     to.Bind();
     from.texture.Bind();
-    program.Set("stride", stride);
     quad_.Draw();
   }
 
@@ -95,9 +105,27 @@ void Gather(const Camera& camera, DrawList& list) {
   }
 }
 
+const Picture& ScenePicture(Vec2i size) { return Sized(RunState<ScreenPictures>().scene, size, true); }
+
+// Drivers compile a shader for each state in which it is first drawn with. In software that takes several frames'
+// time, which is better spent on the loading screen than when a chest opens.
+void WarmUp(const gl::Framebuffer& window) {
+  const gl::StateGuard guard;
+  const Picture& scene = ScenePicture(window.Size());
+  for (const gl::Framebuffer* target : {&scene.target, &MultisampledTarget({1, 1})}) {
+    target->Bind();
+    ModelPass::WarmUp();
+    SpriteBatch::WarmUp();
+  }
+  gl::SetDepth(gl::Depth::Off);
+  RunState<Filters>().SmoothEdges(scene, window);
+  RunState<Filters>().Blur(scene, 1, window);
+}
+
 void DrawScreenCameras(const std::vector<Camera*>& cameras, const gl::Framebuffer& target) {
-  const bool multisampled = RunState<FrameState>().smoothing == Smoothing::Samples;
-  const gl::Framebuffer& drawn = SceneTarget(target.Size(), multisampled);
+  const bool multisampled = RunState<FrameState>().smoothing != Smoothing::Filter;
+  const Picture& scene = ScenePicture(target.Size());
+  const gl::Framebuffer& drawn = multisampled ? MultisampledTarget(target.Size()) : scene.target;
   drawn.Bind();
   float blur = 0;
   for (const Camera* camera : cameras) {
@@ -111,9 +139,10 @@ void DrawScreenCameras(const std::vector<Camera*>& cameras, const gl::Framebuffe
     list.Draw();
     blur = std::max(blur, camera->blur);
   }
-  const Picture& scene = Sized(RunState<ScreenPictures>().scene, target.Size());
-  drawn.CopyTo(scene.target);
-  multisampled ? scene.target.CopyTo(target) : RunState<Filters>().SmoothEdges(scene, target);
+  if (multisampled) drawn.CopyTo(scene.target);
+  if (Filters::BlurOpacity(blur) < 1) {
+    multisampled ? scene.target.CopyTo(target) : RunState<Filters>().SmoothEdges(scene, target);
+  }
   if (blur > 0) RunState<Filters>().Blur(scene, blur, target);
 }
 
@@ -130,18 +159,20 @@ void DrawTo(const gl::Framebuffer& target) {
     }
   }
 
-  target.Bind();
-  screenCameras.empty() ? gl::Clear(kNoCameraColour) : DrawScreenCameras(screenCameras, target);
-
+  const auto drawCameras = [&] {
+    screenCameras.empty() ? gl::Clear(kNoCameraColour) : DrawScreenCameras(screenCameras, target);
+    gl::SetBlending(true);
+  };
   FrameState& state = RunState<FrameState>();
+  target.Bind();
   gl::SetBlending(true);
-  if (state.overlay) state.overlay(target.Size());
+  state.overlay ? state.overlay(target.Size(), drawCameras) : drawCameras();
   state.drawCalls = static_cast<int>(gl::DrawCallsSoFar() - callsBefore);
 }
 
 }  // namespace
 
-void SetOverlay(std::function<void(Vec2i)> draw) { RunState<FrameState>().overlay = std::move(draw); }
+void SetOverlay(Overlay draw) { RunState<FrameState>().overlay = std::move(draw); }
 
 void SetSmoothing(Smoothing smoothing) { RunState<FrameState>().smoothing = smoothing; }
 
@@ -150,7 +181,11 @@ void DrawFrame() {
   state.lateness = std::clamp(state.lateness + (Time::UnscaledDelta() > kLateFrame ? 1 : -1), 0, kPatience);
   if (state.lateness == kPatience) state.smoothing = Smoothing::Filter;
   EnsureGlContext();
-  DrawTo(gl::Framebuffer(glm::max(Screen::Size(), 1)));
+  if (!state.smoothing) state.smoothing = gl::IsSoftware() ? Smoothing::Filter : Smoothing::Samples;
+  const gl::Framebuffer window(glm::max(Screen::Size(), 1));
+  if (!std::exchange(state.warmedUp, true)) WarmUp(window);
+  const PreparationLimit limit;
+  DrawTo(window);
 }
 
 Bitmap CaptureFrame() {

@@ -39,6 +39,16 @@ struct SpriteResources {
     atlas.GenerateMipmaps();
   }
 
+  void Draw(const std::vector<Vertex>& quads, const Mat4& toClip) {
+    gl::SetBlending(true);
+    gl::SetDepth(gl::Depth::Test);
+    program.Use();
+    program.Set("toClip", toClip);
+    atlas.Bind();
+    mesh.UploadQuads(quads);
+    mesh.Draw();
+  }
+
   gl::Program program{"sprite"};
   gl::Texture2D atlas{Vec2i(kCellsPerSide * kCellPixels)};
   gl::Mesh mesh{sizeof(Vertex),
@@ -78,14 +88,9 @@ void SpriteBatch::Draw(const View& view) {
     }
   }
 
-  auto& resources = RunState<SpriteResources>();
-  gl::SetBlending(true);
-  gl::SetDepth(gl::Depth::Test);
-  resources.program.Use();
-  resources.program.Set("toClip", view.toClip);
-  resources.atlas.Bind();
-  resources.mesh.UploadQuads(vertices);
-  resources.mesh.Draw();
+  RunState<SpriteResources>().Draw(vertices, view.toClip);
 }
+
+void SpriteBatch::WarmUp() { RunState<SpriteResources>().Draw(std::vector<Vertex>(4), Mat4{1}); }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class SpriteBatch {
   // Lower orders are drawn first.
   void Add(std::string_view sprite, const Corners& corners, Colour colour, float order, bool additive = false);
   void Draw(const View& view);
+  // Makes the atlas, and draws nothing with it.
+  static void WarmUp();
 
  private:
   struct Quad {

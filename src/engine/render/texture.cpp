@@ -6,6 +6,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/preparation.h"
 
 namespace engine {
 
@@ -28,10 +29,11 @@ Vec2i Texture::Size() const { return state_ ? state_->size : Vec2i{}; }
 
 gl::Texture2D& Texture::Resolve() const {
   if (!state_) throw std::logic_error("An empty texture cannot be drawn");
-  if (!state_->uploaded) {
+  if (!state_->uploaded || state_->painter) {
     const gl::StateGuard guard;
-    state_->uploaded.emplace(state_->size);
-    if (const Painter painter = std::exchange(state_->painter, {})) painter(*state_->uploaded);
+    if (!state_->uploaded) state_->uploaded.emplace(state_->size);
+    // Until its turn comes the picture is transparent.
+    if (state_->painter) PrepareIfTimeAllows([this] { std::exchange(state_->painter, {})(*state_->uploaded); });
   }
   return *state_->uploaded;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene_object.h"
+
 namespace engine {
 
 bool Pass::RunsBefore(const Component& a, const Component& b) {
@@ -38,8 +40,7 @@ void Pass::Run() {
   for (std::size_t i = 0; i < members_.size(); ++i) {
     // A big battle does not fit the cache, and the members lie all over the heap.
     if (i + 8 < members_.size()) __builtin_prefetch(members_[i + 8].Get());
-    if (const Component* soon = i + 4 < members_.size() ? members_[i + 4].Get() : nullptr)
-      __builtin_prefetch(&soon->Owner());
+    if (const Component* soon = i + 4 < members_.size() ? members_[i + 4].Get() : nullptr) soon->Owner().Prefetch();
 
     Component* component = members_[i].Get();
     if (!component || !component->running_) {

@@ -39,6 +39,12 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+  if (std::exchange(chained_, false)) {
+    const SceneObject** link = &parent_->firstFreshChild_;
+    while (*link != this) link = &(*link)->nextFreshSibling_;
+    *link = nextFreshSibling_;
+  }
+  MarkWorldStale();
   auto& siblings = Siblings();
   const auto place = siblings.begin() + SiblingIndex();
   auto self = std::move(*place);
@@ -54,7 +60,6 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool keepWorldPose) 
   auto self = Detach();
   parent_ = parent.Get();
   Siblings().push_back(std::move(self));
-  MarkWorldStale();
   if (keepWorldPose) {
     SetPosition(world.position);
     SetRotation(world.rotation);
@@ -151,10 +156,13 @@ void SceneObject::BeforeMove() {
   }
 }
 
-void SceneObject::MarkWorldStale() {
+void SceneObject::MarkWorldStale() const {
   if (worldStale_) return;  // Then so is everything below.
   worldStale_ = true;
-  for (const auto& child : children_) child->MarkWorldStale();
+  for (auto* child = std::exchange(firstFreshChild_, nullptr); child; child = child->nextFreshSibling_) {
+    child->chained_ = false;
+    child->MarkWorldStale();
+  }
 }
 
 void SceneObject::ComputeWorldPose() const {
@@ -162,6 +170,7 @@ void SceneObject::ComputeWorldPose() const {
   if (parent_) {
     const Pose& parent = parent_->WorldPose();
     world_ = {parent_->ToWorld(local_.position), parent.rotation * local_.rotation, parent.scale * local_.scale};
+    if (!std::exchange(chained_, true)) nextFreshSibling_ = std::exchange(parent_->firstFreshChild_, this);
   }
   worldStale_ = false;
 }

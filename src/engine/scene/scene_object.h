@@ -130,6 +130,12 @@ class SceneObject final : public Tracked {
   Vec3 ToLocal(Vec3 worldPoint) const;
   // Local to world as it is drawn: a move made in the last fixed step is spread over the frames up to the next.
   Mat4 DrawMatrix() const;
+  // For a loop over many objects: starts to fetch what reading or moving this one will need.
+  void Prefetch() const {
+    __builtin_prefetch(&worldStale_);
+    __builtin_prefetch(&local_);
+    __builtin_prefetch(&rotationBeforeStep_);
+  }
 
  private:
   friend class World;
@@ -166,19 +172,23 @@ class SceneObject final : public Tracked {
   }
   void ComputeWorldPose() const;
   void BeforeMove();
-  void MarkWorldStale();
+  void MarkWorldStale() const;
 
-  SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Pose local_;
+  // What a move touches lies together, in as few cache lines as may be.
+  mutable bool worldStale_ = true;
+  mutable bool chained_ = false;
+  bool activeSelf_ = true, activeInHierarchy_ = false, building_ = false, doomed_ = false, keptAcrossLoads_ = false;
   mutable Pose world_;
-  Vec3 positionBeforeStep_;
-  Quat rotationBeforeStep_ = kNoRotation;
+  SceneObject* parent_ = nullptr;
+  // Chains the children whose world pose was read since this one last moved, so that a move need not visit the rest.
+  mutable const SceneObject *firstFreshChild_ = nullptr, *nextFreshSibling_ = nullptr;
+  Pose local_;
   // The fixed steps in which the object last moved and was last switched on; 0 is none.
   std::uint64_t movedInStep_ = 0, activatedInStep_ = 0;
-  mutable bool worldStale_ = true;
-  bool activeSelf_ = true, activeInHierarchy_ = false, building_ = false, doomed_ = false, keptAcrossLoads_ = false;
+  Vec3 positionBeforeStep_;
+  Quat rotationBeforeStep_ = kNoRotation;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
 };
 
 // A named factory: instantiating it calls `build` on a fresh object.

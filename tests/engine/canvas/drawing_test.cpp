@@ -1,6 +1,10 @@
 // What the canvas puts on the screen, and that all the art can be drawn.
+#include <thread>
+
 #include "engine/base/assets.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/renderer.h"
 #include "support/canvas_test.h"
 
@@ -63,6 +67,35 @@ TEST_F(CanvasDrawing, FillsUncoverTheRightQuarters) {
     Capture();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Shows(quarters[i], each.covered[i] ? Colour{} : kBlack)) << each.amount;
   }
+}
+
+TEST_F(CanvasDrawing, OnlyAnOpaqueCoverSparesWhatIsBeneath) {
+  CreateObject("Camera").Add<Camera>();
+  CreateObject("Toy").AddChild("Body", {0, 0, 5}).Add<ModelRenderer>("toys/Barbarian");
+  Image& cover = root.AddChild("Cover").Add<Image>("kit/wallpaper", Image::Mode::Tiled);
+  cover.GetRect().coversScreen = true;
+  auto& fade = cover.Owner().Add<CanvasGroup>();
+  Capture();
+  EXPECT_EQ(DrawCallCount(), 1);
+  fade.alpha = 0.9f;
+  Capture();
+  EXPECT_EQ(DrawCallCount(), 2);
+  fade.alpha = 1;
+  cover.sprite = "icons/coin";
+  Capture();
+  EXPECT_EQ(DrawCallCount(), 2);
+}
+
+TEST_F(CanvasDrawing, WhatAFrameHasNoTimeToPrepareComesInTheNext) {
+  const Texture slow({1, 1}, [](auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+  bool painted = false;
+  Box(root, {200, 200}).Get<Image>()->texture = slow;
+  Box(root, {200, 200}).Get<Image>()->texture = Texture({1, 1}, [&painted](auto&) { painted = true; });
+  RunFrames();
+  DrawFrame();
+  EXPECT_FALSE(painted);
+  DrawFrame();
+  EXPECT_TRUE(painted);
 }
 
 TEST_F(CanvasDrawing, SwappedColoursApplyToOneImageOnly) {

@@ -147,7 +147,7 @@ TEST_F(RendererTest, APortraitIsKeptAndLeavesAPassUndisturbed) {
   EXPECT_EQ(portrait, Portrait("toys/Barbarian"));
   EXPECT_NE(portrait, Portrait("toys/Barbarian", {.meshLevel = 2}));
 
-  SetOverlay([&portrait](Vec2i) {
+  SetOverlay([&portrait](Vec2i, const auto&) {
     portrait.Resolve();
     gl::Clear(kRed);
   });

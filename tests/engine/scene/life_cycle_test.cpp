@@ -184,5 +184,24 @@ TEST_F(LifeCycle, GameTimeStandsStillWhileTheApplicationIsPaused) {
   EXPECT_EQ(probe.fixedSteps, 1);
 }
 
+TEST_F(LifeCycle, ChildrenFollowTheirParentAfterSiblingsLeaveOrMove) {
+  SceneObject& parent = CreateObject("Parent");
+  std::vector<Ref<SceneObject>> leaves;
+  for (int i = 0; i < 5; ++i) leaves.emplace_back(parent.AddChild("Child").AddChild("Leaf"));
+  const auto expectAllAt = [&](float x) {
+    parent.SetPosition({x, 0, 0});
+    for (const auto& leaf : leaves) EXPECT_TRUE(!leaf || leaf->Position().x == x) << x;
+  };
+  expectAllAt(1);
+  leaves[1]->Parent()->Destroy();
+  RunFrames();
+  expectAllAt(2);
+  leaves[2]->Parent()->SetSiblingIndex(0);
+  leaves[3]->SetParent(leaves[4]);
+  expectAllAt(3);
+  leaves[0]->Parent()->SetLocalScale(2);
+  expectAllAt(4);
+}
+
 }  // namespace
 }  // namespace engine
