@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/scene_object.h"
 
@@ -93,6 +94,8 @@ void Animator::Enter(std::size_t layer, const AnimatorState& state, double progr
   // Restarting a state does not leave it.
   if (old.state != &state && onStateExit.HasSubscribers()) pendingExits_.emplace_back(old.state->name, layer);
 }
+
+void Animator::Prefetch() const { PrefetchMemory(layers_.data(), layers_.size() * sizeof(Playback)); }
 
 void Animator::Animate() {
   const float seconds = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * speed;

@@ -54,6 +54,7 @@ class Animator : public EngineComponent {
   void SamplePose(const std::function<void(const BoneTrack&, float value, float weight)>& visit) const;
 
   void Animate() override;
+  void Prefetch() const override;
   void OnDisable() override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/frame_time.h"
 
@@ -166,13 +167,17 @@ void Crowd::Apply(Member& member, float seconds) {
 
 void Crowd::Step(float seconds) {
   if (count_ == 0) return;
-  for (Member& member : members_) {
-    if (member.agent) Prepare(member);
-  }
+  const auto fetchAgent = [this](std::size_t slot) { PrefetchMemory(members_[slot].agent); };
+  const auto fetchObject = [this](std::size_t slot) {
+    if (const NavAgent* agent = members_[slot].agent) agent->Owner().Prefetch();
+  };
+  ForEachFetchingAhead(members_.size(), fetchAgent, fetchObject, [this](std::size_t slot) {
+    if (members_[slot].agent) Prepare(members_[slot]);
+  });
   Steer(seconds);
-  for (Member& member : members_) {
-    if (member.agent) Apply(member, seconds);
-  }
+  ForEachFetchingAhead(members_.size(), fetchAgent, fetchObject, [&](std::size_t slot) {
+    if (members_[slot].agent) Apply(members_[slot], seconds);
+  });
 }
 
 std::pair<Crowd*, Vec3> NavigationSystem::Nearest(Vec3 point, float maxDistance, bool airborne) const {

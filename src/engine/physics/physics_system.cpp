@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/numbers.h"
+#include "engine/base/prefetch.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,10 @@ void PhysicsSystem::AfterFixedUpdate() {
   if (lists_[kTriggerList].empty()) return;
   FileProbes();
   for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
-    for (Collider* solid : lists_[layer]) FindTouchingProbes(*solid);
+    const auto& solids = lists_[layer];
+    ForEachFetchingAhead(
+        solids.size(), [&](std::size_t i) { PrefetchMemory(solids[i]); },
+        [&](std::size_t i) { solids[i]->Owner().Prefetch(); }, [&](std::size_t i) { FindTouchingProbes(*solids[i]); });
   }
 
   entered_.clear();

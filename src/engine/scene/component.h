@@ -55,6 +55,8 @@ class Component : public Tracked {
   // The animation pass, between routines and late updates.
   virtual void Animate() {}
   virtual void LateUpdate() {}
+  // Called shortly before each of the four above. A kind that comes by the hundred starts to fetch what it will read.
+  virtual void Prefetch() const {}
   virtual void OnDisable() {}
   // Only after an OnCreate.
   virtual void OnDestroy() {}

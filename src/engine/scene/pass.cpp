@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/scene_object.h"
+#include "engine/base/prefetch.h"
 
 namespace engine {
 
@@ -37,18 +37,20 @@ void Pass::Refresh() {
 
 void Pass::Run() {
   Refresh();
-  for (std::size_t i = 0; i < members_.size(); ++i) {
-    // A big battle does not fit the cache, and the members lie all over the heap.
-    if (i + 8 < members_.size()) __builtin_prefetch(members_[i + 8].Get());
-    if (const Component* soon = i + 4 < members_.size() ? members_[i + 4].Get() : nullptr) soon->Owner().Prefetch();
-
+  // Enough for the whole of most components.
+  constexpr std::size_t kUsualSize = 256;
+  const auto fetchItem = [this](std::size_t i) { PrefetchMemory(members_[i].Get(), kUsualSize); };
+  const auto fetchRelated = [this](std::size_t i) {
+    if (const Component* soon = members_[i].Get(); soon && soon->running_) soon->Prefetch();
+  };
+  ForEachFetchingAhead(members_.size(), fetchItem, fetchRelated, [this](std::size_t i) {
     Component* component = members_[i].Get();
     if (!component || !component->running_) {
       someHaveLeft_ = true;
     } else if (component->started_) {
       component->Guarded([&] { (component->*hook_)(); });
     }
-  }
+  });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/world.h"
 
@@ -204,6 +205,11 @@ Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
   const Pose& world = WorldPose();
   return Unscale(glm::conjugate(world.rotation) * (worldPoint - world.position), world.scale);
+}
+
+void SceneObject::Prefetch() const {
+  PrefetchMemory(&worldStale_, 4 * sizeof(Pose));
+  if (parent_) PrefetchMemory(&parent_->worldStale_, 2 * sizeof(Pose));
 }
 
 Mat4 SceneObject::DrawMatrix() const {

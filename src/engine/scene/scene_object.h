@@ -131,11 +131,7 @@ class SceneObject final : public Tracked {
   // Local to world as it is drawn: a move made in the last fixed step is spread over the frames up to the next.
   Mat4 DrawMatrix() const;
   // For a loop over many objects: starts to fetch what reading or moving this one will need.
-  void Prefetch() const {
-    __builtin_prefetch(&worldStale_);
-    __builtin_prefetch(&local_);
-    __builtin_prefetch(&rotationBeforeStep_);
-  }
+  void Prefetch() const;
 
  private:
   friend class World;

@@ -34,6 +34,11 @@ void FxTransformFollow::SetTarget(const Ref<SceneObject>& target) {
   Follow();
 }
 
+void FxTransformFollow::Prefetch() const {
+  Owner().Prefetch();
+  if (followTarget_) followTarget_->Prefetch();
+}
+
 void FxTransformFollow::Follow() {
   if (!followTarget_) return;
   Owner().SetPosition(followTarget_->Position());

@@ -28,6 +28,7 @@ class FxTransformFollow : public Component {
 
   void OnEnable() override { Follow(); }
   void LateUpdate() override { Follow(); }
+  void Prefetch() const override;
 
  private:
   void Follow();

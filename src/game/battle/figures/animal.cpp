@@ -2,6 +2,7 @@
 #include "game/battle/figures/animal.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/prefetch.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/battle/catalogue/animals_container.h"
@@ -185,6 +186,14 @@ void Animal::ReleaseEffects() {
   if (!fxController) return;
   fxController->ResetFX();
   fxController->FreeLocalInstances();
+}
+
+void Animal::Prefetch() const {
+  PrefetchMemory(this);
+  PrefetchMemory(agent_.Get());
+  PrefetchMemory(statModifier.Get());
+  PrefetchMemory(collisionCollider.Get(), sizeof(Component));
+  Owner().Prefetch();
 }
 
 void Animal::FixedUpdate() {

@@ -180,6 +180,7 @@ class Animal : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void FixedUpdate() override;
+  void Prefetch() const override;
   void OnDisable() override;
   void OnDestroy() override;
 
