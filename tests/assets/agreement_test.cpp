@@ -23,14 +23,14 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-class AssetAgreement : public test::GameTest {
+class AssetAgreementTest : public test::GameTest {
  protected:
   void SetUp() override { Boot(); }
 
   static const AnimalUnit& Kind(int id) { return *MasterManager::AnimalsContainer().GetAnimalUnit(id); }
 };
 
-TEST_F(AssetAgreement, TheTuningTableHasWhatItsReadersIndex) {
+TEST_F(AssetAgreementTest, TheTuningTableHasWhatItsReadersIndex) {
   EXPECT_EQ(Variables::GetFloats(Variables::stunTimes).size(), 3);
   EXPECT_EQ(Variables::GetFloats(Variables::attackSpeedVariance).size(), 2);
   EXPECT_EQ(Variables::GetFloats(Variables::coinRewardMultiplier).size(), 10);
@@ -40,7 +40,7 @@ TEST_F(AssetAgreement, TheTuningTableHasWhatItsReadersIndex) {
   }
 }
 
-TEST_F(AssetAgreement, TheEconomyKeepsWhatTheScreensPromise) {
+TEST_F(AssetAgreementTest, TheEconomyKeepsWhatTheScreensPromise) {
   const RewardSettings& rewards = MasterManager::RewardsManager();
   const StoreInfo& store = MasterManager::StoreInfo();
   EXPECT_GE(rewards.adWatchHoursValue, Variables::GetInt(Variables::waitTimeForBasicChest)) << "its ad says: open now";
@@ -61,7 +61,7 @@ TEST_F(AssetAgreement, TheEconomyKeepsWhatTheScreensPromise) {
   })) << "the first cards are drawn from the Normal kinds owned";
 }
 
-TEST_F(AssetAgreement, EveryStageLiesInItsEnvironment) {
+TEST_F(AssetAgreementTest, EveryStageLiesInItsEnvironment) {
   const auto& lists = MasterManager::LevelManager().campaignLevelContainers;
   const AreaManager& areas = MasterManager::AreaManager();
   EXPECT_LT(Assets::ReadData("levels/index.json").Get<int>("maxiumLevelStorage"), std::ssize(lists));
@@ -76,7 +76,7 @@ TEST_F(AssetAgreement, EveryStageLiesInItsEnvironment) {
   }
 }
 
-TEST_F(AssetAgreement, EveryBossCanBeFoughtAndEveryVolleyReaches) {
+TEST_F(AssetAgreementTest, EveryBossCanBeFoughtAndEveryVolleyReaches) {
   const auto file = [](const AnimalUnit& unit) { return Assets::ReadData(fmt::format("units/{}.json", unit.model)); };
   const auto blast = Assets::ReadData("units/toys/ArmyTank.json")["perk"].Get<float>("explosionRadius");
   for (const std::string& path : MasterManager::LevelManager().campaignLevelContainers) {
@@ -95,7 +95,7 @@ TEST_F(AssetAgreement, EveryBossCanBeFoughtAndEveryVolleyReaches) {
             Assets::ReadData("units/toys/LizardLauncher.json")["stats"].Get<float>("baseAttackRange"));
 }
 
-TEST_F(AssetAgreement, EffectsThatAFigureSwitchesOffAreNeverHandedToAnother) {
+TEST_F(AssetAgreementTest, EffectsThatAFigureSwitchesOffAreNeverHandedToAnother) {
   const Data defaults = Assets::ReadData("units/defaults.json"), pools = Assets::ReadData("units/effect_pools.json");
   for (const auto& [size, effects] : defaults["effectsBySize"].Members()) {
     for (const char* slot : {"Walk", "Stunned", "Poison", "Bork", "Slow"}) {
@@ -105,12 +105,12 @@ TEST_F(AssetAgreement, EffectsThatAFigureSwitchesOffAreNeverHandedToAnother) {
   }
 }
 
-TEST_F(AssetAgreement, TextsKeepTheNumbersAndFormsThatRemoteSettingsAndCodeRelyOn) {
+TEST_F(AssetAgreementTest, TextsKeepTheNumbersAndFormsThatRemoteSettingsAndCodeRelyOn) {
   EXPECT_EQ(static_cast<int>(LocIDs::Store_OnSale), 121);
   EXPECT_EQ(LocManager::Instance().Get(LocIDs::Generic_Replacement), "[0]");
 }
 
-TEST_F(AssetAgreement, PanelsShareTheBarsAndTheBackKey) {
+TEST_F(AssetAgreementTest, PanelsShareTheBarsAndTheBackKey) {
   using enum PanelID;
   std::map<PanelID, Ref<Panel>> panels;
   for (const auto& root : World::Current().Roots()) {

@@ -24,8 +24,7 @@ SavedValues WithArmy(int levelIndex, const std::vector<Owned>& army, SavedValues
   }
   more.emplace("ArmyInventory", fmt::format("{}", fmt::join(units, "_")));
   more.emplace("CurrentFormation", fmt::format("{}", fmt::join(formation, "-")));
-  more.emplace("NextVIPRewardTime", "2099-01-01 00:00:00");
-  return Veteran(levelIndex, std::move(more));
+  return Undisturbed(levelIndex, std::move(more));
 }
 
 std::vector<std::string> FieldTest::Formation() {
@@ -41,14 +40,6 @@ Vec2 FieldTest::Tile(int column, int row) {
   const Vec3 centre = FightArea::instance->playerGrid->TileAt({column, row}).Owner().Position();
   const Camera& camera = *MasterManager::AreaManager().GetCamera(MenuAreas::GameArea);
   return playtest::FlipY(camera.WorldToScreenPoint(centre + kUp * 0.1f));
-}
-
-bool FieldTest::Shows(std::string_view text) {
-  return std::ranges::count(playtest::Look().labels, text, &playtest::View::Label::text) > 0;
-}
-
-bool FieldTest::Offers(std::string_view button) {
-  return std::ranges::count(playtest::ReachableButtons(), button, &playtest::View::Button::name) > 0;
 }
 
 void FieldTest::OpenSetUp() {
@@ -69,13 +60,6 @@ void FieldTest::Face(const game::Formation& enemies, bool boss) {
   Battle().EraseArmies();
   FightArea::instance->SetUpFightArea(level, nullptr);
   MasterManager::UIManager().battleFieldSetup->WhenEnabled();
-}
-
-Vec2 FieldTest::Where(std::string_view button) {
-  const auto buttons = playtest::ReachableButtons();
-  const auto found = std::ranges::find(buttons, button, &playtest::View::Button::name);
-  if (found == buttons.end()) throw playtest::Failure(fmt::format("No button named {}", button));
-  return found->at;
 }
 
 void FieldTest::DragToSellZone(Vec2 from) {

@@ -28,16 +28,12 @@ class FieldTest : public GameTest {
   static std::vector<std::string> Formation();
   // Where a tap reaches a tile of the player's grid, and the feet of whatever stands on it.
   static engine::Vec2 Tile(int column, int row);
-  static bool Shows(std::string_view text);
-  static bool Offers(std::string_view button);
 
   // From the splash or the main menu to the current level's set-up, by taps.
   void OpenSetUp();
   void BootToSetUp(const SavedValues& values);
   // Replaces the set-up's level with a level of no series that has those enemies.
   void Face(const game::Formation& enemies, bool boss = false);
-  // The middle of a button that a tap would reach.
-  engine::Vec2 Where(std::string_view button);
   // Carries the unit at `from` to the sell zone, which shows only during a drag.
   void DragToSellZone(engine::Vec2 from);
   // Presses, holds and moves to `to`, without letting go.

@@ -27,13 +27,8 @@ SavedValues Undisturbed(int levelIndex, SavedValues more) {
 
 GameTest::GameTest() {
   options.launch.profile = profile.Path();
-  options.log = [this](Log::Level level, std::string_view message) {
-    log.emplace_back(message);
-    if (level == Log::Level::Fault) faults_.emplace_back(message);
-  };
+  options.log = LogSink();
 }
-
-GameTest::~GameTest() { EXPECT_EQ(std::ssize(faults_), expectedFaults) << testing::PrintToString(faults_); }
 
 void GameTest::WriteSave(const SavedValues& values) const {
   auto saved = nlohmann::json::object();
@@ -52,10 +47,7 @@ void GameTest::Launch() {
 
 void GameTest::Boot() {
   Launch();
-  for (int second = 0; second < 20 && World::Current().SceneName() == "Loading"; ++second) {
-    if (playtest::IsFullyShown("Consent")) player().Tap("Consent/Accept");
-    player().Wait(1);
-  }
+  player().FinishLoading();
   player().Until("Splash", 5);
 }
 
@@ -81,10 +73,6 @@ void GameTest::Play(std::string_view script) {
     const auto answer = playtest::RunCommand(player(), line);
     if (answer && !answer->ok) throw playtest::Failure(answer->json);
   }
-}
-
-bool GameTest::Logged(std::string_view text) const {
-  return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 }  // namespace test

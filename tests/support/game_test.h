@@ -1,17 +1,15 @@
 // The fixture for tests of the whole game: it boots from a small profile and is played as a player would.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
+#include "engine/base/temp_folder.h"
 #include "playtest/player.h"
 #include "playtest/view.h"
-#include "support/temp_folder.h"
+#include "support/logged_test.h"
 
 namespace test {
 
@@ -23,11 +21,10 @@ SavedValues Veteran(int levelIndex, SavedValues more = {});
 // The same, having also claimed the daily gift, so that the main menu opens with no popup.
 SavedValues Undisturbed(int levelIndex, SavedValues more = {});
 
-// Any fault that the test did not expect fails it. A command that fails throws, which ends the test.
-class GameTest : public testing::Test {
+// A command that fails throws, which ends the test.
+class GameTest : public LoggedTest {
  protected:
   GameTest();
-  ~GameTest() override;
 
   // Before Boot. WriteSave replaces preferences.json; WriteFile puts any other file, such as remote.json, beside it.
   void WriteSave(const SavedValues& values) const;
@@ -47,16 +44,14 @@ class GameTest : public testing::Test {
   // Runs playtest commands, one a line.
   void Play(std::string_view script);
   playtest::Player& player() { return player_.value(); }
-  // Whether some log line holds the text.
-  bool Logged(std::string_view text) const;
+  static bool Shows(std::string_view text) { return playtest::Shows(text); }
+  static bool Offers(std::string_view button) { return playtest::FindButton(button).has_value(); }
+  static engine::Vec2 Where(std::string_view button) { return playtest::FindButton(button).value(); }
 
-  TempFolder profile;
+  engine::TempFolder profile;
   playtest::PlayerOptions options;
-  std::vector<std::string> log;
-  int expectedFaults = 0;
 
  private:
-  std::vector<std::string> faults_;
   std::optional<playtest::Player> player_;
 };
 

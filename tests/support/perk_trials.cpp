@@ -84,6 +84,10 @@ const Perk kPerks[] = {
 
 std::span<const Perk> EveryPerk() { return kPerks; }
 
+int ShotsInFlight() {
+  return static_cast<int>(ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>().size());
+}
+
 bool PerkTrialTest::PerkTakesEffect(const Perk& perk) {
   Scene scene{Dummy(arena->AddFriend({perk.kind, {0, 0, -2}, 3})),
               Dummy(arena->AddFriend({Animals::Chicken, {1.5f, 0, -4}})), AddDummyEnemy({0, 0, 2}),
@@ -113,8 +117,7 @@ bool PerkTrialTest::PerkTakesEffect(const Perk& perk) {
         }
         scene.blow = (std::exchange(lastHealth, scene.near.health) - scene.near.health) / scene.toy.damage;
         if (scene.blow > 0.99f) scene.struckTwice = Time::Now() - std::exchange(lastBlow, Time::Now()) < 0.5;
-        scene.shotsInFlight =
-            static_cast<int>(ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>().size());
+        scene.shotsInFlight = ShotsInFlight();
         return provoked && timesPlayed[std::string(perk.sound)] > 0 && perk.tookEffect(scene);
       },
       40);

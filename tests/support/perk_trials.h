@@ -29,6 +29,7 @@ inline void PrintTo(const Perk& perk, std::ostream* out) { *out << EnumName(perk
 
 std::span<const Perk> EveryPerk();
 
+int ShotsInFlight();
 inline bool IsHurt(const Animal& figure) { return figure.health < figure.maxHealth; }
 inline bool IsAloft(const Animal& figure) { return figure.designContainer->Position().y > 0.3f; }
 

@@ -10,10 +10,8 @@ using namespace engine;
 
 WorldTest::WorldTest() {
   Clock::SetVirtual(*MakeDateTime(2030, 1, 15, 12));
-  Log::AddSink([this](Log::Level, std::string_view message) { log.emplace_back(message); });
+  Log::AddSink(LogSink());
 }
-
-WorldTest::~WorldTest() { EXPECT_EQ(Log::FaultCount(), expectedFaults) << testing::PrintToString(log); }
 
 void WorldTest::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
@@ -23,9 +21,5 @@ void WorldTest::RunFrames(int count) {
 }
 
 void WorldTest::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds * 60)); }
-
-bool WorldTest::Logged(std::string_view text) const {
-  return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != line.npos; });
-}
 
 }  // namespace test

@@ -11,7 +11,6 @@
 #include "game/progression/areas/area_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/ui/panels/panel_manager.h"
-#include "playtest/view.h"
 
 namespace arena {
 
@@ -26,10 +25,7 @@ BattleManager& Battle() { return MasterManager::BattleManager(); }
 }  // namespace
 
 Arena::Arena(playtest::Player& player) : player_(player) {
-  for (int second = 0; second < 20 && World::Current().SceneName() == "Loading"; ++second) {
-    if (playtest::IsFullyShown("Consent")) player_.Tap("Consent/Accept");
-    player_.Wait(1);
-  }
+  player_.FinishLoading();
   PanelManager::DisablePanel(PanelID::Splash);
   MasterManager::AreaManager().SwitchArea(MenuAreas::Menu, MenuAreas::GameArea);
   Clear();

@@ -1,6 +1,8 @@
 // Casting a shape, thinning it and ranking it up. Every step keeps the army's mirror symmetry.
 #include "campaign/enemy_army.h"
 
+#include "engine/base/random_draws.h"
+#include "engine/base/sequences.h"
 #include "game/core/global.h"
 
 namespace campaign {
@@ -22,19 +24,15 @@ Shape Cut(Shape shape, Vec2i grid) {
   return shape;
 }
 
-bool Lists(const std::vector<Animals>& kinds, const AnimalUnit& kind) {
-  return std::ranges::count(kinds, kind.animalEnum) > 0;
-}
-
-const AnimalUnit* Pick(const Design& design, const EnemyArmy::Order& order, char role, Generator& random) {
+const AnimalUnit* Cast(const Design& design, const EnemyArmy::Order& order, char role, Generator& random) {
   std::vector<const AnimalUnit*> lots;
   for (const AnimalUnit* kind : order.available) {
-    if (!Lists(design.roles.at(role), *kind)) continue;
+    if (!ArrayContains(design.roles.at(role), kind->animalEnum)) continue;
     if (kind == order.featured) return kind;
-    lots.insert(lots.end(), Lists(order.theme.cast, *kind) ? kCastWeight : 1, kind);
+    lots.insert(lots.end(), ArrayContains(order.theme.cast, kind->animalEnum) ? kCastWeight : 1, kind);
   }
-  if (lots.empty() && role != kFallbackRole) return Pick(design, order, kFallbackRole, random);
-  return lots.at(random.Range(0, static_cast<int>(lots.size())));
+  if (lots.empty() && role != kFallbackRole) return Cast(design, order, kFallbackRole, random);
+  return Pick(lots, random);
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ EnemyArmy::EnemyArmy(const Design& design, const Order& order, std::uint64_t see
       const char letter = shape[y][x];
       if (letter == '.') continue;
       const AnimalUnit*& kind = castOfRow[letter];
-      if (!kind) kind = Pick(design, order, static_cast<char>(std::tolower(letter)), random);
+      if (!kind) kind = Cast(design, order, static_cast<char>(std::tolower(letter)), random);
       // A wide toy in the middle of the row stands once.
       for (const Vec2i& tile : {Vec2i(x, y), Vec2i(grid_.x - x - kind->size.x, y)}) {
         if (Fits(*kind, tile)) units_.push_back({kind, tile, 1, std::isupper(letter) != 0});

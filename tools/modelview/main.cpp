@@ -4,7 +4,6 @@
 #include "contact_sheet.h"
 #include "engine/animation/animator.h"
 #include "engine/base/assets.h"
-#include "engine/base/numbers.h"
 #include "engine/render/baked_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "engine/base/random_draws.h"
 #include "game/core/save/saved_keys.h"
 #include "game/online/remote/remote_keys.h"
-#include "monkey/pick.h"
 
 namespace monkey {
 namespace {

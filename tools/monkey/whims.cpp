@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/random_draws.h"
 #include "engine/scene/input.h"
-#include "monkey/pick.h"
 
 namespace monkey {
 namespace {

@@ -19,6 +19,7 @@ constexpr double kPressTime = 0.05, kSettleTime = 0.22;
 // A barracks tile lifts only after a short hold.
 constexpr double kGripTime = 0.2;
 constexpr int kDragFrames = 20, kRestFrames = 16;
+constexpr int kLongestLoad = 20;
 
 }  // namespace
 
@@ -50,6 +51,13 @@ void Player::Until(std::string_view name, double patience) {
   }
 }
 
+void Player::FinishLoading() {
+  for (int second = 0; second < kLongestLoad && world_.SceneName() == "Loading"; ++second) {
+    if (IsFullyShown("Consent")) Tap("Consent/Accept");
+    Wait(1);
+  }
+}
+
 Vec2 Player::Locate(std::string_view target) {
   if (const auto parts = Split(target, ','); parts.size() == 2) {
     const auto x = ParseFloat(parts[0]), y = ParseFloat(parts[1]);
@@ -57,10 +65,9 @@ Vec2 Player::Locate(std::string_view target) {
     return {*x, *y};
   }
   while (game::SuperButton::PressesLocked() && !hasQuit_) RunFrame();
-  const auto buttons = ReachableButtons();
-  const auto found = std::ranges::find(buttons, target, &View::Button::name);
-  if (found == buttons.end()) throw Failure(fmt::format("No tap would reach a button named {}", target));
-  return found->at;
+  const auto point = FindButton(target);
+  if (!point) throw Failure(fmt::format("No tap would reach a button named {}", target));
+  return *point;
 }
 
 void Player::Tap(std::string_view target) { Tap(Locate(target)); }

@@ -36,6 +36,8 @@ class Player {
   void Wait(double seconds);
   // Until that panel, popup or sheet is fully shown.
   void Until(std::string_view name, double patience = kDefaultPatience);
+  // Waits for the main scene, and accepts the consent sheet if it comes.
+  void FinishLoading();
   // A target is a button's name or "X,Y". A name is pressed once the buttons take presses again. Both return when
   // the button has acted.
   void Tap(std::string_view target);

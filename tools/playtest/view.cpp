@@ -131,6 +131,14 @@ std::vector<View::Unit> UnitsOnField() {
   return units;
 }
 
+bool Shows(std::string_view text) { return std::ranges::count(VisibleLabels(), text, &View::Label::text) > 0; }
+
+std::optional<Vec2> FindButton(std::string_view name) {
+  const auto buttons = ReachableButtons();
+  const auto found = std::ranges::find(buttons, name, &View::Button::name);
+  return found == buttons.end() ? std::nullopt : std::optional<Vec2>(found->at);
+}
+
 View Look() {
   View view = ShownFrames();
   view.scene = World::Current().SceneName();

@@ -44,6 +44,10 @@ View ShownFrames();
 bool IsFullyShown(std::string_view panelPopupOrSheet);
 std::vector<View::Button> ReachableButtons();
 std::vector<View::Unit> UnitsOnField();
+// Whether a visible label reads exactly so.
+bool Shows(std::string_view text);
+// Where a tap would reach the button of that name, if anywhere.
+std::optional<engine::Vec2> FindButton(std::string_view name);
 
 // Turns a position from the top left into one from the bottom left, and back.
 engine::Vec2 FlipY(engine::Vec2 point);

@@ -22,7 +22,6 @@ class Curve {
 
   static Curve Constant(float value) { return {{0, value}, {1, value}}; }
   static Curve Linear() { return {{0, 0}, {1, 1}}; }
-  static Curve EaseInOut() { return {{0, 0}, {0.1f, 0.028f}, {0.5f, 0.5f}, {0.9f, 0.972f}, {1, 1}}; }
 
   float Evaluate(float time) const;
   float EndTime() const { return keys_.empty() ? 0 : keys_.back().time; }

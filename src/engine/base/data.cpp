@@ -39,6 +39,12 @@ Data Data::Parse(std::string_view text, std::string source) {
   return {document, document->root};
 }
 
+int Data::GetPositive(std::string_view key) const {
+  const int value = Get<int>(key);
+  (*this)[key].Check(value > 0, "must be above 0");
+  return value;
+}
+
 void Data::Fail(std::string_view reason) const {
   const std::string path = PathTo(document_->root, value_).value_or("");
   throw AssetError(fmt::format("{}: {}: {}", document_->source, path.empty() ? "/" : path, reason));

@@ -52,6 +52,8 @@ class Data {
     Optional(key, fallback);
     return fallback;
   }
+  // A required whole number above 0.
+  int GetPositive(std::string_view key) const;
   template <class T>
   void Required(std::string_view key, T& field) const {
     Read((*this)[key], field);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include <ranges>
+#include <stdexcept>
 
 #include "engine/base/random.h"
 
@@ -16,12 +17,19 @@ void ShuffleArray(Range& array) {
   for (int i = 0; i < count; ++i) std::iter_swap(first + i, first + Random().Range(i, count));
 }
 
+// One element, each as likely as another. Throws for an empty list.
+template <std::ranges::forward_range Range>
+std::ranges::range_value_t<Range> Pick(Range&& list, Generator& generator = Random()) {
+  const int count = static_cast<int>(std::ranges::distance(list));
+  if (count == 0) throw std::out_of_range("There is nothing to pick from");
+  return *std::ranges::next(std::ranges::begin(list), generator.Range(0, count));
+}
+
 // An empty sequence gives the default value, and draws nothing.
 template <std::ranges::forward_range Range>
 std::ranges::range_value_t<Range> Random(Range&& sequence) {
-  const int count = static_cast<int>(std::ranges::distance(sequence));
-  if (count == 0) return {};
-  return *std::ranges::next(std::ranges::begin(sequence), Random().Range(0, count));
+  if (std::ranges::begin(sequence) == std::ranges::end(sequence)) return {};
+  return Pick(sequence);
 }
 
 // The same seed always gives the same number. The game's generator goes on from a fresh seed of its own drawing.

@@ -128,9 +128,11 @@ int LayoutGroup::ColumnCount(float width) const {
 
 std::vector<float> LayoutGroup::MemberWidths(const std::vector<RectTransform*>& members, float width) const {
   std::vector<Wish> wishes;
+  wishes.reserve(members.size());
   for (const RectTransform* member : members) wishes.push_back(WishOf(*member, kX));
   if (kind == Kind::Row) return SizesAlong(wishes, width - Gaps(members.size(), spacing.x));
   std::vector<float> widths;
+  widths.reserve(wishes.size());
   for (const Wish& wish : wishes) widths.push_back(SizeAcross(wish, width));
   return widths;
 }

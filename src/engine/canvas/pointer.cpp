@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/run_state.h"
+#include "engine/base/sequences.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/canvas_walk.h"
@@ -99,10 +100,10 @@ void PointerDispatcher::Hover(const Ref<SceneObject>& hit) {
   for (auto object = hit; object; object = object->Parent()) chain.push_back(object);
   const auto before = std::exchange(hovered_, chain);
   for (const auto& object : before) {
-    if (std::ranges::count(chain, object) == 0) Send(object, &HoverHandler::OnPointerExit, event_);
+    if (!ArrayContains(chain, object)) Send(object, &HoverHandler::OnPointerExit, event_);
   }
   for (const auto& object : chain) {
-    if (std::ranges::count(before, object) == 0) Send(object, &HoverHandler::OnPointerEnter, event_);
+    if (!ArrayContains(before, object)) Send(object, &HoverHandler::OnPointerEnter, event_);
   }
 }
 

@@ -104,14 +104,6 @@ void RectTransform::SetScreenPosition(Vec2 screenPoint) {
   anchoredPosition += parentToScreen.Inverse()(screenPoint) - offset - PositionInParent();
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-  return ScreenRect().Contains(screenPoint) && LocalRect().Contains(ToLocal(screenPoint));
-}
-
-Rect RectTransform::RectIn(const RectTransform& other) const {
-  return (other.LocalToScreen().Inverse() * LocalToScreen()).Enclose(LocalRect());
-}
-
 const RectTransform::Parts& RectTransform::GetParts() const {
   // Components are only ever appended, so any change shows in their count or in the last of them.
   const auto& components = Owner().Components();

@@ -58,10 +58,8 @@ class RectTransform final : public EngineComponent {
   // Changes `anchoredPosition` so that the pivot lies there.
   void SetScreenPosition(Vec2 screenPoint);
   Rect ScreenRect() const { return LocalToScreen().Enclose(LocalRect()); }
-  bool ContainsScreenPoint(Vec2 screenPoint) const;
-  // The pivot and the rectangle in another's local space.
+  // The pivot in another's local space.
   Vec2 PositionIn(const RectTransform& other) const { return other.ToLocal(ScreenPosition()); }
-  Rect RectIn(const RectTransform& other) const;
   Affine LocalToScreen() const;
 
   // The object's other canvas components, found once so that the per-frame walks need no casts.

@@ -30,10 +30,8 @@ class ScrollView final : public CanvasElement, public DragHandler, public WheelH
   bool IsDragging() const { return dragging_; }
   void StopMovement() { velocity = {}; }
 
-  // 0 shows the content's left or bottom end, 1 its right or top end. Setting lays the content out first, and stops it.
-  float HorizontalNormalisedPosition() const { return NormalisedPosition(0); }
+  // 0 shows the content's bottom end, 1 its top. Setting lays the content out first, and stops it.
   float VerticalNormalisedPosition() const { return NormalisedPosition(1); }
-  void SetHorizontalNormalisedPosition(float position) { SetNormalisedPosition(0, position); }
   void SetVerticalNormalisedPosition(float position) { SetNormalisedPosition(1, position); }
   // Brings something in the content as near to the middle of the view as the ends allow.
   void CentreOn(const RectTransform& item);

@@ -1,6 +1,7 @@
 // A box that the player types into.
 #include "engine/canvas/text_input.h"
 
+#include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/frame_time.h"
@@ -13,13 +14,11 @@ namespace {
 constexpr float kCaretWidth = 4;
 constexpr double kBlinkSeconds = 1;
 
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-int CharacterCount(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
-
-void KeepFirst(std::string& text, int characters) {
-  const auto excess = std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && characters-- <= 0; });
-  text.erase(excess, text.end());
+int CharacterCount(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
+
+void KeepFirst(std::string& text, int characters) { text.resize(FirstCharacters(text, characters).size()); }
 
 }  // namespace
 

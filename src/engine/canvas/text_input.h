@@ -27,7 +27,6 @@ class TextInput final : public Control {
 
   const std::string& Value() const { return value_; }
   void SetValue(std::string value);
-  bool IsFocused() const { return focused_; }
   void Focus();
   void Unfocus();
 

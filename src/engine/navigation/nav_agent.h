@@ -34,7 +34,6 @@ class NavAgent : public EngineComponent {
   // Cheap to call at every step: the path is planned again only when the goal has moved.
   void SetDestination(Vec3 point);
   void ResetPath();
-  bool HasPath() const { return destination_.has_value(); }
   // To the walkable point nearest to the destination; 0 without a path.
   float RemainingDistance() const;
   Vec3 Velocity() const;

@@ -33,7 +33,6 @@ class ParticleSystem : public Drawable {
   void Clear();
   // While off, the effect runs on but makes no particles.
   void SetEmission(bool on);
-  bool EmissionEnabled() const { return emission_; }
   // Emitting, or possibly still showing particles.
   bool IsPlaying() const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "engine/base/random_draws.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -18,7 +19,7 @@ class RandomMaterialSelector : public Component {
     Random() = Generator(seed);
     if (Materials.empty()) return;
     if (!Renderer) Renderer = Owner().GetInChildren<ModelRenderer>();
-    Renderer->material = Materials[Random().Range(0, static_cast<int>(Materials.size()))];
+    Renderer->material = Pick(Materials);
   }
 };
 

@@ -4,6 +4,8 @@
 #include <queue>
 #include <ranges>
 
+#include "engine/base/sequences.h"
+
 namespace engine {
 
 Ref<SceneObject> FindChildRecursive(SceneObject& parent, const ChildSearch& searchQuery) {
@@ -51,7 +53,7 @@ void RemoveAllChildren(const SceneObject& parent) {
 void SetLayerRecursively(SceneObject& parent, int layer, bool includeSelf,
                          std::span<const Ref<SceneObject>> ignoredItems) {
   parent.Visit(Search::IncludeInactive, [&](SceneObject& object) {
-    if (&object == &parent ? includeSelf : std::ranges::count(ignoredItems, Ref(object)) == 0) object.layer = layer;
+    if (&object == &parent ? includeSelf : !ArrayContains(ignoredItems, Ref(object))) object.layer = layer;
   });
 }
 

@@ -19,7 +19,7 @@ class WaitCondition {
 
 // What a routine waits for next; made by the functions below.
 struct Wait {
-  enum class Kind { Frame, GameTime, RealTime, FixedStep, EndOfFrame, Condition };
+  enum class Kind { Frame, GameTime, RealTime, EndOfFrame, Condition };
   Kind kind = Kind::Frame;
   double seconds = 0;
   const WaitCondition* condition = nullptr;
@@ -28,7 +28,6 @@ struct Wait {
 constexpr Wait WaitOneFrame() { return {}; }
 constexpr Wait WaitSeconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
 constexpr Wait WaitRealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
-constexpr Wait WaitFixedStep() { return {Wait::Kind::FixedStep}; }
 constexpr Wait WaitEndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
 // A routine that has not started. It can `co_await` a Wait, a WaitCondition or another Routine, which runs nested.

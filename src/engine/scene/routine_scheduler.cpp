@@ -75,7 +75,6 @@ void RoutineScheduler::DropEnded() {
 }
 
 bool RoutineScheduler::IsDue(const RoutineRun& run, Moment moment) {
-  if (run.wait.kind == Wait::Kind::FixedStep) return moment == Moment::AfterFixedStep;
   if (run.wait.kind == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
   if (moment != Moment::AfterUpdate || run.waitingSinceFrame == Time::Frame()) return false;
 

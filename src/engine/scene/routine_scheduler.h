@@ -28,7 +28,7 @@ struct RoutineRun {
 
 class RoutineScheduler {
  public:
-  enum class Moment { AfterFixedStep, AfterUpdate, EndOfFrame };
+  enum class Moment { AfterUpdate, EndOfFrame };
 
   // Runs the first step before it returns.
   RoutineHandle Start(Component& owner, Routine routine);

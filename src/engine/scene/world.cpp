@@ -153,7 +153,6 @@ void World::RunFixedSteps() {
     time.inFixedStep = true;
     fixedUpdates_.Run();
     RunSystems(&System::AfterFixedUpdate);
-    routines_->Resume(RoutineScheduler::Moment::AfterFixedStep);
     time.inFixedStep = false;
   }
 }

@@ -13,9 +13,9 @@ namespace {
 
 constexpr Colour kRed = Colour::Hex(0xFF0000), kBlue = Colour::Hex(0x0000FF), kBlack = Colour::Hex(0x000000);
 
-class CanvasDrawing : public test::CanvasTest {
+class CanvasDrawingTest : public test::CanvasTest {
  protected:
-  CanvasDrawing() { root.AddChild("Backdrop").Add<Image>(kBlack).GetRect().coversScreen = true; }
+  CanvasDrawingTest() { root.AddChild("Backdrop").Add<Image>(kBlack).GetRect().coversScreen = true; }
 
   void Capture() {
     RunFrames();
@@ -32,7 +32,7 @@ class CanvasDrawing : public test::CanvasTest {
   Bitmap frame;
 };
 
-TEST_F(CanvasDrawing, OrderFadingAndClipping) {
+TEST_F(CanvasDrawingTest, OrderFadingAndClipping) {
   Screen::SetSize({740, 960});
   Box(root, {400, 200}, {-200, 0}).Get<Image>()->colour = kRed;
   SceneObject& window = Box(root, {200, 200}, {100, 0});
@@ -49,7 +49,7 @@ TEST_F(CanvasDrawing, OrderFadingAndClipping) {
   EXPECT_TRUE(Shows({250, 50}, kBlack));
 }
 
-TEST_F(CanvasDrawing, FillsUncoverTheRightQuarters) {
+TEST_F(CanvasDrawingTest, FillsUncoverTheRightQuarters) {
   struct Case {
     Image::Fill fill;
     float amount;
@@ -69,7 +69,7 @@ TEST_F(CanvasDrawing, FillsUncoverTheRightQuarters) {
   }
 }
 
-TEST_F(CanvasDrawing, OnlyAnOpaqueCoverSparesWhatIsBeneath) {
+TEST_F(CanvasDrawingTest, OnlyAnOpaqueCoverSparesWhatIsBeneath) {
   CreateObject("Camera").Add<Camera>();
   CreateObject("Toy").AddChild("Body", {0, 0, 5}).Add<ModelRenderer>("toys/Barbarian");
   Image& cover = root.AddChild("Cover").Add<Image>("kit/wallpaper", Image::Mode::Tiled);
@@ -86,7 +86,7 @@ TEST_F(CanvasDrawing, OnlyAnOpaqueCoverSparesWhatIsBeneath) {
   EXPECT_EQ(DrawCallCount(), 2);
 }
 
-TEST_F(CanvasDrawing, WhatAFrameHasNoTimeToPrepareComesInTheNext) {
+TEST_F(CanvasDrawingTest, WhatAFrameHasNoTimeToPrepareComesInTheNext) {
   const Texture slow({1, 1}, [](auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
   bool painted = false;
   Box(root, {200, 200}).Get<Image>()->texture = slow;
@@ -98,7 +98,7 @@ TEST_F(CanvasDrawing, WhatAFrameHasNoTimeToPrepareComesInTheNext) {
   EXPECT_TRUE(painted);
 }
 
-TEST_F(CanvasDrawing, SwappedColoursApplyToOneImageOnly) {
+TEST_F(CanvasDrawingTest, SwappedColoursApplyToOneImageOnly) {
   const Colour original = Colour::Hex(0xFF00FF);
   for (const float x : {0.f, 200.f}) {
     Image& disc = *Box(root, {200, 200}, {x, 0}).Get<Image>();
@@ -110,7 +110,7 @@ TEST_F(CanvasDrawing, SwappedColoursApplyToOneImageOnly) {
   EXPECT_TRUE(Shows({150, 50}, original));
 }
 
-TEST_F(CanvasDrawing, AScreenTakesOneBatchAndSurvivesTheAtlasFillingUp) {
+TEST_F(CanvasDrawingTest, AScreenTakesOneBatchAndSurvivesTheAtlasFillingUp) {
   Capture();
   const int callsWhenBare = DrawCallCount();
   for (int i = 0; i < 8; ++i) {

@@ -19,7 +19,7 @@ struct DragForwarder : Component, DragHandler {
   void OnBeginDrag(const PointerEvent&) override { Pointer::ForwardDragToParent(); }
 };
 
-class PointerEvents : public test::CanvasTest {
+class PointerTest : public test::CanvasTest {
  protected:
   Button& CountingButton(SceneObject& object) {
     auto& button = object.Add<Button>();
@@ -41,7 +41,7 @@ class PointerEvents : public test::CanvasTest {
   int clicks = 0;
 };
 
-TEST_F(PointerEvents, WhatStopsATap) {
+TEST_F(PointerTest, WhatStopsATap) {
   struct Case {
     const char* name;
     std::function<void(SceneObject& panel)> change;
@@ -76,7 +76,7 @@ TEST_F(PointerEvents, WhatStopsATap) {
   }
 }
 
-TEST_F(PointerEvents, AClickNeedsPressAndReleaseOnTheSameLivingButton) {
+TEST_F(PointerTest, AClickNeedsPressAndReleaseOnTheSameLivingButton) {
   Button& button = CountingButton(Box(root, {200, 200}));
   CountingButton(Box(root, {200, 200}, {400, 0}));
   Press({50, 50});
@@ -92,7 +92,7 @@ TEST_F(PointerEvents, AClickNeedsPressAndReleaseOnTheSameLivingButton) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(PointerEvents, HoverReachesAncestorsAndOutlastsTheDrop) {
+TEST_F(PointerTest, HoverReachesAncestorsAndOutlastsTheDrop) {
   auto& list = Box(root, {400, 400}).Add<HoverSpy>();
   auto& tile = Box(list.Owner(), {100, 100}).Add<HoverSpy>();
   Press({400, 400});
@@ -106,7 +106,7 @@ TEST_F(PointerEvents, HoverReachesAncestorsAndOutlastsTheDrop) {
   EXPECT_FALSE(list.over);
 }
 
-TEST_F(PointerEvents, AFlingCancelsTheClickCoastsAndSpringsBackToTheEnd) {
+TEST_F(PointerTest, AFlingCancelsTheClickCoastsAndSpringsBackToTheEnd) {
   ScrollView& scroll = Scroller(root, {400, 1000});
   CountingButton(Box(scroll.content->Owner(), {400, 1000}));
   EXPECT_EQ(scroll.VerticalNormalisedPosition(), 1);
@@ -126,7 +126,7 @@ TEST_F(PointerEvents, AFlingCancelsTheClickCoastsAndSpringsBackToTheEnd) {
   EXPECT_EQ(scroll.velocity, Vec2{});
 }
 
-TEST_F(PointerEvents, ScrollingByWheelAndByCode) {
+TEST_F(PointerTest, ScrollingByWheelAndByCode) {
   ScrollView& scroll = Scroller(root, {400, 1000});
   MoveTo({100, 100});
   Input::TurnWheel(-50);
@@ -142,7 +142,7 @@ TEST_F(PointerEvents, ScrollingByWheelAndByCode) {
   EXPECT_EQ(scroll.content->anchoredPosition.y, 0);
 }
 
-TEST_F(PointerEvents, DragsFindTheScrollViewOfTheirDirection) {
+TEST_F(PointerTest, DragsFindTheScrollViewOfTheirDirection) {
   ScrollView& outer = Scroller(root, {400, 1000});
   ScrollView& inner = Scroller(outer.content->Owner(), {1000, 400});
   inner.GetRect().anchoredPosition.y = 600;
@@ -157,7 +157,7 @@ TEST_F(PointerEvents, DragsFindTheScrollViewOfTheirDirection) {
   EXPECT_TRUE(!inner.IsDragging() && outer.IsDragging());
 }
 
-TEST_F(PointerEvents, OnlyASliderWithAHandleFollowsThePointer) {
+TEST_F(PointerTest, OnlyASliderWithAHandleFollowsThePointer) {
   auto& slider = Box(root, {400, 100}).Add<Slider>();
   slider.fillRect = RectTransform::Of(slider.Owner().AddChild("Fill"));
   slider.SetValue(std::nanf(""));
@@ -169,7 +169,7 @@ TEST_F(PointerEvents, OnlyASliderWithAHandleFollowsThePointer) {
   EXPECT_FLOAT_EQ(slider.fillRect->Size().x, 300);
 }
 
-TEST_F(PointerEvents, TypingCountsCharactersNotBytes) {
+TEST_F(PointerTest, TypingCountsCharactersNotBytes) {
   auto& input = Box(root, {400, 100}).Add<TextInput>();
   input.label = input.Owner().AddChild("Label").Add<Text>();
   input.characterLimit = 3;

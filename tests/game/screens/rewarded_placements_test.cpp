@@ -8,10 +8,7 @@ namespace {
 
 class RewardedPlacementsTest : public test::GameTest {
  protected:
-  void Boot(test::SavedValues values) {
-    values.emplace("NextVIPRewardTime", "2040-01-01 00:00:00");
-    BootToMenu(test::Veteran(21, std::move(values)));
-  }
+  void Boot(test::SavedValues values) { BootToMenu(test::Undisturbed(21, std::move(values))); }
   void LeaveEarly(const std::string& taps) { Play(taps + "\nuntil RewardedAd 2\ntap RewardedAd/Close\nwait 1"); }
   void WatchOut(const std::string& taps) { Play(taps + "\nuntil RewardedAd 2\nwait 5.5\ntap RewardedAd/Done\nwait 2"); }
   static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }

@@ -9,9 +9,9 @@
 
 #include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "engine/base/temp_folder.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/profile_lock.h"
-#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ class FilePreferencesTest : public test::WorldTest {
   }
   void Overwrite(std::string_view text) const { std::ofstream(folder / "preferences.json") << text; }
 
-  test::TempFolder temp;
+  engine::TempFolder temp;
   std::filesystem::path folder = temp.Path();
 };
 
@@ -103,7 +103,7 @@ TEST_F(FilePreferencesTest, AProfileServesOneGameAtATimeAndMustBeWritable) {
 }
 
 TEST(DesktopDevice, HasALastingIdForEachProfileAndReadsLocaleNames) {
-  const test::TempFolder one, other;
+  const engine::TempFolder one, other;
   EXPECT_EQ(DescribeDevice(one.Path()).uniqueId, DescribeDevice(one.Path()).uniqueId);
   EXPECT_NE(DescribeDevice(one.Path()).uniqueId, DescribeDevice(other.Path()).uniqueId);
 

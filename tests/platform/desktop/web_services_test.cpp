@@ -6,9 +6,9 @@
 
 #include <csignal>
 
+#include "engine/base/temp_folder.h"
 #include "platform/desktop/curl_services.h"
 #include "platform/desktop/desktop_device.h"
-#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace platform {
@@ -106,7 +106,7 @@ class SmtpServer {
   }
 
  private:
-  test::TempFolder folder_;
+  engine::TempFolder folder_;
   Owned<SSL_CTX> context_{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
 };
 

@@ -2,6 +2,7 @@
 #include "game/battle/army/army_manager.h"
 
 #include "engine/base/data.h"
+#include "engine/base/random_draws.h"
 #include "engine/base/strings.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/figures/animal_pool.h"
@@ -161,7 +162,7 @@ int ArmyManager::GetRandomUnlockedAnimal() const {
   if (kinds.size() == 1) return kinds.front();
   std::vector<int> deck;
   for (const int id : kinds) deck.insert(deck.end(), MasterManager::AnimalsContainer().GetRelativeProbability(id), id);
-  return deck.at(Random().Range(0, static_cast<int>(deck.size())));
+  return Pick(deck);
 }
 
 void ArmyManager::UnlockAnimal(int unitID) {

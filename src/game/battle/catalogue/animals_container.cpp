@@ -2,6 +2,8 @@
 #include "game/battle/catalogue/animals_container.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/random_draws.h"
+#include "engine/base/sequences.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/portraits.h"
 #include "game/battle/figures/animal_prefab_container.h"
@@ -21,7 +23,7 @@ std::vector<T> Column(const std::vector<AnimalUnit>& units, T AnimalUnit::*field
 
 template <class T>
 void AddOnce(std::vector<T>& list, T value) {
-  if (std::ranges::find(list, value) == list.end()) list.push_back(value);
+  if (!ArrayContains(list, value)) list.push_back(value);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ std::vector<int> AnimalsContainer::Unlocked(std::vector<int> ids, bool includeSt
 }
 
 int AnimalsContainer::PickOne(const std::vector<int>& ids) const {
-  return ids.empty() ? GetIDFromEnum(Animals::Boar) : ids[Random().Range(0, static_cast<int>(ids.size()))];
+  return ids.empty() ? GetIDFromEnum(Animals::Boar) : Pick(ids);
 }
 
 int AnimalsContainer::GetUnlockedAnimalOfRarity(AnimalRarity rarity, bool includeStoreOnly) const {

@@ -2,6 +2,7 @@
 #include "game/battle/effects/fx_master.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/sequences.h"
 #include "engine/render/particle_system.h"
 
 namespace game {
@@ -120,7 +121,7 @@ void FXMaster::FreeFXInstance(FXTypes fxType, const Ref<SceneObject>& fxObject) 
 
 void FXMaster::ToggleFXInstance(FXTypes fxType, const Ref<SceneObject>& fxObject) {
   Pool* pool = FindPool(fxType);
-  if (pool && fxObject && std::ranges::find(pool->objects, fxObject) != pool->objects.end()) {
+  if (pool && fxObject && ArrayContains(pool->objects, fxObject)) {
     pool->availableObjects.push_back(fxObject);
   }
 }

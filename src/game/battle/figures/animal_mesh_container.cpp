@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/data.h"
+#include "engine/base/sequences.h"
 #include "engine/physics/physics.h"
 #include "engine/render/decal.h"
 #include "engine/render/model_renderer.h"
@@ -36,12 +37,11 @@ void AnimalMeshContainer::Init(bool isPlayer, int rank) {
 }
 
 void AnimalMeshContainer::CacheRenderers() {
-  const auto holds = [](const auto& list, const auto& renderer) { return std::ranges::count(list, renderer) > 0; };
   std::erase_if(ignoreRenderers,
-                [&](const auto& renderer) { return !renderer || holds(baseIgnoreRenderers, renderer); });
+                [&](const auto& renderer) { return !renderer || ArrayContains(baseIgnoreRenderers, renderer); });
   materialTargets.clear();
   for (const auto& renderer : Owner().GetAllInChildren<ModelRenderer>(Search::IncludeInactive)) {
-    if (holds(baseIgnoreRenderers, renderer) || holds(ignoreRenderers, renderer)) continue;
+    if (ArrayContains(baseIgnoreRenderers, renderer) || ArrayContains(ignoreRenderers, renderer)) continue;
     std::string name = renderer->Owner().name;
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     const bool ignored =

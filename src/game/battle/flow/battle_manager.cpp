@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "engine/base/sequences.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/camera/battlefield_camera.h"
 #include "game/battle/figures/animal.h"
@@ -66,7 +67,7 @@ void BattleManager::AddToCurrentAnimals(Animal& figure, bool isPlayer) {
 void BattleManager::AddToCurrentAnimals(std::span<const Ref<Animal>> figures, bool isPlayer) {
   Figures& list = List(isPlayer);
   for (const auto& figure : figures) {
-    if (std::ranges::find(list, figure) == list.end()) list.push_back(figure);
+    if (!ArrayContains(list, figure)) list.push_back(figure);
   }
   UpdateUnitCounts();
 }

@@ -2,6 +2,7 @@
 #include "game/battle/projectiles/clouds.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/sequences.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/effects/fx_master.h"
 #include "game/battle/figures/animal.h"
@@ -42,7 +43,7 @@ void PoisonCloud::Initialise(float poisonDuration, float lifeSpan, float range, 
 }
 
 void PoisonCloud::Affect(Animal& enemy) {
-  if (std::ranges::find(targets_, Ref(enemy)) != targets_.end()) return;
+  if (ArrayContains(targets_, Ref(enemy))) return;
   targets_.emplace_back(enemy);
   enemy.Poison(poisonDuration_);
 }

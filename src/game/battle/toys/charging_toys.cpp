@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "engine/base/sequences.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/battle/effects/effect_object.h"
 
@@ -135,7 +136,7 @@ void Toy_CuteCruiser::RunInto(Animal& enemy) {
   constexpr float kDamageDelay = 0.2f;
   if (enemy.IsGettingKnockedBack()) return;
   Shove(enemy, Normalised(enemy.Position() - Position()));
-  const bool firstTime = std::ranges::find(animalsHitSoFar_, Ref(enemy)) == animalsHitSoFar_.end();
+  const bool firstTime = !ArrayContains(animalsHitSoFar_, Ref(enemy));
   // One who cannot be pushed is run into at every frame.
   if (firstTime || enemy.IsGettingKnockedBack()) PlayAttackPFX();
   if (!firstTime) return;

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "engine/base/random_draws.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/figures/animal_stat_modifier.h"
 
@@ -137,7 +138,7 @@ void Toy_Tankasaurus::UseSpecial() {
   const List enemies = Enemies();
   if (enemies.empty()) return;
   const float laserDamage = baseLaserDamages[std::min<std::size_t>(Rank(), baseLaserDamages.size()) - 1];
-  const Vec3 point = enemies[Random().Range(0, static_cast<int>(enemies.size()))]->Position();
+  const Vec3 point = Pick(enemies)->Position();
   if (Launch(*this, point, laserDamage * statModifier->Factor(ModifiableAnimalStats::Attack))) ShowShot();
 }
 

@@ -56,7 +56,7 @@ void Haptics::Init() {
       .initialized = true, .deviceHapticValid = IsDeviceValid(), .hapticsActive = MasterManager::CanPlayHaptics()};
 }
 
-// A phone describes itself as "Android OS 9 / API-28 (build)".
+// A phone describes itself as "<system and version> / API-28 (build)".
 bool Haptics::IsDeviceValid() {
   const auto pieces = Split(platform::Service<platform::Device>().operatingSystem, '-');
   return pieces.size() > 1 && ParseFloat(Split(pieces[1], ' ')[0]).value_or(0) >= kLowestApiLevel;

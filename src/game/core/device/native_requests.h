@@ -1,4 +1,4 @@
-// Requests that only an Apple phone could make. Anywhere else they do nothing.
+// Requests that only a phone could make. On a desktop they do nothing.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,7 @@
 // Typed, cached values that are each bound to one plain device preference and written with the next save.
 #include "game/core/save/player_prefs_value_handler.h"
 
+#include "engine/base/sequences.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -68,7 +69,7 @@ std::string PlayerPrefsValueHandler::GetCurrentValueAsString() const { return As
 void PlayerPrefsValueHandler::MarkDirty() {
   dirty_ = true;
   Handlers& dirty = RunState<Registry>().dirty;
-  if (std::ranges::find(dirty, Ref(this)) == dirty.end()) dirty.emplace_back(this);
+  if (!ArrayContains(dirty, Ref(this))) dirty.emplace_back(this);
 }
 
 bool PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs() {

@@ -1,6 +1,7 @@
 // Schedules up to two reminders when the game is put away, and removes them when it comes back.
 #include "game/online/notifications/local_notification_manager.h"
 
+#include "engine/base/random_draws.h"
 #include "engine/base/strings.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
@@ -189,7 +190,7 @@ void LocalNotificationManager::DebugShowLocalNotification() {
 
 LocIDs LocalNotificationManager::GetLocID(NotificationTypes type) {
   const auto wordings = Wordings(type);
-  return wordings[Random().Range(0, static_cast<int>(wordings.size()))];
+  return Pick(wordings);
 }
 
 DateTime LocalNotificationManager::GetNextDayOfType(DateTime startDate, std::chrono::weekday dayType) {

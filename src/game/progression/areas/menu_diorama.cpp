@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/base/random_draws.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/effects/fx_master.h"
@@ -184,9 +185,9 @@ Ref<Animal> MenuDiorama::GetTargetForPlayer() const {
 
 Ref<Animal> MenuDiorama::GetTargetForEnemy() const {
   if (!isActivated_ || friendlyAnimals_.empty()) return {};
-  const auto& unit = friendlyAnimals_[Random().Range(0, static_cast<int>(friendlyAnimals_.size()))];
+  const auto& unit = Pick(friendlyAnimals_);
   if (!unit) return {};
-  return unit->GetAnimals().at(Random().Range(0, static_cast<int>(unit->GetAnimals().size())));
+  return Pick(unit->GetAnimals());
 }
 
 Vec3 MenuDiorama::GetDefencePointPosition() const {

@@ -37,12 +37,7 @@ AnimalsNeeded ChallengesContainer::GetAnimalsNeeded() const {
   for (const ChallengeInfo& info : challengeInfos) {
     if (!info.Unlocked()) continue;
     AnimalsNeeded counts;
-    for (const Level& level : info.container->levels) {
-      for (const auto& unit : level.levelUnits) {
-        const std::pair key{unit.unitID, unit.isBoss};
-        most[key] = std::max(most[key], ++counts[key]);
-      }
-    }
+    for (const Level& level : info.container->levels) CountAnimalsNeeded(level, counts, most);
   }
   return most;
 }

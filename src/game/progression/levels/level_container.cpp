@@ -130,6 +130,13 @@ EnumArray<ChestTypes, int> LevelContainer::GetTotalChestRewards() const {
   return total;
 }
 
+void CountAnimalsNeeded(const Level& level, AnimalsNeeded& counts, AnimalsNeeded& most) {
+  for (const auto& unit : level.levelUnits) {
+    const std::pair key{unit.unitID, unit.isBoss};
+    most[key] = std::max(most[key], ++counts[key]);
+  }
+}
+
 BossAnimals LevelContainer::GetBossAnimals(int levelIndex) const {
   BossAnimals bosses;
   if (const Level* level = GetLevel(levelIndex)) {

@@ -15,6 +15,8 @@ struct AnimalUnit;
 using BossAnimals = std::vector<std::pair<const AnimalUnit*, int>>;
 // Counts by unit id and whether the unit is a boss.
 using AnimalsNeeded = std::map<std::pair<int, bool>, int>;
+// Adds the level's enemies to `counts`, and raises `most` wherever that passes it.
+void CountAnimalsNeeded(const Level& level, AnimalsNeeded& counts, AnimalsNeeded& most);
 
 struct LevelContainer {
   LocIDs levelName{};

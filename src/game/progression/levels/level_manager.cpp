@@ -191,10 +191,7 @@ AnimalsNeeded LevelManager::GetAnimalsNeededForContainer() const {
   for (const Level& level : GetCurrentCampaignLevelContainer().levels) {
     if (level.levelIndex < levelIndex_) continue;
     AnimalsNeeded counts;
-    for (const auto& unit : level.levelUnits) {
-      const std::pair key{unit.unitID, unit.isBoss};
-      most[key] = std::max(most[key], ++counts[key]);
-    }
+    CountAnimalsNeeded(level, counts, most);
   }
   return most;
 }

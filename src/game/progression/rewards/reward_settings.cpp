@@ -6,11 +6,6 @@
 namespace game {
 namespace {
 
-void ReadPositive(const Data& data, std::string_view key, int& field) {
-  data.Required(key, field);
-  data[key].Check(field > 0, "must be above 0");
-}
-
 void ReadOdds(const Data& data, std::string_view key, std::vector<int>& odds) {
   data.Required(key, odds);
   data[key].Check(std::ssize(odds) == kEnumCount<AnimalRarity>, "expected one percentage for each rarity");
@@ -19,7 +14,7 @@ void ReadOdds(const Data& data, std::string_view key, std::vector<int>& odds) {
 }  // namespace
 
 void Read(const Data& data, TicketRewardItem& item) {
-  ReadPositive(data, "tickets", item.ticketUnlockThreshold);
+  item.ticketUnlockThreshold = data.GetPositive("tickets");
   data.Required("reward", item.reward);
   data.Optional("pack", item.cardPackType);
   data.Optional("currency", item.currencyType);
@@ -34,13 +29,13 @@ void Read(const Data& data, RewardSettings& settings) {
   ReadOdds(data, "cardBuyingOdds", settings.cardBuyingOdds);
   ReadOdds(data, "cardRerollOdds", settings.cardRerollOdds);
   data.Required("luckyBoostRankUpgradeOdds", settings.luckyBoostRankUpgradeOdds);
-  ReadPositive(data, "luckyBoostProgressInterval", settings.luckyBoostProgressInterval);
+  settings.luckyBoostProgressInterval = data.GetPositive("luckyBoostProgressInterval");
 
   data.Required("cardCostCurve", settings.cardCostCurve);
   data.Required("cardInitialCost", settings.cardInitialCost);
   data.Required("cardFinalCost", settings.cardFinalCost);
-  ReadPositive(data, "cardPurchasesToReachFinal", settings.cardPurchasesToReachFinal);
-  ReadPositive(data, "cardPurchaseMultiplier", settings.cardPurchaseMultiplier);
+  settings.cardPurchasesToReachFinal = data.GetPositive("cardPurchasesToReachFinal");
+  settings.cardPurchaseMultiplier = data.GetPositive("cardPurchaseMultiplier");
   data.Required("costForReroll", settings.CostForReroll);
   data.Required("rerollUnlockLevel", settings.RerollUnlockLevel);
 
@@ -50,14 +45,14 @@ void Read(const Data& data, RewardSettings& settings) {
   data.Required("onboardingRewardQueueBasic", settings.onboardingRewardQueueBasic);
   data.Required("onboardingRewardQueueEpic", settings.onboardingRewardQueueEpic);
 
-  ReadPositive(data, "baseIdleCoinAmount", settings.baseIdleCoinAmount);
+  settings.baseIdleCoinAmount = data.GetPositive("baseIdleCoinAmount");
   data.Required("coinIdleSectionIncrease", settings.coinIdleSectionIncrease);
   data.Required("baseIdleGemAmount", settings.baseIdleGemAmount);
   data.Required("gemIdleSectionIncrease", settings.gemIdleSectionIncrease);
   data.Required("levelIncrement", settings.levelIncrement);
-  ReadPositive(data, "idleChestCapacity", settings.idleChestCapacity);
+  settings.idleChestCapacity = data.GetPositive("idleChestCapacity");
 
-  ReadPositive(data, "spinWheelSpinsPerDay", settings.spinWheelSpinsPerDay);
+  settings.spinWheelSpinsPerDay = data.GetPositive("spinWheelSpinsPerDay");
   data.Required("ticketRewardItems", settings.ticketRewardItems);
   data.Check(std::ranges::is_sorted(settings.ticketRewardItems, {}, &TicketRewardItem::ticketUnlockThreshold),
              "ticket thresholds must ascend");

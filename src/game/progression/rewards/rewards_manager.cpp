@@ -2,6 +2,7 @@
 #include "game/progression/rewards/rewards_manager.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/sequences.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
@@ -136,7 +137,7 @@ int RewardsManager::RerollCard() {
 int RewardsManager::GetRerollFromCardDeck() const {
   for (int attempt = 0; attempt < kRerollAttempts; ++attempt) {
     const int id = Draw(cardRerollOdds, false);
-    if (std::ranges::find(RerollBanList, id) == RerollBanList.end()) return id;
+    if (!ArrayContains(RerollBanList, id)) return id;
   }
   return -1;
 }

@@ -29,21 +29,15 @@ int PremiumPack::CardPacks(CardPackTypes packType) const {
 int CardPack::Cost() const { return Remote::GetCompositeOverride("CardPackCosts", static_cast<int>(type), cost); }
 int CardPack::DrawRank() const { return static_cast<float>(Random().Range(0, 100)) <= chanceForRankTwo ? 2 : 1; }
 
-static int ReadPositive(const Data& data, std::string_view key) {
-  const int value = data.Get<int>(key);
-  data[key].Check(value > 0, "must be above 0");
-  return value;
-}
-
 static void Read(const Data& data, GemPack& pack) {
   data.Required("storeID", pack.storeID);
-  pack.numberOfGemsRecieved = ReadPositive(data, "gems");
+  pack.numberOfGemsRecieved = data.GetPositive("gems");
 }
 
 static void Read(const Data& data, CoinPack& pack) {
   data.Required("itemID", pack.itemID);
-  pack.numberOfGemsPaid = ReadPositive(data, "gemsPaid");
-  pack.numberOfCoinsRecieved = ReadPositive(data, "coins");
+  pack.numberOfGemsPaid = data.GetPositive("gemsPaid");
+  pack.numberOfCoinsRecieved = data.GetPositive("coins");
 }
 
 static void Read(const Data& data, StoreChest& chest) {
@@ -52,7 +46,7 @@ static void Read(const Data& data, StoreChest& chest) {
   data.Required("sprite", chest.chestSprite);
   data.Required("storeID", chest.storeID);
   data.Optional("singlePurchase", chest.singlePurchase);
-  chest.ranksRecieved = ReadPositive(data, "rank");
+  chest.ranksRecieved = data.GetPositive("rank");
   data.Required("unitsByRarity", chest.numberOfChestByRarity);
   const auto [normal, epic, legendary] = chest.numberOfChestByRarity;
   data.Check(normal + epic + legendary >= 2, "a store chest holds at least two units");
@@ -74,8 +68,8 @@ static void Read(const Data& data, CardPack& pack) {
   data.Required("name", pack.name);
   data.Required("type", pack.type);
   data.Required("costType", pack.costType);
-  pack.cost = ReadPositive(data, "cost");
-  pack.cardsRecieved = ReadPositive(data, "cards");
+  pack.cost = data.GetPositive("cost");
+  pack.cardsRecieved = data.GetPositive("cards");
   data.Optional("singlePurchase", pack.singlePurchase);
   data.Required("rarityOdds", pack.rarityOdds);
   data.Check(pack.rarityOdds.size() == kEnumCount<AnimalRarity>, "rarityOdds needs one entry for each rarity");
@@ -103,8 +97,8 @@ static void Read(const Data& data, StoreRewardIncreaseStage& stage) {
 }
 
 void Read(const Data& data, StoreCatalogue& catalogue) {
-  catalogue.maxAdWatches = ReadPositive(data, "maxAdWatches");
-  catalogue.hoursBetweenAdWatchRefresh = ReadPositive(data, "hoursBetweenAdWatchRefresh");
+  catalogue.maxAdWatches = data.GetPositive("maxAdWatches");
+  catalogue.hoursBetweenAdWatchRefresh = data.GetPositive("hoursBetweenAdWatchRefresh");
   data.Required("adCoinStages", catalogue.StoreAdCoinIncreaseStages);
   data.Check(
       std::ranges::is_sorted(catalogue.StoreAdCoinIncreaseStages, {}, &StoreRewardIncreaseStage::totalCardsPurchased),
@@ -123,8 +117,8 @@ void Read(const Data& data, StoreCatalogue& catalogue) {
   data.Required("dailyDealPrices", catalogue.FeaturedAnimalPrices);
   data.Required("featuredDealPrices", catalogue.NewAnimalPrices);
   data.Required("luckyBoostPrices", catalogue.LuckyBoostPrices);
-  catalogue.StableExpansionCost = ReadPositive(data, "stableExpansionCost");
-  catalogue.StableExpansionSlotsGiven = ReadPositive(data, "stableExpansionSlots");
+  catalogue.StableExpansionCost = data.GetPositive("stableExpansionCost");
+  catalogue.StableExpansionSlotsGiven = data.GetPositive("stableExpansionSlots");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/screens/hud/ui_hud.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/sequences.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "game/battle/figures/animal.h"
@@ -77,7 +78,7 @@ void UI_HUD::EnableBossInfo() {
   float amount = 0, total = 0;
   for (const auto& living : MasterManager::BattleManager().Side(false)) {
     const auto& group = living->prefabContainer;
-    if (!group->isBoss || std::ranges::count(bosses, group) > 0) continue;
+    if (!group->isBoss || ArrayContains(bosses, group)) continue;
     bosses.push_back(group);
     for (const auto& figure : group->GetAnimals()) {
       amount += std::max(figure->health, 0.f);

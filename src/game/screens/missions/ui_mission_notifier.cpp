@@ -2,6 +2,7 @@
 #include "game/screens/missions/ui_mission_notifier.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/sequences.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "game/battle/flow/battle_manager.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void UI_MissionNotifier::QueueProgressDisplay(const Mission& mission) {
-  if (mission.notified || std::ranges::find(displayQueue_, mission.missionID) != displayQueue_.end()) return;
+  if (mission.notified || ArrayContains(displayQueue_, mission.missionID)) return;
   displayQueue_.push_back(mission.missionID);
   if (!displayRoutine_) displayRoutine_ = StartRoutine(Display());
 }

@@ -1,6 +1,8 @@
 // One of the day's two deals.
 #include "game/screens/store/ui_featured_animal.h"
 
+#include "engine/base/random_draws.h"
+#include "engine/base/sequences.h"
 #include "engine/canvas/image.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
@@ -63,11 +65,11 @@ void UI_FeaturedAnimal::Randomize(const SaleState& state) {
   const auto newAnimals = catalogue.GetNewAnimals();
   std::vector<int> candidates;
   for (const AnimalUnit& unit : catalogue.AllAnimals()) {
-    if ((std::ranges::count(newAnimals, &unit) > 0) == isNew) candidates.push_back(unit.id);
+    if (ArrayContains(newAnimals, &unit) == isNew) candidates.push_back(unit.id);
   }
   if (candidates.empty()) candidates = catalogue.GetAnimalIDs();
 
-  const int animalID = candidates.at(Random().Range(0, static_cast<int>(candidates.size())));
+  const int animalID = Pick(candidates);
   Initialise(animalID, 1, state);
   MasterManager::SaveManager().SetInt(SavedKey(), animalID);
 }

@@ -2,6 +2,7 @@
 #include "game/ui/localisation/loc_manager.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/sequences.h"
 #include "game/ui/localisation/localisation_overrides.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "platform/device.h"
@@ -75,7 +76,7 @@ void LocManager::RefreshAllLocalizedText() {
 }
 
 bool LocManager::IsLanguageRightToLeft(LocLanguages language) {
-  return std::ranges::count(LocLanguagesInfo::RightToLeftLanguages, language) > 0;
+  return ArrayContains(LocLanguagesInfo::RightToLeftLanguages, language);
 }
 
 std::string LocManager::Get(int csvLineNo) const {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/base/sequences.h"
 #include "engine/scene/input.h"
 #include "game/core/master_manager.h"
 #include "game/ui/popups/popup_manager.h"
@@ -31,8 +32,6 @@ struct State {
 };
 
 State& Shared() { return RunState<State>(); }
-
-bool Holds(const PanelList& list, PanelID id) { return std::ranges::find(list, id) != list.end(); }
 
 Panel& Require(PanelID id) {
   if (!PanelManager::PanelExists(id)) {
@@ -151,12 +150,12 @@ void TransitionAll(bool instant) {
 
 void QueueDisable(PanelID id) {
   PanelList& queue = Shared().pendingDisableRequests;
-  if (PanelManager::IsPanelEnabled(id) && !Holds(queue, id)) queue.push_back(id);
+  if (PanelManager::IsPanelEnabled(id) && !ArrayContains(queue, id)) queue.push_back(id);
 }
 
 void QueueEnable(PanelID id) {
   PanelList& queue = Shared().pendingEnableRequests;
-  if (!Require(id).IsActive() && !Holds(queue, id)) queue.push_back(id);
+  if (!Require(id).IsActive() && !ArrayContains(queue, id)) queue.push_back(id);
 }
 
 void HandleExtraPanels(PanelID panelEnabling) {
@@ -204,7 +203,7 @@ void PanelManager::OpenInitialPanels() {
     if (!panel) continue;
     panel->InitEntity();
     const PanelID id = panel->panelID;
-    if (!dontShowAnyInitial && (initialPanels.empty() ? id == fallbackPanel : Holds(initialPanels, id))) {
+    if (!dontShowAnyInitial && (initialPanels.empty() ? id == fallbackPanel : ArrayContains(initialPanels, id))) {
       initial.push_back(id);
     } else {
       TransitionOff(id, true);
@@ -237,7 +236,7 @@ void PanelManager::DisablePanel(PanelID panel, bool instant, bool skipTransition
   RemoveFromQueue(state.pendingEnableRequests, panel);
   std::erase(state.pendingPostEnableRequests, panel);
   state.currentEnablingPanels.erase(panel);
-  if (!IsPanelEnabled(panel) || (!instant && Holds(state.pendingDisableRequests, panel))) return;
+  if (!IsPanelEnabled(panel) || (!instant && ArrayContains(state.pendingDisableRequests, panel))) return;
   QueueDisable(panel);
   if (!skipTransition) TransitionAll(instant);
 }
@@ -284,7 +283,7 @@ bool PanelManager::IsPanelDisabling(PanelID panel) {
   return PanelExists(panel) && Panels()[panel]->CurrentTransitionState() == Panel::TransitionState::Disable;
 }
 
-bool PanelManager::IsPanelPendingEnable(PanelID panel) { return Holds(Shared().pendingEnableRequests, panel); }
+bool PanelManager::IsPanelPendingEnable(PanelID panel) { return ArrayContains(Shared().pendingEnableRequests, panel); }
 
 PanelList PanelManager::FullyShownPanels() {
   PanelList shown;
@@ -349,7 +348,7 @@ void PanelManager::NavigateBack() {
 
 void PanelManager::ReturnToScreen(PanelID panel) {
   PanelList& history = Shared().navigationHistory;
-  if (!Holds(history, panel)) panel = instance->fallbackPanel;
+  if (!ArrayContains(history, panel)) panel = instance->fallbackPanel;
   while (!history.empty() && history.back() != panel) {
     const PanelID popped = history.back();
     history.pop_back();

@@ -37,7 +37,7 @@ class AndroidBackButton : public Component {
 
 class OpenPlatformSpecificURL : public Component {
  public:
-  // The address for every platform but the iPhone, for which there is no build.
+  // Despite its name, the address on a desktop too.
   std::string urlAndroid;
 
   void OpenURL() const;

@@ -18,8 +18,8 @@ class AnimalsContainerTest : public test::GameTest {
  protected:
   static const AnimalsContainer& Catalogue() { return MasterManager::AnimalsContainer(); }
 
-  template <class Pick>
-  static std::set<int> Outcomes(Pick pick) {
+  template <class Draw>
+  static std::set<int> Outcomes(Draw pick) {
     std::set<int> ids;
     for (int i = 0; i < 100; ++i) ids.insert(pick());
     return ids;
@@ -31,7 +31,8 @@ TEST_F(AnimalsContainerTest, EveryEntryBuildsAndIsUnlockedByTheLevelThatItNames)
   for (const AnimalUnit& unit : Catalogue().AllAnimals()) {
     SCOPED_TRACE(unit.prefab.name);
     EXPECT_EQ(std::ssize(Catalogue().InstantiateAnimal(unit.id)->GetAnimals()), unit.figureCount);
-    for (const auto& sprite : {unit.perkIcon, unit.infoBackground}) EXPECT_TRUE(Assets::Exists(Image::SpriteFile(sprite)));
+    for (const auto& sprite : {unit.perkIcon, unit.infoBackground})
+      EXPECT_TRUE(Assets::Exists(Image::SpriteFile(sprite)));
     if (unit.unlockCondition != AnimalUnlockConditions::Progression || unit.animalEnum == Animals::Boar) continue;
     if (const auto level = MasterManager::LevelManager().GetLevelByLevelId(unit.levelUnlockedAt)) {
       EXPECT_TRUE(level->unlocksAnimal && level->animalUnlockable == unit.animalEnum);
@@ -48,7 +49,8 @@ TEST_F(AnimalsContainerTest, PicksKeepToWhatIsUnlocked) {
     EXPECT_EQ(Catalogue().GetUnlockCondition(id), AnimalUnlockConditions::CardPacks);
   }
   EXPECT_FALSE(Logged("using normal rarity instead"));
-  EXPECT_TRUE(std::ranges::all_of(Outcomes([] { return Catalogue().GetUnlockedAnimalOfRarity(AnimalRarity::Epic); }), isUnlocked));
+  EXPECT_TRUE(std::ranges::all_of(Outcomes([] { return Catalogue().GetUnlockedAnimalOfRarity(AnimalRarity::Epic); }),
+                                  isUnlocked));
   EXPECT_TRUE(Logged("An animal of Rarity Epic was attempted to be chosen"));
 
   EXPECT_TRUE(std::ranges::all_of(Outcomes([] { return Catalogue().GetMenuAnimal(true, 0, 10); }), isUnlocked));

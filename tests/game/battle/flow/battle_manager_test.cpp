@@ -18,7 +18,7 @@ game::Formation Enemies(Animals kind, int rank, int count) {
   return enemies;
 }
 
-class BattleTest : public FieldTest {
+class BattleManagerTest : public FieldTest {
  protected:
   void Start() { Play("tap BattlefieldSetUp/Start\nuntil HUD 2"); }
 
@@ -34,7 +34,7 @@ class BattleTest : public FieldTest {
   }
 };
 
-TEST_F(BattleTest, EachKindOfArmyFightsToAnEndAndLeavesNothingBehind) {
+TEST_F(BattleManagerTest, EachKindOfArmyFightsToAnEndAndLeavesNothingBehind) {
   for (const Animals kind : {Boar, Squirrel, Hawk}) {
     SCOPED_TRACE(EnumName(kind));
     BootToSetUp(WithArmy(4, {{kind, 3, {{1, 0}}}, {kind, 3, {{3, 0}}}}));
@@ -49,7 +49,7 @@ TEST_F(BattleTest, EachKindOfArmyFightsToAnEndAndLeavesNothingBehind) {
   }
 }
 
-TEST_F(BattleTest, TheTutorialLevelsFallToWhatANewPlayerCanOwn) {
+TEST_F(BattleManagerTest, TheTutorialLevelsFallToWhatANewPlayerCanOwn) {
   const Owned left{Boar, 1, {{0, 2}}}, right{Boar, 1, {{4, 0}}}, merged{Boar, 2, {{4, 2}}};
   const Owned boar{Boar, 1, {{2, 1}}}, squirrel{Squirrel, 1, {{2, 0}}};
   const std::vector<std::pair<int, std::vector<Owned>>> cases{
@@ -62,7 +62,7 @@ TEST_F(BattleTest, TheTutorialLevelsFallToWhatANewPlayerCanOwn) {
   }
 }
 
-TEST_F(BattleTest, AMutualKillIsAWin) {
+TEST_F(BattleManagerTest, AMutualKillIsAWin) {
   BootToSetUp(WithArmy(4, {{Boar, 1, {{1, 0}}}}));
   Start();
   for (const bool side : {true, false}) {
@@ -71,7 +71,7 @@ TEST_F(BattleTest, AMutualKillIsAWin) {
   Play("until EOR_Win 5\nexpect level 5");
 }
 
-TEST_F(BattleTest, PauseFreezesTheFightAndGivingUpCostsNoNerf) {
+TEST_F(BattleManagerTest, PauseFreezesTheFightAndGivingUpCostsNoNerf) {
   BootToSetUp(WithArmy(4, {{Boar, 1, {{1, 0}}}}));
   Start();
   Play("back\nuntil Pause 2");
@@ -85,7 +85,7 @@ TEST_F(BattleTest, PauseFreezesTheFightAndGivingUpCostsNoNerf) {
   EXPECT_EQ(Battle().CurrentNerfMultiplier(), 1);
 }
 
-TEST_F(BattleTest, LossesEaseTheLevelUpToALimitAndAWinResetsIt) {
+TEST_F(BattleManagerTest, LossesEaseTheLevelUpToALimitAndAWinResetsIt) {
   BootToSetUp(WithArmy(8, {{Boar, 1, {{1, 0}}}}, {{"CurrentDamageNerf", -15}}));
   for (const float eased : {0.75f, 0.7f}) {
     Start();
@@ -98,7 +98,7 @@ TEST_F(BattleTest, LossesEaseTheLevelUpToALimitAndAWinResetsIt) {
   EXPECT_EQ(Battle().CurrentNerfMultiplier(), 1);
 }
 
-TEST_F(BattleTest, TheNerfIsClampedOnLoadAndMovingEarnsItOnce) {
+TEST_F(BattleManagerTest, TheNerfIsClampedOnLoadAndMovingEarnsItOnce) {
   Boot(Veteran(2, {{"CurrentDamageNerf", -500}}));
   EXPECT_FLOAT_EQ(Battle().CurrentNerfMultiplier(), 0.7f);
 
@@ -108,7 +108,7 @@ TEST_F(BattleTest, TheNerfIsClampedOnLoadAndMovingEarnsItOnce) {
   EXPECT_FLOAT_EQ(Battle().CurrentNerfMultiplier(), 0.95f);
 }
 
-TEST_F(BattleTest, ABossShrinksTwiceAndPaysItsGems) {
+TEST_F(BattleManagerTest, ABossShrinksTwiceAndPaysItsGems) {
   BootToSetUp(WithArmy(9, {{Boar, 6, {{1, 0}}}, {Boar, 6, {{3, 0}}}}));
   const Ref<SceneObject> boss = Battle().Side(false).at(0)->prefabContainer->Owner();
   const float size = boss->LocalScale().x, kept = 1 - Battle().BossSizeDecreasePercentage();
@@ -129,7 +129,7 @@ TEST_F(BattleTest, ABossShrinksTwiceAndPaysItsGems) {
   Play("until EOR_WinBoss 5\ntap EOR_WinBoss/Menu\nuntil MainMenu 5\nexpect level 10\nexpect gems 10");
 }
 
-TEST_F(BattleTest, DrawingDoesNotChangeABattle) {
+TEST_F(BattleManagerTest, DrawingDoesNotChangeABattle) {
   std::vector<decltype(Snapshot())> results;
   const auto now = options.now;
   for (const bool drawn : {false, true}) {

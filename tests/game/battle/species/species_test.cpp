@@ -84,10 +84,6 @@ Json Move(std::vector<std::string> events) {
   return move;
 }
 
-int ShotsInFlight() {
-  return static_cast<int>(ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>().size());
-}
-
 class SpeciesTest : public PerkTrialTest {
  protected:
   // From here on the toy's kind is played by the species.

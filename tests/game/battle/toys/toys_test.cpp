@@ -1,9 +1,7 @@
 // Every toy's perk in a real battle, and the ways in which a perk could leave a battle hanging.
 #include "engine/navigation/nav_agent.h"
 #include "game/battle/figures/animal_prefab_container.h"
-#include "game/battle/figures/animal_stat_modifier.h"
 #include "game/battle/flow/battle_manager.h"
-#include "game/battle/projectiles/projectile_pool.h"
 #include "game/core/master_manager.h"
 #include "support/perk_trials.h"
 

@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
+#include "engine/base/temp_folder.h"
 #include "game/core/save/player_prefs_value_handler.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/services.h"
-#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -25,7 +25,7 @@ class SavedValuesTest : public test::WorldTest {
     Prefs::Load();
   }
 
-  test::TempFolder folder;
+  TempFolder folder;
   platform::Preferences* device = nullptr;
 };
 

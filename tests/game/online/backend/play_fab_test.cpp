@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/temp_folder.h"
 #include "game/online/backend/play_fab_api.h"
 #include "game/online/backend/play_fab_manager.h"
 #include "platform/backend/client.h"
@@ -10,7 +11,6 @@
 #include "platform/desktop/desktop_platform.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
-#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -33,7 +33,7 @@ class PlayFabTest : public test::WorldTest {
         std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(start); }));
   }
 
-  test::TempFolder profile;
+  TempFolder profile;
   std::filesystem::path file = profile.Path() / "shared.sqlite";
 };
 

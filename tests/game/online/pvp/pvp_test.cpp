@@ -42,7 +42,7 @@ class PvpTest : public test::GameTest {
     server.UpdateStatistic(peer, "rank", 2'000'000'000);
   }
 
-  test::TempFolder shared;
+  TempFolder shared;
 };
 
 TEST_F(PvpTest, BeatingABuiltInRivalLeavesTheCampaignAlone) {

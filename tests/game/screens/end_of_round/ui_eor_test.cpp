@@ -1,7 +1,7 @@
 // Leaving a round: every way banks its rewards, once.
-#include "game/progression/wallet/inventory_manager.h"
 #include "engine/animation/animator.h"
 #include "game/progression/missions/mission_manager.h"
+#include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/menu/ui_nav.h"
 #include "game/screens/missions/ui_daily_mission_tile.h"
 #include "game/ui/ui_manager.h"
@@ -16,7 +16,6 @@ class EndOfRoundTest : public FieldTest {
  protected:
   // Returns the round's coins.
   int WinALevel(SavedValues more = {}) {
-    more.emplace("NextVIPRewardTime", "2099-01-01 00:00:00");
     BootToSetUp(WithArmy(4, {{Animals::Boar, 6, {{2, 0}}}}, std::move(more)));
     Play("tap BattlefieldSetUp/Start\nuntil HUD 2\nexpect labels Level 5\nuntil EOR_Win 60\nexpect coins 0");
     return MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins);
@@ -71,7 +70,9 @@ TEST_F(EndOfRoundTest, TheMissionsCalloutRaisesItsTabAndBackLeadsHome) {
   Mission& mission = MasterManager::MissionManager().currentMissions.front();
   mission.progress = mission.goal;
   UI_DailyMissionTile::GoToBattlefield();
-  Play("until BattlefieldSetUp 5\ntap BattlefieldSetUp/Start\nuntil Callouts 60\ntap Callouts/Missions\nuntil Missions 5\nwait 1");
+  Play(
+      "until BattlefieldSetUp 5\ntap BattlefieldSetUp/Start\nuntil Callouts 60\ntap Callouts/Missions\nuntil Missions "
+      "5\nwait 1");
   const UI_Nav& nav = *MasterManager::UIManager().nav;
   for (const NavIndexes tab : EnumValues<NavIndexes>()) {
     EXPECT_EQ(nav.buttonAnimators[tab]->CurrentState() == "Selected", tab == NavIndexes::Missions) << EnumName(tab);

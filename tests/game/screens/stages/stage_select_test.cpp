@@ -15,7 +15,7 @@ namespace {
 class StageSelectTest : public test::GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(StageSelectTest, ShowsTheLoadedStagesAndRestsOnTheCurrentOneAfterLevelsAreWon) {
-  BootToMenu(test::Veteran(9, {{"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+  BootToMenu(test::Undisturbed(9));
   Play("tap MainMenu/Battle\nuntil StageSelect\nback\nuntil MainMenu");
   LevelManager& levels = MasterManager::LevelManager();
   for (int won = 0; won < GetParam(); ++won) levels.MoveToNextCampaignLevel();

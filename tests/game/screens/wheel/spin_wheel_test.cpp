@@ -12,13 +12,13 @@
 namespace game {
 namespace {
 
-class Wheel : public test::GameTest {
+class SpinWheelTest : public test::GameTest {
  protected:
   static UI_SpinWheel& Screen() { return *PanelManager::FindScreen<UI_SpinWheel>(PanelID::SpinWheel); }
 
   // Slot i pays i + 1 gems.
   void Open() {
-    BootToMenu(test::Veteran(8, {{"Has_Seen_Spin_Wheel_FTUE", 0}, {"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+    BootToMenu(test::Undisturbed(8, {{"Has_Seen_Spin_Wheel_FTUE", 0}}));
     for (int gems = 1; SpinWheelReward & slot : Screen().spinWheelData.CurrencyItems) {
       slot.RewardType = SpinWheelReward::SpinWheelRewardType::Currency;
       slot.CurrencyType = Currency::Gems;
@@ -28,7 +28,7 @@ class Wheel : public test::GameTest {
   }
 };
 
-TEST_F(Wheel, PaysTheWedgeUnderThePointer) {
+TEST_F(SpinWheelTest, PaysTheWedgeUnderThePointer) {
   Open();
   auto& slots = Screen().spinWheelData.CurrencyItems;
   for (std::size_t winner = 0; winner < slots.size(); ++winner) {
@@ -43,7 +43,7 @@ TEST_F(Wheel, PaysTheWedgeUnderThePointer) {
   }
 }
 
-TEST_F(Wheel, BackingOutMidSpinPaysOnceAndLeavesTheWheelUsable) {
+TEST_F(SpinWheelTest, BackingOutMidSpinPaysOnceAndLeavesTheWheelUsable) {
   Open();
   Play("tap SpinWheel/SpinFree\nwait 0.5\nback\nuntil GenericReward 2\ntap GenericReward/Ok");
   const int prize = playtest::Look().gems;
@@ -53,7 +53,7 @@ TEST_F(Wheel, BackingOutMidSpinPaysOnceAndLeavesTheWheelUsable) {
   Play("tap SpinWheel/SpinAd\nuntil RewardedAd 5");
 }
 
-TEST_F(Wheel, QuittingMidSpinKeepsThePrize) {
+TEST_F(SpinWheelTest, QuittingMidSpinKeepsThePrize) {
   Open();
   Play("tap SpinWheel/SpinFree\nwait 0.5");
   Restart();
@@ -61,7 +61,7 @@ TEST_F(Wheel, QuittingMidSpinKeepsThePrize) {
   EXPECT_EQ(UI_SpinWheel::TotalSpins(), 1);
 }
 
-TEST_F(Wheel, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
+TEST_F(SpinWheelTest, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
   Boot(test::Veteran(8));
   auto& rewards = MasterManager::RewardsManager();
   rewards.IncrementSpinWheelSpins();
@@ -74,7 +74,7 @@ TEST_F(Wheel, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
   EXPECT_EQ(rewards.SpinWheelSpins(), 0);
 }
 
-TEST_F(Wheel, TheOpenWheelWakesWhenItsCountdownEnds) {
+TEST_F(SpinWheelTest, TheOpenWheelWakesWhenItsCountdownEnds) {
   BootToMenu(test::Undisturbed(8));
   auto& rewards = MasterManager::RewardsManager();
   while (rewards.CanSpinWheel()) rewards.IncrementSpinWheelSpins();

@@ -13,20 +13,21 @@
 namespace game {
 namespace {
 
+using test::Undisturbed;
 using test::Veteran;
 using testing::ElementsAre;
 using enum ChestTypes;
 
 constexpr int kHour = 3600;
 
-class Economy : public test::GameTest {
+class EconomyTest : public test::GameTest {
  protected:
   static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
   static InventoryManager& Wallet() { return MasterManager::InventoryManager(); }
   static int Coins() { return Wallet().GetAmountOfCurrency(Currency::Coins); }
 };
 
-TEST_F(Economy, ARoundIsBankedOnceAndOnlyItsCoinsTriple) {
+TEST_F(EconomyTest, ARoundIsBankedOnceAndOnlyItsCoinsTriple) {
   Boot(Veteran(8));
   Wallet().AddToRewardsThisRound(120, Currency::Coins);
   Wallet().AddToRewardsThisRound(5, Currency::Gems);
@@ -37,8 +38,8 @@ TEST_F(Economy, ARoundIsBankedOnceAndOnlyItsCoinsTriple) {
   Play("expect coins 360\nexpect gems 5");
 }
 
-TEST_F(Economy, SpendingTooMuchChangesNothingAndOffersTheMiniStore) {
-  BootToMenu(Veteran(8, {{"Coins", 50}, {"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+TEST_F(EconomyTest, SpendingTooMuchChangesNothingAndOffersTheMiniStore) {
+  BootToMenu(Undisturbed(8, {{"Coins", 50}}));
   EXPECT_FALSE(Wallet().RemoveFromCurrencies(1, Currency::StableExpansion));
   EXPECT_FALSE(Wallet().RemoveFromCurrencies(51, Currency::Coins));
   Play("until MiniStore 2\nexpect coins 50");
@@ -55,7 +56,7 @@ TEST(Rarity, FollowsTheWeightsAndGivesTheRestToNormal) {
   EndRun();
 }
 
-TEST_F(Economy, CardPricesRoundToHalvesAndStopAtTheFinalCost) {
+TEST_F(EconomyTest, CardPricesRoundToHalvesAndStopAtTheFinalCost) {
   Boot(Veteran(8));
   Rewards().cardCostCurve = Curve::Linear();
   Rewards().cardInitialCost = 10;
@@ -71,7 +72,7 @@ TEST_F(Economy, CardPricesRoundToHalvesAndStopAtTheFinalCost) {
   EXPECT_EQ(Rewards().GetCompensationCoinsGiven(), 500);
 }
 
-TEST_F(Economy, TheEarlyDeckDealsFromTheNewestUnlockBackwards) {
+TEST_F(EconomyTest, TheEarlyDeckDealsFromTheNewestUnlockBackwards) {
   Boot(Veteran(8));
   auto unlocks = MasterManager::AnimalsContainer().GetAllAnimalUnlockLocations();
   std::erase_if(unlocks, [](auto unlock) { return unlock.level >= 8; });
@@ -82,7 +83,7 @@ TEST_F(Economy, TheEarlyDeckDealsFromTheNewestUnlockBackwards) {
   EXPECT_EQ(Rewards().BuyCard(), unlocks.back().unitID);
 }
 
-TEST_F(Economy, ARerollNeverGivesABannedKind) {
+TEST_F(EconomyTest, ARerollNeverGivesABannedKind) {
   Boot(Veteran(8));
   for (int id = Rewards().RerollCard(); id != -1; id = Rewards().RerollCard()) {
     ASSERT_THAT(Rewards().RerollBanList, testing::Not(testing::Contains(id)));
@@ -91,7 +92,7 @@ TEST_F(Economy, ARerollNeverGivesABannedKind) {
   EXPECT_FALSE(Rewards().RerollBanList.empty());
 }
 
-TEST_F(Economy, ChestsWaitOneAtATimeAcrossARestart) {
+TEST_F(EconomyTest, ChestsWaitOneAtATimeAcrossARestart) {
   Boot(Veteran(8));
   Wallet().AddToChests(1, EpicChest);
   const int wait = Rewards().GetTimeRemaining(EpicChest);
@@ -114,7 +115,7 @@ TEST_F(Economy, ChestsWaitOneAtATimeAcrossARestart) {
   EXPECT_EQ(Rewards().GetTimeRemaining(BasicChest), 0) << "the ad promises to open it now";
 }
 
-TEST_F(Economy, TheIdleChestFillsByWholeMinutesUpToItsCapAndNeverGoesNegative) {
+TEST_F(EconomyTest, TheIdleChestFillsByWholeMinutesUpToItsCapAndNeverGoesNegative) {
   Boot(Veteran(8));
   const auto after = [&](double seconds) {
     player().MoveClock(seconds);
@@ -135,7 +136,7 @@ TEST_F(Economy, TheIdleChestFillsByWholeMinutesUpToItsCapAndNeverGoesNegative) {
   EXPECT_EQ(Wallet().GetAmountOfCurrency(Currency::Gems), gems);
 }
 
-TEST_F(Economy, CompensationIsPaidOncePerVersion) {
+TEST_F(EconomyTest, CompensationIsPaidOncePerVersion) {
   Boot(Veteran(8));
   Rewards().QueueErrorCompensation();
   KillAndRestart();
@@ -146,7 +147,7 @@ TEST_F(Economy, CompensationIsPaidOncePerVersion) {
   EXPECT_EQ(Rewards().GiveErrorCompensation().chestsGiven, 0);
 }
 
-TEST_F(Economy, DamagedValuesAreDroppedOrRedrawn) {
+TEST_F(EconomyTest, DamagedValuesAreDroppedOrRedrawn) {
   Boot(Veteran(8, {{"OnboardingRewardIndexBasic", -4},
                    {"CardsBoughtSinceLastUnlock", -9},
                    {"SpinWheelSpinsToday", -2},
@@ -163,7 +164,7 @@ TEST_F(Economy, DamagedValuesAreDroppedOrRedrawn) {
   EXPECT_EQ(Rewards().ShowAnimalUnlock(), -1);
 }
 
-TEST_F(Economy, LateUnlocksQueueUpAheadOfTheOdds) {
+TEST_F(EconomyTest, LateUnlocksQueueUpAheadOfTheOdds) {
   Boot(Veteran(100));
   Play("expect level 100");
   const auto lastOf = [](AnimalRarity rarity) {

@@ -1,11 +1,11 @@
 // Remote settings and A/B values, as read from a profile's remote.json.
 #include <fstream>
 
+#include "engine/base/temp_folder.h"
 #include "game/online/remote/ab_testing_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "platform/desktop/file_remote_config.h"
 #include "platform/services.h"
-#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -29,7 +29,7 @@ class RemoteSettingsTest : public test::WorldTest {
   }
 
  private:
-  test::TempFolder folder_;
+  TempFolder folder_;
   std::filesystem::path file_ = folder_.Path() / "remote.json";
 };
 

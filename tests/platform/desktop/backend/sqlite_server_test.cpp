@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/files.h"
-#include "support/temp_folder.h"
+#include "engine/base/temp_folder.h"
 
 namespace platform::backend {
 namespace {
@@ -43,7 +43,7 @@ class SqliteServerTest : public testing::Test {
     database.Write([&] { return database.Query(sql); });
   }
 
-  test::TempFolder folder;
+  engine::TempFolder folder;
   std::filesystem::path file = folder.Path() / "backend.sqlite";
   Player ann{file, "ann's device"}, bob{file, "bob's device"};
 };

@@ -21,9 +21,9 @@ using testing::ElementsAre;
 
 constexpr int kBoar = static_cast<int>(Animals::Boar);
 
-class Reveals : public test::GameTest {
+class CardRevealsTest : public test::GameTest {
  protected:
-  void SetUp() override { BootToMenu(test::Veteran(8, {{"NextVIPRewardTime", "2040-01-01 00:00:00"}})); }
+  void SetUp() override { BootToMenu(test::Undisturbed(8)); }
   static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
 
   // As an impatient player does.
@@ -41,7 +41,7 @@ class Reveals : public test::GameTest {
   }
 };
 
-TEST_F(Reveals, PacksFollowOneAnotherAndAnEarlierChestStaysOutOfTheirSummary) {
+TEST_F(CardRevealsTest, PacksFollowOneAnotherAndAnEarlierChestStaysOutOfTheirSummary) {
   Rewards().OpenStoreChest(std::array{1}, ChestTypes::BasicChest, 3);
   PanelManager::SwitchToScreen(PanelID::MainMenu, PanelID::Unlock);
   Play("until Unlock\ntap Unlock/Open\nwait 1.5\ntap Unlock/Claim\nuntil MainMenu");
@@ -67,7 +67,7 @@ TEST_F(Reveals, PacksFollowOneAnotherAndAnEarlierChestStaysOutOfTheirSummary) {
   EXPECT_TRUE(Rewards().GetCardHistory().empty());
 }
 
-TEST_F(Reveals, AStoreChestIsSummedUpAtItsRank) {
+TEST_F(CardRevealsTest, AStoreChestIsSummedUpAtItsRank) {
   Rewards().OpenStoreChest(std::array{2, 1}, ChestTypes::Beast, 2);
   PanelManager::EnablePanel(PanelID::Unlock);
   Play("until Unlock");
@@ -75,7 +75,7 @@ TEST_F(Reveals, AStoreChestIsSummedUpAtItsRank) {
   EXPECT_THAT(SummaryRanks(), ElementsAre(2, 2, 2));
 }
 
-TEST_F(Reveals, ASingleCardNeedsNoSummary) {
+TEST_F(CardRevealsTest, ASingleCardNeedsNoSummary) {
   Rewards().OpenSpecificCardPack(CardPackTypes::Basic, {kBoar});
   PanelManager::EnablePanel(PanelID::OpeningPack);
   Play("until OpeningPack\ntap OpeningPack/Skip\nwait 1");
@@ -83,7 +83,7 @@ TEST_F(Reveals, ASingleCardNeedsNoSummary) {
   EXPECT_TRUE(Rewards().GetCardHistory().empty());
 }
 
-TEST_F(Reveals, TheDetailsStayWithinTheRanksAndADragSpinsTheToy) {
+TEST_F(CardRevealsTest, TheDetailsStayWithinTheRanksAndADragSpinsTheToy) {
   Play("tap Nav/Collection\nuntil Collection\ntap Collection/Boar\nuntil CollectionDetails");
   auto& details = *MasterManager::UIManager().animalInfoPanel;
   EXPECT_FALSE(details.levelLeftButton->ActiveSelf());
@@ -100,7 +100,7 @@ TEST_F(Reveals, TheDetailsStayWithinTheRanksAndADragSpinsTheToy) {
   EXPECT_FALSE(details.turntable->HasModel());
 }
 
-TEST_F(Reveals, ThePreviewWrapsRoundItsEntriesAndForgetsThemOnClosing) {
+TEST_F(CardRevealsTest, ThePreviewWrapsRoundItsEntriesAndForgetsThemOnClosing) {
   auto& preview = *MasterManager::UIManager().toyPreview;
   PanelManager::EnablePanel(PanelID::ToyPreview);
   for (const int rank : {2, 3, 6}) preview.AddAnimalToPreview(kBoar, rank);

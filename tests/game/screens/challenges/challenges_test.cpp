@@ -8,13 +8,13 @@
 namespace game {
 namespace {
 
-class Challenges : public test::GameTest {
+class ChallengesTest : public test::GameTest {
  protected:
   static ChallengesContainer& All() { return MasterManager::ChallengesContainer(); }
   static ChallengeInfo& Forest() { return *All().GetChallengeInfo(ChallengeLevel::ForestFrenzy); }
 };
 
-TEST_F(Challenges, IsAnnouncedOnceAndItsSeriesWrapsRound) {
+TEST_F(ChallengesTest, IsAnnouncedOnceAndItsSeriesWrapsRound) {
   Boot(test::Veteran(20, {{"ForestFrenzy_currentIndex", 99}}));
   EXPECT_EQ(All().GetNewlyUnlockedChallenge(), &Forest());
   Restart();
@@ -25,7 +25,7 @@ TEST_F(Challenges, IsAnnouncedOnceAndItsSeriesWrapsRound) {
   EXPECT_EQ(Forest().currentIndex, 0);
 }
 
-TEST_F(Challenges, ThePeriodRunsFromTheFirstTry) {
+TEST_F(ChallengesTest, ThePeriodRunsFromTheFirstTry) {
   Boot(test::Veteran(21));
   const double period = Forest().hoursBetweenResets * 3600;
   Forest().UseEnergy();
@@ -41,10 +41,9 @@ TEST_F(Challenges, ThePeriodRunsFromTheFirstTry) {
   EXPECT_EQ(Forest().currentIndex, 0);
 }
 
-TEST_F(Challenges, TheTabRefillsTriesAndALockSwallowsTaps) {
-  BootToMenu(test::Veteran(21, {{"ForestFrenzy_timesAttempted", 3},
-                                {"ForestFrenzy_resetTime", "2030-01-15 13:00:00"},
-                                {"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+TEST_F(ChallengesTest, TheTabRefillsTriesAndALockSwallowsTaps) {
+  BootToMenu(
+      test::Undisturbed(21, {{"ForestFrenzy_timesAttempted", 3}, {"ForestFrenzy_resetTime", "2030-01-15 13:00:00"}}));
   Play("tap Nav/Challenges\nuntil Challenges\nexpect labels Watch an ad");
   EXPECT_THROW(Play("tap Challenges/DesertDisaster"), playtest::Failure);
   Play("focus off\nclock 3600\nfocus on\nexpect labels Tries left: 3");

@@ -19,7 +19,7 @@ namespace {
 
 using test::Veteran;
 
-class Campaign : public test::GameTest {
+class CampaignTest : public test::GameTest {
  protected:
   static LevelManager& Levels() { return MasterManager::LevelManager(); }
   static int ListCount() { return static_cast<int>(Levels().campaignLevelContainers.size()); }
@@ -31,7 +31,7 @@ class Campaign : public test::GameTest {
   }
 };
 
-TEST_F(Campaign, WalksToItsEndWithinABoundedWindowAndStaysThere) {
+TEST_F(CampaignTest, WalksToItsEndWithinABoundedWindowAndStaysThere) {
   Boot();
   Levels().maxiumLevelStorage = 2;
   Reload(0, 0);
@@ -49,7 +49,7 @@ TEST_F(Campaign, WalksToItsEndWithinABoundedWindowAndStaysThere) {
   EXPECT_EQ(Levels().CurrentCampaignLevelIndex(), last);
 }
 
-TEST_F(Campaign, RepairsASavedPositionAndKeepsTheLevelIfAnyListHasIt) {
+TEST_F(CampaignTest, RepairsASavedPositionAndKeepsTheLevelIfAnyListHasIt) {
   Boot();
   const int last = ListCount() * 10 - 1;
   const struct {
@@ -62,7 +62,7 @@ TEST_F(Campaign, RepairsASavedPositionAndKeepsTheLevelIfAnyListHasIt) {
   }
 }
 
-TEST_F(Campaign, LooksAheadAcrossLists) {
+TEST_F(CampaignTest, LooksAheadAcrossLists) {
   Boot(Veteran(9));
   EXPECT_EQ(Levels().BossFightInRange(10).levelsAhead, 0);
   EXPECT_FALSE(Levels().BossFightInRange(0).found);
@@ -96,7 +96,7 @@ void ExpectPlayable(const Level& level) {
   }
 }
 
-TEST_F(Campaign, EveryLevelAgreesWithTheCatalogue) {
+TEST_F(CampaignTest, EveryLevelAgreesWithTheCatalogue) {
   Boot();
   AreaManager& areas = MasterManager::AreaManager();
   int index = 0;

@@ -120,7 +120,7 @@ TEST_F(AnalyticsTest, AnUnwritableFileDoesNotHoldTheGameBack) {
 
 class BrokenServicesTest : public test::WorldTest {
  protected:
-  test::TempFolder profile;
+  TempFolder profile;
 };
 
 TEST_F(BrokenServicesTest, StartUpEndsWithConsentRefusedAndTheCountersWhole) {

@@ -5,13 +5,13 @@
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "support/temp_folder.h"
+#include "engine/base/temp_folder.h"
 
 namespace platform {
 namespace {
 
 TEST(AnalyticsJournalTest, StaysUnderItsCapByDroppingWholeOldLines) {
-  const test::TempFolder folder;
+  const engine::TempFolder folder;
   const auto file = folder.Path() / "analytics.jsonl";
   AnalyticsJournal journal(file, 1000);
   journal.SetCollecting(true);

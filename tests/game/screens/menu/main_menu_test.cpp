@@ -16,7 +16,6 @@ namespace {
 using test::SavedValues;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -24,8 +23,7 @@ class MainMenuTest : public test::GameTest {
  protected:
   // With no popup due, unless `more` makes one.
   void OpenMenu(int level, SavedValues more = {}) {
-    more.emplace("NextVIPRewardTime", "2040-01-01 00:00:00");
-    BootToMenu(test::Veteran(level, std::move(more)));
+    BootToMenu(test::Undisturbed(level, std::move(more)));
     player().Wait(0.5);
   }
   // Dismisses them all with the back key.
@@ -39,7 +37,6 @@ class MainMenuTest : public test::GameTest {
   }
   void WatchAd() { Play("until RewardedAd 2\nwait 10\ntap RewardedAd/Done\nwait 1"); }
 
-  static auto Shows(std::string text) { return Contains(Field(&playtest::View::Label::text, std::move(text))); }
   static int Chests(ChestTypes type) { return MasterManager::InventoryManager().GetAmountOfChests(type); }
   static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
 
@@ -116,7 +113,7 @@ TEST_F(MainMenuTest, WithTooFewGemsTheChestStaysShutAndAnAdShortensItsWait) {
   Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil MiniStore 2\nback\nwait 1");
   const int before = Rewards().GetTimeRemaining(ChestTypes::EpicChest);
   Play("tap MainMenu/EpicChest\nuntil ChestOpen");
-  EXPECT_THAT(playtest::Look().labels, Shows(fmt::format("-{} hours", Rewards().adWatchHoursValue)));
+  EXPECT_TRUE(Shows(fmt::format("-{} hours", Rewards().adWatchHoursValue)));
   Play("tap ChestOpen/Ad");
   WatchAd();
   EXPECT_NEAR(Rewards().GetTimeRemaining(ChestTypes::EpicChest), before - 3600 * Rewards().adWatchHoursValue, 30);
@@ -127,9 +124,9 @@ TEST_F(MainMenuTest, AChestCountsDownAcrossARestartAndThenStartsTheNext) {
   OpenMenu(8, {{"BasicChests", 2}, {"BasicChestEndTime", "2030-01-15 12:02:00"}});
   Restart();
   Play("tap Splash/Start\nuntil MainMenu");
-  EXPECT_THAT(playtest::Look().labels, Not(Shows("Ready!")));
+  EXPECT_FALSE(Shows("Ready!"));
   Play("clock 120\nwait 0.1");
-  EXPECT_THAT(playtest::Look().labels, Shows("Ready!"));
+  EXPECT_TRUE(Shows("Ready!"));
   Play("tap MainMenu/BasicChest\nuntil Unlock 2");
   EXPECT_EQ(Chests(ChestTypes::BasicChest), 1);
   EXPECT_GT(Rewards().GetTimeRemaining(ChestTypes::BasicChest), 0);
@@ -163,11 +160,11 @@ TEST_F(MainMenuTest, MusicAndLanguageSurviveARelaunch) {
   OpenMenu(8);
   const float normalVolume = Audio::EffectiveGain("MUSIC");
   Play("tap MainMenu/Settings\nuntil Settings\ntap Settings/Music\ntap Settings/Language");
-  EXPECT_THAT(playtest::Look().labels, Not(Shows("Settings")));
+  EXPECT_FALSE(Shows("Settings"));
   Restart();
   Play("tap Splash/Start\nuntil MainMenu\ntap MainMenu/Settings\nuntil Settings");
   EXPECT_EQ(Audio::EffectiveGain("MUSIC"), 0);
-  EXPECT_THAT(playtest::Look().labels, Not(Shows("Settings")));
+  EXPECT_FALSE(Shows("Settings"));
   Play("tap Settings/Music");
   EXPECT_EQ(Audio::EffectiveGain("MUSIC"), normalVolume);
 }

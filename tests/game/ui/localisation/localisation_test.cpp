@@ -2,9 +2,9 @@
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/text.h"
-#include "game/ui/interface_test.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/localisation/ui_loc_label_text_mesh.h"
+#include "support/interface_test.h"
 
 namespace game {
 namespace {

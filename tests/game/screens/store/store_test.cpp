@@ -36,9 +36,7 @@ class StoreTest : public test::GameTest {
     return {view.coins, view.gems, MasterManager::ArmyManager().ArmySize()};
   }
 
-  static test::SavedValues Shopper(int gems) {
-    return test::Veteran(12, {{"Gems", gems}, {"NextVIPRewardTime", "2040-01-01 00:00:00"}});
-  }
+  static test::SavedValues Shopper(int gems) { return test::Undisturbed(12, {{"Gems", gems}}); }
   void OpenStore(int gems) {
     BootToMenu(Shopper(gems));
     Play("tap Nav/Store\nuntil Store 2");
@@ -181,7 +179,7 @@ TEST_F(StoreTest, DealsLastTheDayAndAreDrawnEvenWhenEveryToyIsListedAsNew) {
 TEST_F(StoreTest, ARemoteSaleOpensItsPopupWhichLeadsToTheStore) {
   WriteFile("remote.json", R"({"SalePopupVersion": 1, "SalePopupDateTimeEnd": "1/20/2030 12:00:00 PM",
                                "SalePopupTitleLocID": 690, "SalePopupAssetSet": 9})");
-  BootToMenu(test::Veteran(32, {{"NextVIPRewardTime", "2040-01-01 00:00:00"}, {"ForestFrenzy_hasBeenFronted", 1}}));
+  BootToMenu(test::Undisturbed(32, {{"ForestFrenzy_hasBeenFronted", 1}}));
   Play("until SalePopup 3\nexpect labels The Big Toy Sale\ntap SalePopup/VisitStore\nuntil Store 3");
 }
 

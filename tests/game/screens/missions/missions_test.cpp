@@ -13,13 +13,13 @@
 namespace game {
 namespace {
 
-class DailyMissions : public test::GameTest {
+class DailyMissionsTest : public test::GameTest {
  protected:
   static MissionManager& Today() { return MasterManager::MissionManager(); }
 
   // With every mission complete, and ticket rewards that are told apart by their number of stable slots.
   void OpenTabWithAllComplete() {
-    BootToMenu(test::Veteran(8, {{"NextVIPRewardTime", "2040-01-01 00:00:00"}}));
+    BootToMenu(test::Undisturbed(8));
     for (Mission& mission : Today().currentMissions) mission.progress = mission.goal;
     auto& items = MasterManager::RewardsManager().ticketRewardItems;
     items.clear();
@@ -31,7 +31,7 @@ class DailyMissions : public test::GameTest {
   static int SlotsPaid() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::StableExpansion); }
 };
 
-TEST_F(DailyMissions, ASetSurvivesARestartAndIsReplacedAfterADay) {
+TEST_F(DailyMissionsTest, ASetSurvivesARestartAndIsReplacedAfterADay) {
   Boot(test::Veteran(8));
   const Mission first = Today().currentMissions.at(0);
   Today().AddToMissionProgress(first.missionID, 1'000'000);
@@ -47,7 +47,7 @@ TEST_F(DailyMissions, ASetSurvivesARestartAndIsReplacedAfterADay) {
   EXPECT_EQ(Today().NumberOfTickets(), 0);
 }
 
-TEST_F(DailyMissions, DamagedTextMakesANewSet) {
+TEST_F(DailyMissionsTest, DamagedTextMakesANewSet) {
   for (const char* text : {"", "OpenChests:Easy", "OpenChests:Easy:0:False", "Nonsense:9:1:True"}) {
     Boot(test::Veteran(8, {{"DailyMissions", text}, {"DailyMissionsEndTime", "2040-01-01 00:00:00"}}));
     EXPECT_EQ(Today().currentMissions.size(), 6u) << text;
@@ -55,7 +55,7 @@ TEST_F(DailyMissions, DamagedTextMakesANewSet) {
   }
 }
 
-TEST_F(DailyMissions, EveryDayCanReachTheLastTicketReward) {
+TEST_F(DailyMissionsTest, EveryDayCanReachTheLastTicketReward) {
   Boot(test::Veteran(8));
   const int last = MasterManager::RewardsManager().ticketRewardItems.back().ticketUnlockThreshold;
   for (int day = 0; day < 30; ++day) {
@@ -66,16 +66,16 @@ TEST_F(DailyMissions, EveryDayCanReachTheLastTicketReward) {
   }
 }
 
-TEST_F(DailyMissions, ClaimingAllInAHurryPaysEveryTicketRewardOnce) {
+TEST_F(DailyMissionsTest, ClaimingAllInAHurryPaysEveryTicketRewardOnce) {
   OpenTabWithAllComplete();
   while (Today().HasCompletedUnclaimedMissions()) Play("tap Missions/Claim");
   Play("wait 2\ntap Nav/Home\nuntil MainMenu\ntap Nav/Missions\nuntil Missions\nwait 2");
   EXPECT_EQ(SlotsPaid(), 111);
 }
 
-class InterruptedTicketBar : public DailyMissions, public testing::WithParamInterface<const char*> {};
+class InterruptedTicketBarTest : public DailyMissionsTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(InterruptedTicketBar, StillPaysWhatWasEarnedAndNoMore) {
+TEST_P(InterruptedTicketBarTest, StillPaysWhatWasEarnedAndNoMore) {
   OpenTabWithAllComplete();
   Play("tap Missions/Claim");
   Play(GetParam());
@@ -83,7 +83,7 @@ TEST_P(InterruptedTicketBar, StillPaysWhatWasEarnedAndNoMore) {
   EXPECT_EQ(SlotsPaid(), 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBar,
+INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBarTest,
                          testing::Values("", "tap Nav/Home\nwait 2", "focus off\nfocus on\nwait 2",
                                          "clock 90000\nwait 2"));
 

@@ -4,7 +4,6 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/render/decal.h"
-#include "game/ui/interface_test.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/color_variant.h"
 #include "game/ui/widgets/horizontal_scroll_snap.h"
@@ -14,6 +13,7 @@
 #include "game/ui/widgets/scroll_effects.h"
 #include "game/ui/widgets/scroll_snap.h"
 #include "game/ui/widgets/super_button.h"
+#include "support/interface_test.h"
 
 namespace game {
 namespace {

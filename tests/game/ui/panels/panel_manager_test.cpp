@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "game/ui/interface_test.h"
 #include "game/ui/kit/frames.h"
 #include "game/ui/popups/popup_manager.h"
+#include "support/interface_test.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 #include "game/ui/popups/popup_manager.h"
 
 #include "engine/animation/animator.h"
-#include "game/ui/interface_test.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/super_button.h"
+#include "support/interface_test.h"
 
 namespace game {
 namespace {

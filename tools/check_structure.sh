@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fails if an include points up the layers, or if a source file is too long or does not open with its purpose.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+status=0
+
+# forbid REASON PATTERN PATH...: no include below the paths may match.
+forbid() {
+  if grep -rnE "^#include $2" "${@:3}"; then
+    echo "^ $1"
+    status=1
+  fi
+}
+forbid "the engine knows nothing of the services or the game" '"(platform|game)/' src/engine
+forbid "the platform knows nothing of the game" '"game/' src/platform
+forbid "the game leaves these libraries to the layers below" \
+  '[<"](SDL|GL|EGL|Detour|Recast|recast|pango|cairo|librsvg|sqlite|sodium|curl|libsecret|libnotify|engine/render/gl)' src/game
+forbid "only the launch chooses the platform" '"platform/desktop/' src/game --exclude=launch.cpp
+
+find src tests tools benchmarks \( -name '*.cpp' -o -name '*.h' \) -exec awk '
+  FNR == 1 && !/^\/\/ ./ { print FILENAME ": the first line must say what the file is for"; failed = 1 }
+  FNR == 801 { print FILENAME ": longer than 800 lines"; failed = 1 }
+  END { exit failed }' {} + || status=1
+exit $status
