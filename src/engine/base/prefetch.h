@@ -1,4 +1,4 @@
-// Hints to the processor's cache. A big battle does not fit it, and its figures lie all over the heap.
+// Hints to the processor's cache. A crowded scene does not fit it, and its objects lie all over the heap.
 #pragma once
 
 #include <cstddef>

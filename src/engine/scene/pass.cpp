@@ -22,7 +22,7 @@ void Pass::Refresh() {
     if (member && !member->running_) member->listedPasses_ &= ~bit_;
     return !member || !member->running_;
   };
-  // Walking the members is most of a pass's cost in a big battle, so it is done only when there is something to do.
+  // Walking the members is most of a pass's cost in a crowded scene, so it is done only when needed.
   if (!std::exchange(someHaveLeft_, false) && joining_.empty()) return;
   std::erase_if(members_, hasLeft);
   std::erase_if(joining_, hasLeft);
