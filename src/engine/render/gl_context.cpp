@@ -44,7 +44,10 @@ void Open(const std::string& title, Vec2i size, Uint32 flags) {
                      SDL_DestroyWindow);
   if (!window) Fail("Cannot open a window");
   Surface& surface = TheSurface();
-  if (!surface.context) surface.context.reset(SDL_GL_CreateContext(window.get()));
+  if (!surface.context) {
+    SDL_GL_LoadLibrary(nullptr);  // Keeps the driver loaded to the end; unloaded, its caches would read as leaks.
+    surface.context.reset(SDL_GL_CreateContext(window.get()));
+  }
   if (!surface.context || SDL_GL_MakeCurrent(window.get(), surface.context.get()) != 0) Fail("Cannot use OpenGL ES 3");
   surface.window = std::move(window);
   surface.size = size;
