@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kStageLength = 10, kPalettes = 3;
 // Ranks carry an army's strength, where the player can see it; the multipliers only trim the battle's length.
-constexpr float kLeastHealthMultiplier = 0.65f, kMostHealthMultiplier = 1.8f;
+constexpr float kLeastHealthMultiplier = 0.65f, kMostHealthMultiplier = 2.2f;
 // A boss's rank sets only its looks and its coins.
 constexpr int kStagesPerBossRank = 4;
 // Challenges have few tries, so a win pays more than a campaign level of the same strength.
