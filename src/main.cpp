@@ -11,8 +11,9 @@ namespace {
 std::filesystem::path DefaultProfile() {
   constexpr const char* kFolder = "windup-brigade";
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / kFolder;
-  if (const char* home = std::getenv("HOME"); home && *home)
+  if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local/share" / kFolder;
+  }
   throw engine::FatalError("HOME is not set: name a folder for the save with --profile");
 }
 

@@ -104,8 +104,9 @@ std::optional<Swap> BestSwap() {
 void CarryOut(playtest::Player& player, const Swap& swap) {
   for (const Vec2i& cell : swap.vacate) {
     const auto unit = Grid().TileAt(cell).currentAnimal;
-    if (const auto grip = unit ? Grip(*unit) : std::nullopt)
+    if (const auto grip = unit ? Grip(*unit) : std::nullopt) {
       player.Drag(FlipY(*grip), FlipY(ListRect().At({0.5f, 0.5f})));
+    }
   }
   TapTile(player, swap.armyID);
 }

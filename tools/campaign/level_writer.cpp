@@ -32,8 +32,9 @@ class Writer {
     const auto areas = EnumValues<Areas>();
     const int areaCount = static_cast<int>(areas.size());
     std::vector<std::string> levels;
-    for (int beat = 0; beat < kStageLength; ++beat)
+    for (int beat = 0; beat < kStageLength; ++beat) {
       levels.push_back(CampaignLevel(stage, number * kStageLength + beat));
+    }
     return ListText(stage,
                     fmt::format(R"("firstIndex": {}, "area": "{}", "palette": {})", number * kStageLength,
                                 EnumName(areas[number % areaCount]), number / areaCount % kPalettes),
@@ -162,8 +163,9 @@ void WriteLevels(const Design& design, const std::vector<LevelFit>& fits, const 
   for (int stage = 0; stage < std::ssize(design.stages); ++stage) {
     WriteWhole(folder / fmt::format("campaign/{:02}.json", stage + 1), writer.StageText(stage));
   }
-  for (const Series& series : design.challenges)
+  for (const Series& series : design.challenges) {
     WriteWhole(folder / "challenges" / series.file, writer.SeriesText(series));
+  }
 }
 
 }  // namespace campaign

@@ -105,8 +105,9 @@ std::vector<std::string> MissedTargets(const Run& run, bool whole) {
   if (figures.lossesInARow > kMostLossesInARow) missed.emplace_back("it loses too often in a row");
   Run timed = run;
   if (!whole) std::erase_if(timed, [](const BattleRecord& battle) { return battle.level < kTutorialLevels; });
-  if (!timed.empty() && Measure(timed).wellTimed < kLeastWellTimed)
+  if (!timed.empty() && Measure(timed).wellTimed < kLeastWellTimed) {
     missed.emplace_back("too many battles are too short or too long");
+  }
   return missed;
 }
 

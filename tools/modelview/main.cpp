@@ -151,8 +151,9 @@ void Run(Options options) {
   for (const std::string& name : options.environments) ShootEnvironment(options, name, cells);
   if (cells.empty()) throw FatalError("Name a model, an effect or an environment; see --help");
   for (std::size_t i = 0; i < std::min(cells.size(), options.labels.size()); ++i) cells[i].label = options.labels[i];
-  if (!MakeContactSheet(cells, options.columns).SavePng(options.output))
+  if (!MakeContactSheet(cells, options.columns).SavePng(options.output)) {
     throw FatalError("Cannot write " + options.output);
+  }
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::er
 Json ToJson(const View& view) {
   const auto nameOrNull = [](const std::optional<std::string>& name) { return name ? Json(*name) : Json(); };
   Json buttons = Json::array(), labels = Json::array(), units = Json::array();
-  for (const auto& button : view.buttons)
+  for (const auto& button : view.buttons) {
     buttons.push_back({{"name", button.name}, {"x", button.at.x}, {"y", button.at.y}});
+  }
   for (const auto& label : view.labels) labels.push_back({{"text", label.text}, {"overflows", label.overflows}});
   for (const auto& unit : view.units) {
     units.push_back(

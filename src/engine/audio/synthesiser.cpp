@@ -47,8 +47,9 @@ std::vector<float> Render(const Note& note) {
     cycles += frequency * kSampleTime;
 
     float value = 0;
-    if (instrument.noise > 0)
+    if (instrument.noise > 0) {
       value = instrument.noise * noise.Next(frequency, instrument.resonance) * std::exp(-time * decayRate);
+    }
     for (const auto& partial : instrument.partials) {
       if (frequency * partial.ratio > kSampleRate * 0.45f) continue;
       const double phase = cycles * partial.ratio;

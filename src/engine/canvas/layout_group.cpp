@@ -41,8 +41,9 @@ Wish WishOf(const RectTransform& child, int axis, float width = 0) {
   }
   const bool fitted = parts.layout && (axis == kX ? parts.layout->fitWidth : parts.layout->fitHeight);
   const bool anchorsMeet = child.anchorMin[axis] == child.anchorMax[axis];
-  if (anchorsMeet && !fitted && child.sizeDelta[axis] > 0)
+  if (anchorsMeet && !fitted && child.sizeDelta[axis] > 0) {
     return {child.sizeDelta[axis], flexible, false, flexible > 0};
+  }
   return {ContentSize(parts, axis, width), flexible, true, flexible > 0 || (!anchorsMeet && !fitted)};
 }
 
@@ -139,8 +140,9 @@ std::vector<float> LayoutGroup::MemberWidths(const std::vector<RectTransform*>& 
 
 float LayoutGroup::ContentWidth() const {
   const auto members = Members();
-  if (kind == Kind::Grid)
+  if (kind == Kind::Grid) {
     return Span(columns > 0 ? columns : members.size(), cellSize.x, spacing.x) + padding.Total().x;
+  }
   float width = kind == Kind::Row ? Gaps(members.size(), spacing.x) : 0;
   for (const RectTransform* member : members) {
     const float wanted = WishOf(*member, kX).size;

@@ -43,8 +43,9 @@ Text::Text(std::string content, TextStyle textStyle)
 Text::~Text() = default;
 
 Text::Cache& Text::Current() const {
-  if (cache_->text != text || cache_->style != style)
+  if (cache_->text != text || cache_->style != style) {
     *cache_ = {.text = text, .style = style, .everPainted = cache_->everPainted};
+  }
   return *cache_;
 }
 
@@ -105,8 +106,9 @@ void Text::Paint(Painter& painter, Rect rect) {
   // A new label can wait its turn; one that is already on show would blink.
   if (!cache.everPainted && !PrepareIfTimeAllows(rasterise)) return;
   cache.everPainted = true;
-  if (cache.rasterScale != scale || cache.rasterFit != cache.fit || cache.rasterColour != colour.WithAlpha(1))
+  if (cache.rasterScale != scale || cache.rasterFit != cache.fit || cache.rasterColour != colour.WithAlpha(1)) {
     rasterise();
+  }
 
   const Vec2i pixels = cache.raster.bitmap.Size();
   const Vec2 bottomLeft = Vec2(cache.rasterOffset.x, -cache.rasterOffset.y - pixels.y) / scale;

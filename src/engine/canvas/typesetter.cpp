@@ -163,8 +163,9 @@ TextFit Typesetter::FitInto(Vec2 box) {
   const float smallest = std::min(std::max(style_.minFontSize, 1.f), style_.fontSize);
   TextFit fit = Try(style_.fontSize, style_.wrap ? std::optional(box.x) : std::nullopt, false);
   if (style_.wrap) {
-    while (!fits(fit) && fit.fontSize > smallest)
+    while (!fits(fit) && fit.fontSize > smallest) {
       fit = Try(std::max(fit.fontSize * kShrinkStep, smallest), box.x, false);
+    }
     if (!fits(fit)) fit = Try(smallest, box.x, true);
   } else if (!fits(fit)) {
     const Vec2 ratio = box / glm::max(fit.size, 1.f);

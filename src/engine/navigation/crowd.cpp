@@ -7,6 +7,7 @@
 
 #include "engine/base/prefetch.h"
 #include "engine/base/run_state.h"
+#include "engine/base/sequences.h"
 #include "engine/scene/frame_time.h"
 
 namespace engine {
@@ -195,7 +196,7 @@ std::pair<Crowd*, Vec3> NavigationSystem::Nearest(Vec3 point, float maxDistance,
 void NavigationSystem::Admit(NavAgent& agent) {
   if (Crowd* crowd = Nearest(agent.Owner().Position(), kJoinDistance, agent.airborne).first) {
     crowd->Add(agent);
-  } else if (std::ranges::find(strays, Ref(agent)) == strays.end()) {
+  } else if (!ArrayContains(strays, Ref(agent))) {
     strays.emplace_back(agent);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/prefetch.h"
+#include "engine/base/sequences.h"
 
 namespace engine {
 namespace {
@@ -98,7 +99,7 @@ void PhysicsSystem::AfterFixedUpdate() {
   for (Probe& probe : probes_) {
     auto& before = probe.trigger->touching_;
     for (const auto& solid : probe.touching) {
-      if (std::ranges::find(before, solid) == before.end()) entered_.emplace_back(probe.trigger, solid);
+      if (!ArrayContains(before, solid)) entered_.emplace_back(probe.trigger, solid);
     }
     before.swap(probe.touching);
   }

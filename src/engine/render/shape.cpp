@@ -206,8 +206,9 @@ Surface Triangles(const solid::Torus& torus, float tolerance) {
   for (const float angle : {-arc / 2, arc / 2}) {
     const Vec3 centre = Vec3{std::sin(angle), 0, std::cos(angle)} * torus.radius;
     const auto first = static_cast<std::uint32_t>(surface.positions.size());
-    for (std::size_t i = 0; i < ball.positions.size(); ++i)
+    for (std::size_t i = 0; i < ball.positions.size(); ++i) {
       AddVertex(surface, centre + ball.positions[i], ball.normals[i]);
+    }
     for (const std::uint32_t index : ball.indices) surface.indices.push_back(first + index);
   }
   return surface;

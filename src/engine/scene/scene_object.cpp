@@ -84,8 +84,9 @@ void SceneObject::SetSiblingIndex(int index) {
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
   const auto slash = path.find('/');
   for (const auto& child : children_) {
-    if (child->name == path.substr(0, slash))
+    if (child->name == path.substr(0, slash)) {
       return slash == path.npos ? Ref(*child) : child->Find(path.substr(slash + 1));
+    }
   }
   return {};
 }

@@ -35,8 +35,9 @@ bool TryBuyCard() {
   wallet.RemoveFromCurrencies(rewards.CurrentCostForCard(), Currency::Coins);
   MasterManager::ArmyManager().AddToArmy(rewards.BuyCard(), 1, true, false, true);
   // Otherwise the unit stays queued for the next set-up.
-  if (FightArea::HasInitialised() && FightArea::Instance()->IsSetup())
+  if (FightArea::HasInitialised() && FightArea::Instance()->IsSetup()) {
     FightArea::Instance()->PlaceNewAnimalQueueOnGrid();
+  }
   return true;
 }
 

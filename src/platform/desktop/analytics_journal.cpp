@@ -35,8 +35,9 @@ void AnalyticsJournal::Append(const std::string& line) {
 
   std::ofstream out(file_, std::ios::app);
   out << line << '\n' << std::flush;
-  if (!out && !std::exchange(warnedOfFailure_, true))
+  if (!out && !std::exchange(warnedOfFailure_, true)) {
     engine::Log::Warning("[Analytics] Cannot write {}", file_.string());
+  }
 }
 
 void AnalyticsJournal::DropOlderHalf() const {

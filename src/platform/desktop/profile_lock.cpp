@@ -18,8 +18,9 @@ ProfileLock::ProfileLock(const std::filesystem::path& profile) {
     }
     if (descriptor_ < 0) error.assign(errno, std::generic_category());
   }
-  if (error)
+  if (error) {
     throw engine::FatalError(fmt::format("Cannot write the profile {}: {}", profile.string(), error.message()));
+  }
 
   // A file system that has no locks at all is no reason to refuse.
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/numbers.h"
+#include "engine/base/sequences.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "platform/preferences.h"
@@ -67,7 +68,7 @@ std::optional<Product> SheetPurchasing::FindProduct(std::string_view id) const {
 void SheetPurchasing::InitiatePurchase(std::string_view productId) {
   const Listing* listing = FindListing(productId);
   if (!listing) throw std::invalid_argument(fmt::format("{} is not for sale", productId));
-  const bool owned = std::ranges::count(ReadList(kOwnedPreference), productId) > 0;
+  const bool owned = engine::ArrayContains(ReadList(kOwnedPreference), std::string(productId));
   SheetRequest request{.name = sheet::kPurchase,
                        .fields = {{"product", listing->product.id}, {"price", listing->product.priceText}},
                        .onAnswer = engine::Bind(*this, &SheetPurchasing::Conclude, *listing, owned)};

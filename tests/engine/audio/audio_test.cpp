@@ -63,8 +63,9 @@ TEST_F(Sound, EverySoundIsAudibleAndEndsOrLoopsWithoutAClick) {
   for (const auto& [id, recipe] : Sounds()) {
     const Samples samples = Synthesise(recipe);
     int steepest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i)
+    for (std::size_t i = 1; i < samples.size(); ++i) {
       steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+    }
     EXPECT_GT(std::ranges::max(samples), 500) << id;
     EXPECT_LE(std::abs(samples.back() - (recipe.loop ? samples.front() : 0)), recipe.loop ? steepest : 50) << id;
   }

@@ -32,8 +32,9 @@ TEST_F(GlobalTest, ReadsTheTuningTableAndRefusesBadLines) {
   EXPECT_EQ(Variables::GetFloats("A"), (std::vector{-2.5f, 10.f}));
   EXPECT_EQ(Variables::GetInt("A"), -2);
   EXPECT_EQ(Variables::GetInt("B"), 3);
-  for (const char* bad : {"A\t1\nA\t2", "A\t", "A", "A\t1,x"})
+  for (const char* bad : {"A\t1\nA\t2", "A\t", "A", "A\t1,x"}) {
     EXPECT_THROW(Variables::ReadFromString(bad), AssetError) << bad;
+  }
 
   Variables::Init();
   EXPECT_EQ(Variables::GetFloats(Variables::coinRewardMultiplier).size(), std::size_t{Global::maxRank});

@@ -171,8 +171,9 @@ TEST_F(MailTest, AnUntrustedCertificateIsRefusedBeforeTheLogin) {
 TEST_F(WebServicesTest, OnlyWebMailAndStoreAddressesAreOpened) {
   DesktopAddressOpener opener;
   EXPECT_TRUE(opener.Open("https://example.org/?a=$(b)"));
-  for (const char* address : {"", "--help", "/bin/sh", "file:///etc/passwd"})
+  for (const char* address : {"", "--help", "/bin/sh", "file:///etc/passwd"}) {
     EXPECT_FALSE(opener.Open(address)) << address;
+  }
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ std::vector<AnimalsContainer::UnlockLocation> AnimalsContainer::GetAllAnimalUnlo
   // First among equals, so that the first card bought is the toy that the first level unlocked.
   if (const AnimalUnit* boar = GetAnimalUnit(GetIDFromEnum(Animals::Boar))) locations.push_back({0, boar->id});
   for (const AnimalUnit& unit : animals_) {
-    if (unit.unlockCondition == AnimalUnlockConditions::Progression)
+    if (unit.unlockCondition == AnimalUnlockConditions::Progression) {
       locations.push_back({unit.levelUnlockedAt, unit.id});
+    }
   }
   std::ranges::stable_sort(locations, {}, &UnlockLocation::level);
   return locations;

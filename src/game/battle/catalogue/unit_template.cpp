@@ -89,8 +89,9 @@ void BuildUnit(SceneObject& root, const Blueprint& plan) {
   const Vec3 pickSize{plan.size.x - kPickMargin, kPickHeight + plan.visual->lift, plan.size.y - kPickMargin};
   group.gridCollider = root.Add<Collider>(BoxShape{pickSize}, kUp * pickSize.y / 2.f);
   group.starsPopupTransform = root.AddChild("StarsPopup", kUp * plan.height);
-  for (const Vec3& offset : plan.figures)
+  for (const Vec3& offset : plan.figures) {
     group.animals.emplace_back(BuildFigure(root.AddChild("Figure", offset), group, plan));
+  }
 }
 
 void ReadLook(const Data& data, Blueprint& plan) {

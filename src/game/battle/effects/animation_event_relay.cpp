@@ -2,6 +2,7 @@
 #include "game/battle/effects/animation_event_relay.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/sequences.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void AnimationEventRelay::OnCreate() {
 
 void AnimationEventRelay::RelayEvent(int index) {
   onTriggered.Raise(index);
-  if (index >= 0 && index < std::ssize(eventRelays_)) {
+  if (IsInRange(eventRelays_, index)) {
     eventRelays_[index].Raise();
   } else {
     Log::Warning("Event Relay index [{}] out of range!", index);

@@ -69,8 +69,9 @@ std::shared_ptr<const AnimatorController> ReadFigureClips(const Data& clips) {
   triggers.emplace_back("Attack");
   LinkActions(actions, triggers);
   if (clips.Has("poses")) {
-    for (const auto& [name, move] : clips["poses"].Members())
+    for (const auto& [name, move] : clips["poses"].Members()) {
       AddPose(controller.layers[kLocomotion], name, ReadMove(move));
+    }
   }
   return std::make_shared<const AnimatorController>(std::move(controller));
 }

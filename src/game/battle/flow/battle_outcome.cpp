@@ -49,8 +49,9 @@ void ReportRewards(const FightArea& area) {
   const Level& level = *area.CurrentLevel();
   AnalyticsManager::Items items{
       TransactionParameter::Coins(MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins))};
-  if (const int gems = level.currencyRewards[Currency::Gems]; gems > 0)
+  if (const int gems = level.currencyRewards[Currency::Gems]; gems > 0) {
     items.push_back(TransactionParameter::Gems(gems));
+  }
   for (const ChestTypes chest : {ChestTypes::BasicChest, ChestTypes::EpicChest}) {
     if (level.chestRewards[chest] > 0) {
       items.push_back({std::string(EnumName(chest)), TransactionParameter::ItemType::grind, 1});

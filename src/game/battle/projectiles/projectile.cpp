@@ -79,8 +79,9 @@ void Projectile::OnTriggerEnter(Collider& other) {
 void Projectile::Explode() {
   const auto& stun = options_.stun;
   for (const auto& enemy : MasterManager::BattleManager().GetEnemies(isPlayer_)) {
-    if (!enemy || glm::length((enemy->Position() - Owner().Position()) * kOnGround) >= options_.explosion->radius)
+    if (!enemy || glm::length((enemy->Position() - Owner().Position()) * kOnGround) >= options_.explosion->radius) {
       continue;
+    }
     if (stun && Random().Value() <= stun->chance) enemy->Stun(StunTime(stun->level));
     enemy->Damage(damage_, {}, AnimalTypes::Meelee);
   }

@@ -31,8 +31,9 @@ Ref<Animal> Toy_BlockyMan::FindTarget() {
 }
 
 void Toy_BlockyMan::StartAttack() {
-  if (!CanUsePerk() || !targetAnimal_ || targetAnimal_->AnimalType() != AnimalTypes::Flying)
+  if (!CanUsePerk() || !targetAnimal_ || targetAnimal_->AnimalType() != AnimalTypes::Flying) {
     return Animal::StartAttack();
+  }
   UseSpecial();
   Audio::Play(perkSound_);
 }

@@ -33,8 +33,9 @@ std::string AsText(const AnyValue& value) {
 
 std::vector<PlayerPrefsValueHandler::PrefDetails> Details(AnyValue (PlayerPrefsValueHandler::*read)() const) {
   std::vector<PlayerPrefsValueHandler::PrefDetails> details;
-  for (const auto& handler : All())
+  for (const auto& handler : All()) {
     details.push_back({handler->PlayerPrefKey(), handler->SaveType(), (*handler.*read)()});
+  }
   return details;
 }
 

@@ -98,8 +98,9 @@ void SaveManager::SaveDailyMissions(const std::vector<Mission>& dailyMissions) {
   for (const Mission& mission : dailyMissions) {
     pieces.push_back(fmt::format("{}:{}:{}:{}", EnumName(mission.missionID), EnumName(mission.difficulty),
                                  mission.progress, mission.claimed ? "True" : "False"));
-    if (mission.missionID == Missions::KillSpecificAnimals)
+    if (mission.missionID == Missions::KillSpecificAnimals) {
       pieces.back() += fmt::format(":{}", EnumName(mission.animal));
+    }
   }
   SetString(SavedStrings::DailyMissions, Join(pieces, "-"), true);
 }
@@ -127,8 +128,9 @@ void SaveManager::SaveArmyValues(ArmyTable& army) {
   Fields pieces;
   for (const auto& [unitID, units] : army) {
     if (units.empty()) pieces.push_back(fmt::format("{}:{}:{}", unitID, kNoUnit, kNoUnit));
-    for (const UnitContainer& unit : units)
+    for (const UnitContainer& unit : units) {
       pieces.push_back(fmt::format("{}:{}:{}", unitID, unit.armyID, unit.unitRank));
+    }
   }
   SetString(SavedStrings::ArmyInventory, Join(pieces, "_"), true);
 }

@@ -76,8 +76,9 @@ void AnalyticsManager::SetupAdvertisingID() {
   } catch (const std::exception& error) {
     Log::Info("[AnalyticsManager] Exception in loading android advertising id {} ", error.what());
   }
-  if (advertisingID_.empty())
+  if (advertisingID_.empty()) {
     return Log::Error("[AnalyticsManager] Failed to start DDNA: Failed to get Advertising ID.");
+  }
   Log::Info("Recieved Advertising ID");
 }
 

@@ -188,10 +188,7 @@ void LocalNotificationManager::DebugShowLocalNotification() {
   QueueLocalNotification(Clock::Now() + seconds(5), "TEST", "This is a test notification");
 }
 
-LocIDs LocalNotificationManager::GetLocID(NotificationTypes type) {
-  const auto wordings = Wordings(type);
-  return Pick(wordings);
-}
+LocIDs LocalNotificationManager::GetLocID(NotificationTypes type) { return Pick(Wordings(type)); }
 
 DateTime LocalNotificationManager::GetNextDayOfType(DateTime startDate, std::chrono::weekday dayType) {
   const auto midnight = std::chrono::floor<std::chrono::days>(startDate);

@@ -1,6 +1,7 @@
 // Battles against the armies that other players have published.
 #include "game/online/pvp/pvp_manager.h"
 
+#include "engine/base/sequences.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/grid/fight_area.h"
@@ -83,7 +84,7 @@ Routine PvpManager::RefreshRoutine() {
 }
 
 void PvpManager::ChallengePlayer(int index) {
-  if (challenge_ || index < 0 || index >= std::ssize(currentChallengers_) || !currentChallengers_[index]) return;
+  if (challenge_ || !IsInRange(currentChallengers_, index) || !currentChallengers_[index]) return;
   challenge_ = StartRoutine(ChallengeRoutine(currentChallengers_[index]));
 }
 
@@ -99,8 +100,9 @@ Routine PvpManager::ChallengeRoutine(Challenger player) {
 }
 
 AsyncResult<bool> PvpManager::RefreshPlayerArmy(const Challenger& player) {
-  if (player->PlayFabId.empty() || !LoggedIn())
+  if (player->PlayFabId.empty() || !LoggedIn()) {
     return AsyncResult<bool>::AlreadyCompleted(player->ArmyPacket.has_value());
+  }
   const AsyncResult<bool> result;
   PlayFabManager::GetPlayerData({kDefendingArmyKey}, player->PlayFabId)
       .OnComplete([self = Ref(this), player, result](const PlayFabGetPlayerDataResponse& response) {

@@ -51,8 +51,9 @@ void ABTestingManager::OnRemoteSettingsUpdated() {
     Log::Warning("Changing AB Test Level Start ID to {} because {} was found in RemoteSettings.", *levelId,
                  RemoteSettings_LevelDifficultyIDKey);
   }
-  for (const ControlGroup group : EnumValues<ControlGroup>())
+  for (const ControlGroup group : EnumValues<ControlGroup>()) {
     Refresh(EnumName(group), controlGroupTestVariables_[group]);
+  }
 }
 
 }  // namespace game

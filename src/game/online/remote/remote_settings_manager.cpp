@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "engine/base/sequences.h"
 #include "engine/base/strings.h"
 #include "game/online/remote/remote_keys.h"
 #include "platform/remote_config.h"
@@ -62,7 +63,7 @@ T Element(const std::vector<RemoteSettingsCompositeObject<T>>& table, std::strin
     Log::Error("[RemoteSettingsManager] Could not find {} composite value for {}", kFlags ? "bool" : "int", key);
     return {};
   }
-  if (index >= 0 && index < std::ssize(entry->currentValues)) return entry->currentValues[index];
+  if (IsInRange(entry->currentValues, index)) return entry->currentValues[index];
   Log::Error("[RemoteSettingsManager] Index not in composite value {}{}", key, kFlags ? "" : ", returning default");
   return entry->defaultValue;
 }

@@ -68,8 +68,9 @@ void ShareScreenButton::WriteAndShare() {
 
 Routine ShareScreenButton::DelayedShare() {
   co_await WaitRealSeconds(kFileCheckSeconds);
-  if (std::filesystem::exists(screenShotPath_))
+  if (std::filesystem::exists(screenShotPath_)) {
     Service<platform::ShareSheet>().Share(text_, screenShotPath_, "image/png");
+  }
 }
 
 }  // namespace game

@@ -133,8 +133,9 @@ Ref<AnimalPrefabContainer> MenuDiorama::SpawnAnimal(bool isPlayer) {
     const int id =
         MasterManager::AnimalsContainer().GetMenuAnimal(isPlayer, chanceToSpawnUnlockableAnimal, levelLookAhead);
     const Ref<AnimalPrefabContainer> unit = AnimalPool::Instance().GetAnimalFromPool(id);
-    if (!unit || unit->GetAnimals().size() != 1 || unit->GetAnimalScript()->AnimalType() == AnimalTypes::Ranged)
+    if (!unit || unit->GetAnimals().size() != 1 || unit->GetAnimalScript()->AnimalType() == AnimalTypes::Ranged) {
       continue;
+    }
 
     unit->Reset(isPlayer, 1, -1, true);
     Animal& figure = *unit->GetAnimalScript();
@@ -185,7 +186,7 @@ Ref<Animal> MenuDiorama::GetTargetForPlayer() const {
 
 Ref<Animal> MenuDiorama::GetTargetForEnemy() const {
   if (!isActivated_ || friendlyAnimals_.empty()) return {};
-  const auto& unit = Pick(friendlyAnimals_);
+  const auto unit = Pick(friendlyAnimals_);
   if (!unit) return {};
   return Pick(unit->GetAnimals());
 }

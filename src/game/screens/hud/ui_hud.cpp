@@ -109,8 +109,9 @@ void UI_HUD::LateUpdate() {
 }
 
 void UI_HUD::PlayMilestoneAnimation(int milestone) {
-  if (milestone >= 0 && milestone < std::ssize(milestoneAnimators))
+  if (milestone >= 0 && milestone < std::ssize(milestoneAnimators)) {
     milestoneAnimators[milestone]->SetBool("Active", true);
+  }
 }
 
 void UI_HUD::ResetMilestones() {

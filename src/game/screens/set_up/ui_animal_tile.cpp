@@ -102,8 +102,9 @@ void UI_AnimalTile::Lift() {
 }
 
 void UI_AnimalTile::PlaceAnimal() {
-  if (!std::exchange(clicked_, false) || !FightArea::instance->PlaceAnimalOnPlayerGrid(id_, rank_, index_, false))
+  if (!std::exchange(clicked_, false) || !FightArea::instance->PlaceAnimalOnPlayerGrid(id_, rank_, index_, false)) {
     return;
+  }
   UI_BattlefieldSetUp& setUp = *MasterManager::UIManager().battleFieldSetup;
   setUp.SaveScrollRectValue();
   Owner().SetActive(false);

@@ -58,8 +58,9 @@ void UI_ProgressContainer::Initialise() {
   nextEnvIcon->Owner().SetActive(next != nullptr);
   if (next) nextEnvIcon->sprite = AreaIconOf(*next);
 
-  while (nodes_.size() < indexes_.size())
+  while (nodes_.size() < indexes_.size()) {
     nodes_.push_back(Instantiate(nodeTemplate, nodeParent).Get<UI_ProgressNode>());
+  }
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     nodes_[i]->Owner().SetActive(i < indexes_.size());
     if (i < indexes_.size()) nodes_[i]->SetNotifier(IconOf(*levels.GetLevelAtIndex(indexes_[i])));

@@ -27,8 +27,9 @@ void UILocLabelTextMesh::OverrideFont(const FontOverrideScriptable* fontOverride
   const FontOverrideScriptable type{.font = fontOverride->tmpFont,
                                     .fontSizePercentage = fontOverride->tmpFontSizePercentage};
   UILocLabelText::OverrideFont(&type);
-  if (const auto material = MaterialFor(*fontOverride, translatedFontStyle))
+  if (const auto material = MaterialFor(*fontOverride, translatedFontStyle)) {
     originalMaterial_ = Apply(*material, style);
+  }
 }
 
 }  // namespace game

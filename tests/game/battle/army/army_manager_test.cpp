@@ -12,7 +12,7 @@ using enum Animals;
 
 constexpr int kBoar = static_cast<int>(Boar);
 
-class ArmyTest : public FieldTest {};
+using ArmyTest = FieldTest;
 
 TEST_F(ArmyTest, ANewPlayerAndOneLeftWithoutUnitsGetTheStartingArmy) {
   for (const SavedValues& save : {SavedValues{}, Veteran(4, {{"ArmyInventory", "2:-1:-1"}})}) {

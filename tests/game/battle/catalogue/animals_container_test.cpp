@@ -31,8 +31,9 @@ TEST_F(AnimalsContainerTest, EveryEntryBuildsAndIsUnlockedByTheLevelThatItNames)
   for (const AnimalUnit& unit : Catalogue().AllAnimals()) {
     SCOPED_TRACE(unit.prefab.name);
     EXPECT_EQ(std::ssize(Catalogue().InstantiateAnimal(unit.id)->GetAnimals()), unit.figureCount);
-    for (const auto& sprite : {unit.perkIcon, unit.infoBackground})
+    for (const auto& sprite : {unit.perkIcon, unit.infoBackground}) {
       EXPECT_TRUE(Assets::Exists(Image::SpriteFile(sprite)));
+    }
     if (unit.unlockCondition != AnimalUnlockConditions::Progression || unit.animalEnum == Animals::Boar) continue;
     if (const auto level = MasterManager::LevelManager().GetLevelByLevelId(unit.levelUnlockedAt)) {
       EXPECT_TRUE(level->unlocksAnimal && level->animalUnlockable == unit.animalEnum);

@@ -165,8 +165,9 @@ TEST_F(AnimalTest, ABossDropsInPaysThreeMilestonesAndShrinksTwiceOnTheSpot) {
 
 TEST_F(AnimalTest, ACrowdStandsRoundABossAndNotInIt) {
   std::vector<Ref<Animal>> crowd;
-  for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f})
+  for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
     crowd.emplace_back(Dummy(arena->AddFriend({Animals::Boar, {x, 0, -2}})));
+  }
   const Animal& boss = Dummy(arena->AddEnemy({Animals::Boar, {0, 0, 2}, 1, true}));
   arena->Start();
   player().Wait(5);

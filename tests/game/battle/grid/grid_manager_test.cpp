@@ -17,7 +17,7 @@ using enum Animals;
 
 constexpr int kBoar = static_cast<int>(Boar);
 
-class GridTest : public FieldTest {};
+using GridTest = FieldTest;
 
 TEST_F(GridTest, AFootprintTakesTheFirstAnchorThatFits) {
   BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}}));

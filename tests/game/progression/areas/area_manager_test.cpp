@@ -94,8 +94,9 @@ TEST_F(AreasTest, AnyReturnFromAChallengeRestoresTheMenuAndItsAmbience) {
 
 TEST_F(AreasTest, TheStandsShowTheStrongestToysAfterEveryBattle) {
   Manager().SwitchArea(MenuAreas::Menu, MenuAreas::GameArea);
-  for (const int rank : {3, 9, 2, 7, 7, 4})
+  for (const int rank : {3, 9, 2, 7, 7, 4}) {
     MasterManager::ArmyManager().AddToArmy(static_cast<int>(Animals::Boar), rank);
+  }
   Manager().SwitchArea(MenuAreas::GameArea, MenuAreas::Menu);
   Play("wait 1");
 

@@ -13,7 +13,7 @@ using enum Animals;
 
 const Owned kFighter{Boar, 5, {{2, 0}}};
 
-class SetUpTest : public FieldTest {};
+using SetUpTest = FieldTest;
 
 TEST_F(SetUpTest, ACardCostsItsExactPrice) {
   Boot(WithArmy(4, {kFighter}));
