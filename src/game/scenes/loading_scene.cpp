@@ -45,7 +45,7 @@ void BuildSplash(MainSceneLoader& loader) {
                               CoverPicture("title/backdrop"),
                               Picture("title/logo").Size(960, 640).At(anchor::kTop, {0, -200}).Loop(Idle::Bob),
                               Spinner(150).At(anchor::kBottom, {0, 140}),
-Version().At(anchor::kBottom, {0, 40}),
+                              Version().At(anchor::kBottom, {0, 40}),
                           }),
                           1, loader.splashCanvasGroup),
                     Layer(Plate(theme::kInk, 0).CoverScreen(), 0, loader.fadeCanvasGroup),

@@ -70,7 +70,8 @@ void AnnounceNewChallenge() {
 
 void AnnounceFullIdleChest() {
   // A callout or a mission may be opening the chest's own panel, which the popup would empty behind its back.
-  if (PanelManager::IsPanelEnabled(PanelID::IdleRewards) || PanelManager::IsPanelPendingEnable(PanelID::IdleRewards)) return;
+  if (PanelManager::IsPanelEnabled(PanelID::IdleRewards) || PanelManager::IsPanelPendingEnable(PanelID::IdleRewards))
+    return;
   PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::IdleRewards,
                                     .buttonTexts = {LocIDs::Collect},
                                     .buttonCallbacks = {PopupManager::CloseActivePopup}});

@@ -12,10 +12,10 @@
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/menu/ui_nav.h"
 #include "game/screens/missions/ui_missions_screen.h"
+#include "game/screens/stages/campaign_entry.h"
 #include "game/screens/store/ui_store_screen.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/panels/panel_manager.h"
-#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

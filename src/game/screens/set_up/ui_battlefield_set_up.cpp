@@ -23,9 +23,9 @@
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/set_up/ui_animal_tile_manager.h"
+#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/panels/panel_manager.h"
-#include "game/screens/stages/campaign_entry.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace game {
@@ -151,7 +151,8 @@ void UI_BattlefieldSetUp::StartBattle() {
 void UI_BattlefieldSetUp::ReturnToMenu() {
   MasterManager::InputManager().CancelDrag();
   MasterManager::BattleManager().EraseArmies();
-  LeaveBattlefield(PanelID::BattlefieldSetUp, FightArea::instance->IsChallengeLevel() ? PanelID::Challenges : PanelID::MainMenu);
+  LeaveBattlefield(PanelID::BattlefieldSetUp,
+                   FightArea::instance->IsChallengeLevel() ? PanelID::Challenges : PanelID::MainMenu);
 }
 
 void UI_BattlefieldSetUp::ShowHideBarracks() {
