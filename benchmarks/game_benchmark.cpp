@@ -82,14 +82,16 @@ void InWallTime(benchmark::internal::Benchmark* frames) {
   frames->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
-// Draws every fourth frame, and keeps the longest frame of each stretch of play.
+// Draws every so many frames, and keeps the longest frame of each stretch of play.
 class StallWatch : public System {
  public:
+  int framesPerDraw = 4;
+
   StallWatch() : System(Order::Audio) {}
 
   double TakeLongestMilliseconds() { return std::exchange(longest_, {}).count(); }
   void AfterLateUpdate() override {
-    if (Time::Frame() % 4 == 0) DrawAndWait();
+    if (Time::Frame() % framesPerDraw == 0) DrawAndWait();
     const auto now = std::chrono::steady_clock::now();
     longest_ = std::max<Milliseconds>(longest_, now - std::exchange(last_, now));
   }
@@ -125,9 +127,10 @@ void FirstOpenings(benchmark::State& state) {
   state.SetLabel(worst);
 }
 
-// The heap of an undrawn game, so without the graphics driver's, after 20 battles and after 100 more.
+// The heap after 20 battles and after 100 more. When drawn, it includes all that the software driver holds.
 void MemoryOverBattles(benchmark::State& state) {
   arena::ScratchGame game;
+  if (state.range(0)) RunState<StallWatch>().framesPerDraw = 200;
   const auto megabytesAfter = [&](int battles) {
     for (int battle = 0; battle < battles; ++battle) {
       FieldArmies(game, 30);
@@ -149,6 +152,6 @@ BENCHMARK_CAPTURE(ScreenFrame, menu, "_menu.png")->Apply(InWallTime);
 BENCHMARK_CAPTURE(ScreenFrame, store, "_store.png")->Apply(InWallTime);
 BENCHMARK_CAPTURE(ScreenFrame, dialog, "_settings.png")->Apply(InWallTime);
 BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(MemoryOverBattles)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOverBattles)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,19 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <mutex>
-
 #include "engine/audio/sound_recipe.h"
 #include "engine/base/log.h"
 
 namespace engine {
 namespace {
-
-struct DeviceLock {
-  SDL_AudioDeviceID device;
-  void lock() const { SDL_LockAudioDevice(device); }
-  void unlock() const { SDL_UnlockAudioDevice(device); }
-};
 
 // On a machine with no sound card the audio libraries print a screenful while they look for one.
 class QuietStandardError {
@@ -42,24 +34,13 @@ class QuietStandardError {
 
 Speaker::Speaker() {
   const SoundLibrary& library = Sounds();
-  SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024};
-  wanted.userdata = &mixer_;
-  wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
-  };
-  if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  }
-  if (device_ == 0) {
-    Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
-    return;
-  }
+  Open();
+  if (device_ == 0) return;
   // All of it is ready long before the title picture has faded.
   synthesis_ = std::jthread([this, &library](const std::stop_token& stop) {
     for (auto sound = library.begin(); sound != library.end() && !stop.stop_requested(); ++sound) {
       Samples samples = Synthesise(sound->second);
-      DeviceLock device{device_};
-      const std::scoped_lock lock(device);
+      const std::scoped_lock lock(mixerLock_);
       mixer_.Load(sound->second, std::move(samples));
     }
   });
@@ -67,15 +48,35 @@ Speaker::Speaker() {
 
 Speaker::~Speaker() {
   synthesis_ = {};
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  Close();
+}
+
+void Speaker::Open() {
+  SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024};
+  wanted.userdata = this;
+  wanted.callback = [](void* self, Uint8* stream, int bytes) {
+    auto& speaker = *static_cast<Speaker*>(self);
+    const std::scoped_lock lock(speaker.mixerLock_);
+    speaker.mixer_.Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+  };
+  if (const QuietStandardError quiet; SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  }
+  if (device_ == 0) return Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
+  SDL_PauseAudioDevice(device_, false);
+}
+
+void Speaker::Close() {
+  if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
 }
 
 void Speaker::Update(bool paused) {
-  if (device_ == 0) return;
-  if (std::exchange(paused_, paused) != paused) SDL_PauseAudioDevice(device_, paused);
+  // No sounds were made if there was no device at the start.
+  if (!synthesis_.joinable()) return;
+  // A device that is merely paused still wakes its thread forty times a second.
+  if (std::exchange(paused_, paused) != paused) paused ? Close() : Open();
   const auto voices = Audio::Voices();
-  DeviceLock device{device_};
-  const std::scoped_lock lock(device);
+  const std::scoped_lock lock(mixerLock_);
   mixer_.SetVoices(voices);
 }
 

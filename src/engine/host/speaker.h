@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/mixer.h"
@@ -20,10 +21,14 @@ class Speaker {
   void Update(bool paused);
 
  private:
-  // The device's thread renders it, so every other use takes the device's lock.
+  void Open();
+  void Close();
+
+  // The device's thread renders it and the synthesis thread fills it, so every use takes the lock.
   Mixer mixer_;
+  std::mutex mixerLock_;
   std::uint32_t device_ = 0;
-  bool paused_ = true;
+  bool paused_ = false;
   std::jthread synthesis_;
 };
 

@@ -1,7 +1,7 @@
 // Everything that goes into one picture.
 #include "engine/render/draw_list.h"
 
-#include <list>
+#include <optional>
 
 #include "engine/base/run_state.h"
 #include "engine/render/gl.h"
@@ -11,26 +11,24 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
-// The screen, a preview and a couple of portrait sizes.
-constexpr std::size_t kTargetsKept = 4;
+// Making a target stalls a frame in software, so the first one has room for any portrait or preview.
+constexpr Vec2i kFirstRoom{640, 640};
 
-struct MultisampledTargets {
-  // The one used last comes first.
-  std::list<gl::Framebuffer> all;
+struct SharedTarget {
+  Vec2i room = kFirstRoom;
+  std::optional<gl::Framebuffer> target;
 };
 
 }  // namespace
 
 const gl::Framebuffer& MultisampledTarget(Vec2i size) {
-  auto& all = RunState<MultisampledTargets>().all;
-  const auto found = std::ranges::find(all, size, &gl::Framebuffer::Size);
-  if (found == all.end()) {
-    all.emplace_front(size, kSamples);
-  } else {
-    all.splice(all.begin(), all, found);
+  auto& [room, target] = RunState<SharedTarget>();
+  if (!target || size.x > room.x || size.y > room.y) {
+    room = glm::max(room, size);
+    target.emplace(room, kSamples);
   }
-  if (all.size() > kTargetsKept) all.pop_back();
-  return all.front();
+  target->UseCorner(size);
+  return *target;
 }
 
 void DrawList::Draw() {

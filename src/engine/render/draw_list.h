@@ -32,7 +32,7 @@ class DrawList {
   void DrawInto(const gl::Texture2D& texture, Colour background);
 };
 
-// A target with depth and several samples a pixel, shared by all pictures of that size.
+// The target with depth and several samples a pixel, which all pictures take in turn. Valid until the next call.
 const gl::Framebuffer& MultisampledTarget(Vec2i size);
 
 }  // namespace engine

@@ -49,6 +49,35 @@ void SwapRedAndBlue(std::vector<std::uint32_t>& pixels) {
   for (std::uint32_t& pixel : pixels) pixel = (pixel & 0xFF00FF00) | (pixel >> 16 & 255) | (pixel & 255) << 16;
 }
 
+// Into the bound texture, a few rows at a time: a converted copy of a large picture costs more than the upload itself.
+// Without pixels the area becomes transparent.
+void UploadInStrips(std::span<const std::uint32_t> pixels, Vec2i position, Vec2i size) {
+  constexpr int kRowsInStrip = 32;
+  std::vector<std::uint32_t> strip;
+  for (int top = 0; top < size.y; top += kRowsInStrip) {
+    const int rows = std::min(kRowsInStrip, size.y - top);
+    strip.resize(static_cast<std::size_t>(rows) * size.x);
+    if (!pixels.empty()) {
+      std::ranges::copy(pixels.subspan(static_cast<std::size_t>(top) * size.x, strip.size()), strip.begin());
+      SwapRedAndBlue(strip);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y + top, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.data());
+  }
+}
+
+GLuint NewTexture(Vec2i size) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 GLuint AttachRenderbuffer(GLenum attachment, GLenum format, Vec2i size, int samples) {
   GLuint buffer = 0;
   glGenRenderbuffers(1, &buffer);
@@ -146,26 +175,21 @@ void Mesh::UploadBytes(std::span<const std::byte> vertices, std::span<const std:
   indexCount_ = indices.size();
 }
 
-Texture2D::Texture2D(Vec2i size) : Texture2D(Bitmap(size)) {}
+Texture2D::Texture2D(Vec2i size) : size_(glm::max(size, 1)) {
+  id_ = NewTexture(size_);
+  UploadInStrips({}, {}, size_);
+}
 
 Texture2D::Texture2D(const Bitmap& bitmap) : size_(glm::max(bitmap.Size(), 1)) {
-  glGenTextures(1, &id_);
-  Bind();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  Upload(bitmap.Empty() ? Bitmap(size_) : bitmap);
+  id_ = NewTexture(size_);
+  UploadInStrips(bitmap.Pixels(), {}, size_);
 }
 
 Texture2D::~Texture2D() { glDeleteTextures(1, &id_); }
 
 void Texture2D::Upload(const Bitmap& bitmap, Vec2i position) {
-  std::vector<std::uint32_t> pixels = bitmap.Pixels();
-  SwapRedAndBlue(pixels);
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
+  UploadInStrips(bitmap.Pixels(), position, bitmap.Size());
 }
 
 void Texture2D::GenerateMipmaps() {

@@ -119,6 +119,8 @@ class Framebuffer : public Object {
   ~Framebuffer();
 
   Vec2i Size() const { return size_; }
+  // From now on only this much of it, from row and column 0, is drawn to and copied.
+  void UseCorner(Vec2i size) { size_ = size; }
   // Also sets the viewport.
   void Bind() const;
   // Leaves the target bound. With several samples a pixel, the sizes must be equal.

@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/model.h"
+#include "engine/render/preparation.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ constexpr int kLightPixels = 512;
 constexpr float kPatternPixelsPerUnit = 80;
 constexpr int kMostPatternPixels = 2048;
 constexpr float kLayerGap = 0.004f;
+constexpr Colour kNeutralLight = Colour::Hex(0xCCCCCC);
 constexpr Vec3 kShadowTint{0.6f, 0.56f, 0.72f};
 
 // How much of each pixel of the light picture is covered.
@@ -70,18 +72,13 @@ Cover ShadowOf(const BakedModel& scenery, Vec2 lean, int softness) {
 }
 
 Bitmap PaintLight(const std::string& light, const Model* scenery) {
-  auto sunlight = std::async([&light] {
-    Bitmap picture{Vec2i(kLightPixels)};
-    picture.Fill(Colour::Hex(0xCCCCCC));
-    if (!light.empty()) picture.Draw(RasteriseSvg(light, picture.Size()), {});
-    return picture;
-  });
-  if (!scenery) return sunlight.get();
+  Bitmap picture{Vec2i(kLightPixels)};
+  picture.Fill(kNeutralLight);
+  if (!light.empty()) picture.Draw(RasteriseSvg(light, picture.Size()), {});
+  if (!scenery) return picture;
 
   const BakedModel baked = Bake(*scenery, 1, false, 0.08f);
-  auto straightDown = std::async([&baked] { return ShadowOf(baked, {}, 3); });
-  const Cover cast = ShadowOf(baked, -Vec2{kToLight.x, kToLight.z} / kToLight.y, 1), below = straightDown.get();
-  Bitmap picture = sunlight.get();
+  const Cover cast = ShadowOf(baked, -Vec2{kToLight.x, kToLight.z} / kToLight.y, 1), below = ShadowOf(baked, {}, 3);
   for (std::size_t i = 0; i < cast.size(); ++i) {
     const Vec3 lit = Colour::Hex(picture.Pixels()[i]).AsVec4();
     const Vec3 shaded = glm::mix(lit, glm::min(lit, 0.8f) * kShadowTint, cast[i] * 0.75f + below[i] * 0.45f);
@@ -138,17 +135,30 @@ struct GroundProgram {
 }  // namespace
 
 struct Ground::Baked {
-  // The pictures are painted side by side, since the frame waits for them.
-  explicit Baked(const Ground& ground) {
+  explicit Baked(const Ground& ground)
+      : comingLight(std::async(std::launch::async, PaintLight, ground.light, ground.scenery)) {
+    Bitmap neutral{Vec2i(kLightPixels)};
+    neutral.Fill(kNeutralLight);
+    light.Upload(neutral);
+
+    // The frame waits for these, so they are painted side by side.
     std::vector<std::future<Bitmap>> patterns;
     for (const GroundLayer& layer : ground.layers) patterns.push_back(std::async(LayerMesh::Pattern, layer));
-    light.Upload(PaintLight(ground.light, ground.scenery));
     float height = 0;
     for (std::size_t i = patterns.size(); i-- > 0; height -= kLayerGap) {
       layers.emplace_back(ground.layers[i], patterns[i].get(), height);
     }
   }
 
+  // Light and shadows take several frames' time to paint, and the floor is shown without them meanwhile.
+  void TakeLightIfDue() {
+    if (!comingLight.valid()) return;
+    if (PreparationLimit::InForce() && comingLight.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return;
+    light.Upload(comingLight.get());
+  }
+
+  std::future<Bitmap> comingLight;
   gl::Texture2D light{Vec2i(kLightPixels)};
   // From the top down, so that what is covered is never shaded.
   std::list<LayerMesh> layers;
@@ -182,6 +192,7 @@ void Ground::Submit(DrawList& list) {
 
 void Ground::Draw(const View& view) {
   if (!baked_) baked_ = std::make_unique<Baked>(*this);
+  baked_->TakeLightIfDue();
   const gl::Program& program = RunState<GroundProgram>().program;
   gl::SetBlending(false);
   gl::SetDepth(gl::Depth::TestAndWrite);

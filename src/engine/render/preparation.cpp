@@ -25,6 +25,8 @@ PreparationLimit::PreparationLimit() { RunState<Share>().left = kSharePerFrame; 
 
 PreparationLimit::~PreparationLimit() { RunState<Share>().left.reset(); }
 
+bool PreparationLimit::InForce() { return RunState<Share>().left.has_value(); }
+
 bool PrepareIfTimeAllows(const std::function<void()>& work) {
   Share& share = RunState<Share>();
   if (share.left && share.left->count() <= 0) return false;

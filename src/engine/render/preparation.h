@@ -12,6 +12,9 @@ class PreparationLimit {
   PreparationLimit(const PreparationLimit&) = delete;
   PreparationLimit& operator=(const PreparationLimit&) = delete;
   ~PreparationLimit();
+
+  // When it is not, a picture must be complete however long that takes.
+  static bool InForce();
 };
 
 // False if the frame's share is spent: the caller then draws what it has, and asks again in the next frame.

@@ -114,10 +114,12 @@ void WarmUp(const gl::Framebuffer& window) {
   const Picture& scene = ScenePicture(window.Size());
   for (const gl::Framebuffer* target : {&scene.target, &MultisampledTarget({1, 1})}) {
     target->Bind();
+    gl::Clear(kNoCameraColour);
     ModelPass::WarmUp();
     SpriteBatch::WarmUp();
   }
   gl::SetDepth(gl::Depth::Off);
+  MultisampledTarget(Vec2i(64)).CopyTo(Picture(Vec2i(64), false).target);
   RunState<Filters>().SmoothEdges(scene, window);
   RunState<Filters>().Blur(scene, 1, window);
 }
