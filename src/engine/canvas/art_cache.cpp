@@ -29,6 +29,14 @@ std::string Recolour(std::string svg, const std::vector<ColourSwap>& swaps) {
   return svg;
 }
 
+// The largest middle part of that shape, as a picture of its own.
+std::string CropToShape(const std::string& svg, Vec2 size, Vec2 shape) {
+  const Vec2 part = shape * std::min(size.x / shape.x, size.y / shape.y), corner = (size - part) / 2.f;
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">)"
+                     R"(<svg width="{}" height="{}" overflow="visible">{}</svg></svg>)",
+                     corner.x, corner.y, part.x, part.y, size.x, size.y, svg);
+}
+
 }  // namespace
 
 Vec2 ArtCache::SizeOf(const std::string& sprite) {
@@ -37,15 +45,17 @@ Vec2 ArtCache::SizeOf(const std::string& sprite) {
   return found->second;
 }
 
-std::shared_ptr<Raster> ArtCache::Get(const std::string& sprite, const std::vector<ColourSwap>& swaps, Vec2i pixels) {
-  std::string key = fmt::format("{} {}x{}", sprite, pixels.x, pixels.y);
+std::shared_ptr<Raster> ArtCache::Get(const std::string& sprite, const std::vector<ColourSwap>& swaps, Vec2i pixels,
+                                      bool cropped) {
+  std::string key = fmt::format("{} {}x{} {}", sprite, pixels.x, pixels.y, cropped);
   for (const ColourSwap& swap : swaps) key += HexCode(swap.from) + HexCode(swap.to);
   if (const auto found = rasters_.find(key); found != rasters_.end()) return found->second;
 
   const std::string file = Image::SpriteFile(sprite);
   auto raster = std::make_shared<Raster>();
   const auto rasterise = [&] {
-    raster->bitmap = RasteriseSvgText(Recolour(Assets::ReadText(file), swaps), file, pixels);
+    const std::string svg = Recolour(Assets::ReadText(file), swaps);
+    raster->bitmap = RasteriseSvgText(cropped ? CropToShape(svg, SizeOf(sprite), pixels) : svg, file, pixels);
   };
   if (!PrepareIfTimeAllows(rasterise)) return nullptr;
   raster->opaque = std::ranges::all_of(raster->bitmap.Pixels(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });

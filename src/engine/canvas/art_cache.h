@@ -14,8 +14,10 @@ class ArtCache {
  public:
   // In the SVG's own units.
   Vec2 SizeOf(const std::string& sprite);
+  // The art is stretched to `pixels`, or if `cropped` keeps its shape and loses what sticks out.
   // None if it is new and the frame has no time left to rasterise it.
-  std::shared_ptr<Raster> Get(const std::string& sprite, const std::vector<ColourSwap>& swaps, Vec2i pixels);
+  std::shared_ptr<Raster> Get(const std::string& sprite, const std::vector<ColourSwap>& swaps, Vec2i pixels,
+                              bool cropped);
 
  private:
   void DropUnused();

@@ -33,6 +33,10 @@ Vec2i PixelsFor(Vec2 size) {
 
 Vec2 WholePixels(Vec2 size) { return glm::round(size * Canvas::PixelScale()) / Canvas::PixelScale(); }
 
+bool HidesWhatIsBeneath(const Image& image, const Raster* raster) {
+  return raster && raster->opaque && image.colour.a >= 1 && image.fillAmount >= 1;
+}
+
 }  // namespace
 
 std::string Image::SpriteFile(std::string_view sprite) { return fmt::format("art/{}.svg", sprite); }
@@ -57,7 +61,7 @@ void Image::UseArt(Painter& painter, Vec2 size) {
   wantedPixels_ = pixels;
   paintedFrame_ = Time::Frame();
   if (!raster_ || sprite != rasterSprite_ || swaps != rasterSwaps_ || (raster_->bitmap.Size() != pixels && !resizing)) {
-    if (auto raster = painter.Art().Get(sprite, swaps, pixels)) {
+    if (auto raster = painter.Art().Get(sprite, swaps, pixels, mode == Mode::Cover)) {
       raster_ = std::move(raster);
       rasterSprite_ = sprite;
       rasterSwaps_ = swaps;
@@ -70,11 +74,13 @@ void Image::PaintWhole(Painter& painter, Rect rect, Vec2 pictureSize) {
   const Vec2 ratio = rect.Size() / pictureSize;
   Vec2 size = rect.Size();
   if (mode == Mode::Fit) size = pictureSize * std::min(ratio.x, ratio.y);
-  if (mode == Mode::Cover) size = pictureSize * std::max(ratio.x, ratio.y);
+  // Art is rasterised already cropped.
+  if (mode == Mode::Cover && texture) size = pictureSize * std::max(ratio.x, ratio.y);
   if (texture) {
     painter.Use(texture);
   } else {
     UseArt(painter, size);
+    if (mode != Mode::Fit && HidesWhatIsBeneath(*this, raster_.get())) painter.WillCover(rect);
   }
 
   if (mode == Mode::Fit) {
@@ -105,7 +111,7 @@ void Image::PaintSliced(Painter& painter, Rect rect, Vec2 artSize) {
 
 void Image::PaintTiled(Painter& painter, Rect rect, Vec2 artSize) {
   UseArt(painter, artSize * artScale);
-  if (raster_ && raster_->opaque && colour.a >= 1 && fillAmount >= 1) painter.WillCover(rect);
+  if (HidesWhatIsBeneath(*this, raster_.get())) painter.WillCover(rect);
   const Vec2 tile = Vec2(PixelsFor(artSize * artScale)) / Canvas::PixelScale();
   const Vec2 start = rect.min - glm::fract(tileOffset) * tile;
   const Vec2i count = glm::ceil((rect.max - start) / tile);

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/canvas/canvas.h"
+#include "engine/render/preparation.h"
 
 namespace engine {
 
@@ -18,7 +19,20 @@ Painter::Painter()
   white_.bitmap.Fill({});
 }
 
+// A software driver compiles the shader anew for each kind of texture, so it meets them all before play begins.
+void Painter::WarmUp() {
+  program_.Use();
+  mesh_.UploadQuads(std::array<Vertex, 4>{});
+  for (const int side : {4, 6}) {
+    gl::Texture2D texture{Vec2i(side)};
+    mesh_.Draw();
+    texture.GenerateMipmaps();
+    mesh_.Draw();
+  }
+}
+
 void Painter::Begin(Vec2i screenSize, std::function<void()> drawBeneath) {
+  if (PreparationLimit::InForce() && !std::exchange(warmedUp_, true)) WarmUp();
   Discard();
   screenSize_ = screenSize;
   drawBeneath_ = std::move(drawBeneath);

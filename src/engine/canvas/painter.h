@@ -66,6 +66,7 @@ class Painter {
   };
 
   void Use(const gl::Texture2D& texture, Rect area);
+  void WarmUp();
   void Flush();
   void Discard();
 
@@ -76,6 +77,7 @@ class Painter {
   Raster white_, blank_;
   CanvasNode node_;
   Vec2 screenSize_;
+  bool warmedUp_ = false;
 
   const gl::Texture2D* texture_ = nullptr;
   Rect area_;

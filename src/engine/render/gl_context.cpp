@@ -2,6 +2,7 @@
 #include "engine/render/gl_context.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <memory>
@@ -28,7 +29,16 @@ Surface& TheSurface() {
 
 [[noreturn]] void Fail(std::string_view what) { throw FatalError(fmt::format("{}: {}", what, SDL_GetError())); }
 
+// Rasterisers and the software driver take and free pictures of megabytes all the time. By default each goes back to
+// the system, and getting its pages again costs more than painting it.
+void KeepFreedPictures() {
+  constexpr int kKeptBytes = 30'000'000;
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
+
 void Open(const std::string& title, Vec2i size, Uint32 flags) {
+  KeepFreedPictures();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
