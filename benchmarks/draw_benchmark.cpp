@@ -65,7 +65,8 @@ void AreaChange(benchmark::State& state) {
       Draw();
       const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
       slowest = std::max(slowest, {taken.count(), std::filesystem::path(file).stem()});
-      area.SetActive(false);
+      area.Destroy();
+      world.RunFrame(0);
     }
   }
   state.counters["slowestMs"] = slowest.first;
