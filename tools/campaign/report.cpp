@@ -131,7 +131,7 @@ std::string BalancePlot(std::span<const Run> runs) {
   for (const Run& run : runs) levels = std::max(levels, run.back().level + 1);
   const Chart strength{"Strength by level: the bot's (lines) and the enemy's (dots: green won, red lost)",
                        36,
-                       {30, 100, 300, 1000, 3000, 10000, 30000},
+                       {30, 100, 300, 1000, 3000, 10000, 30000, 100000},
                        true,
                        levels};
   const Chart length{"Length of each battle, in seconds", 326, {0, 10, 20, 30, 40, 50}, false, levels};
