@@ -19,6 +19,15 @@ constexpr double kLongestBattle = 300;
 // Even random taps leave any screen that can be left well within this many.
 constexpr int kMostActionsOnOneScreen = 1500;
 
+std::optional<std::string> CheckScreens(const playtest::View& view) {
+  static const std::set<std::string> kWholeScreens{
+      "MainMenu", "StageSelect", "Store", "Collection", "Challenges", "Missions", "PvpMain", "BattlefieldSetUp", "HUD"};
+  const auto shown =
+      std::ranges::count_if(view.panels, [](const auto& panel) { return kWholeScreens.contains(panel); });
+  if (shown > 1) return fmt::format("two screens are open at once: {}", fmt::join(view.panels, "+"));
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckWallet() {
   const InventoryManager& wallet = MasterManager::InventoryManager();
   for (const Currency currency : EnumValues<Currency>()) {
@@ -56,6 +65,7 @@ std::optional<std::string> CheckArmy() {
 
 std::optional<std::string> Invariants::Check(const playtest::View& view) {
   if (Log::FaultCount() > 0) return "an exception was caught";
+  if (auto problem = CheckScreens(view)) return problem;
   if (auto problem = CheckProgress(view)) return problem;
   if (!MasterManager::Instance() || !MasterManager::Initialized()) return std::nullopt;
   if (auto problem = CheckWallet()) return problem;

@@ -2,7 +2,8 @@
 #include "game/ui/widgets/super_button.h"
 
 #include "engine/canvas/canvas.h"
-#include "game/ui/panels/ui_entity.h"
+#include "game/ui/panels/panel.h"
+#include "game/ui/panels/panel_manager.h"
 
 namespace game {
 namespace {
@@ -16,9 +17,19 @@ struct PressLock {
 
 void LockPressesFor(float seconds) { RunState<PressLock>().cooldownEndTime = Time::UnscaledNow() + seconds; }
 
+// One screen is on its way out or in, and another waits for it.
+bool ScreensAreSwitching() {
+  constexpr auto kPanels = EnumValues<PanelID>();
+  return std::ranges::any_of(kPanels, PanelManager::IsPanelPendingEnable) &&
+         (std::ranges::any_of(kPanels, PanelManager::IsPanelDisabling) ||
+          std::ranges::any_of(kPanels, PanelManager::IsPanelEnabling));
+}
+
 }  // namespace
 
-bool SuperButton::PressesLocked() { return Time::UnscaledNow() < RunState<PressLock>().cooldownEndTime; }
+bool SuperButton::PressesLocked() {
+  return Time::UnscaledNow() < RunState<PressLock>().cooldownEndTime || ScreensAreSwitching();
+}
 
 void SuperButton::OnClick() {
   if (!Interactable() || !CanvasGroup::AllowsInteraction(Owner()) || PressesLocked() || IsInClosingEntity()) return;
@@ -37,7 +48,8 @@ void SuperButton::OnClick() {
 
 bool SuperButton::IsInClosingEntity() const {
   const auto entity = Owner().GetInParents<UIEntity>();
-  return entity && !entity->IsActive();
+  // The bars stay on during a switch, and a tab pressed then would open under the screen that is coming.
+  return entity && (!entity->IsActive() || (entity.As<Panel>() && ScreensAreSwitching()));
 }
 
 Routine SuperButton::AnimatePress() {

@@ -132,6 +132,17 @@ TEST_F(MainMenuTest, AChestCountsDownAcrossARestartAndThenStartsTheNext) {
   EXPECT_GT(Rewards().GetTimeRemaining(ChestTypes::BasicChest), 0);
 }
 
+TEST_F(MainMenuTest, ATabPressedWhileAChestIsOpeningDoesNotOpenUnderIt) {
+  OpenMenu(8, {{"BasicChests", 1}, {"BasicChestEndTime", "2030-01-15 11:00:00"}});
+  const auto buttons = playtest::ReachableButtons();
+  const auto tab = std::ranges::find(buttons, "Nav/Collection", &playtest::View::Button::name);
+  ASSERT_NE(tab, buttons.end());
+  Play("tap MainMenu/BasicChest\nwait 0.05");
+  player().Tap(tab->at);
+  Play("until Unlock 2\nwait 1");
+  EXPECT_FALSE(playtest::IsFullyShown("Collection"));
+}
+
 TEST_F(MainMenuTest, CompensationIsPaidOnce) {
   OpenMenu(8, {{"AwaitingErrorCompensation", 1}, {"Coins", 0}});
   const int owed = Rewards().GetCompensationCoinsGiven();
