@@ -1,6 +1,8 @@
 // The buttons that trade an ad for a reward: each pays when the ad is watched out, and not when it is left early.
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/store/store_info.h"
+#include "game/screens/wheel/ui_spin_wheel.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -58,6 +60,28 @@ TEST_F(RewardedPlacementsTest, AnAdBuysAChallengeTry) {
   LeaveEarly("tap Nav/Challenges\nuntil Challenges 2\ntap Challenges/ForestFrenzy");
   WatchOut("tap Challenges/ForestFrenzy");
   Play("expect panels BattlefieldSetUp");
+}
+
+TEST_F(RewardedPlacementsTest, AnAdPaysTheStoresFreeCoins) {
+  Boot({{"ForestFrenzy_hasBeenFronted", 1}});
+  Play("tap Nav/Store\nuntil Store 2");
+  const int coins = playtest::Look().coins, paid = MasterManager::StoreInfo().CoinsFromAdWatch();
+  LeaveEarly("tap Store/FreeCoins");
+  EXPECT_EQ(playtest::Look().coins, coins);
+  EXPECT_EQ(MasterManager::StoreInfo().AdsWatchedString(), "0/3");
+  WatchOut("tap Store/FreeCoins");
+  EXPECT_EQ(playtest::Look().coins, coins + paid);
+  EXPECT_EQ(MasterManager::StoreInfo().AdsWatchedString(), "1/3");
+}
+
+TEST_F(RewardedPlacementsTest, AnAdSpinsTheWheel) {
+  Boot({{"ForestFrenzy_hasBeenFronted", 1}});
+  Rewards().IncrementSpinWheelSpins();
+  const int spins = UI_SpinWheel::TotalSpins();
+  LeaveEarly("tap MainMenu/SpinWheel\nuntil SpinWheel 2\ntap SpinWheel/SpinAd");
+  EXPECT_EQ(UI_SpinWheel::TotalSpins(), spins);
+  WatchOut("tap SpinWheel/SpinAd");
+  EXPECT_EQ(UI_SpinWheel::TotalSpins(), spins + 1);
 }
 
 }  // namespace

@@ -50,6 +50,22 @@ TEST_F(AnalyticsTest, RefusalStartsTheGameRecordsNothingAndIsNotAskedAgain) {
   EXPECT_FALSE(std::filesystem::exists(profile.Path() / "analytics.jsonl"));
 }
 
+TEST_F(AnalyticsTest, AcceptanceStartsTheGameRecordsTheRunAndIsNotAskedAgain) {
+  WriteSave({{"Locale", "US"}});
+  Launch();
+  Play(R"(until Consent 5
+          tap Consent/Accept
+          until Splash 20
+          tap Splash/Start
+          until BattlefieldSetUp 5
+          quit)");
+  const auto recorded = Events("product").size();
+  EXPECT_GT(recorded, 0u);
+  Launch();
+  Play("until Splash 20");
+  EXPECT_GT(Events("product").size(), recorded);
+}
+
 TEST_F(AnalyticsTest, APlayedRunWritesItsEventsInOrder) {
   Boot({{"Locale", "gb"}});
   Play(R"(tap Splash/Start

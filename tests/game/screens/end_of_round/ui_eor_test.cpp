@@ -38,6 +38,14 @@ TEST_F(EndOfRoundTest, AnAdTriplesTheCoinsOnce) {
   EXPECT_EQ(playtest::Look().coins, 3 * coins);
 }
 
+TEST_F(EndOfRoundTest, AnAdLeftEarlyPaysNothingExtra) {
+  const int coins = WinALevel();
+  Play("tap EOR_Win/Triple\nuntil RewardedAd 5\ntap RewardedAd/Close\nwait 1");
+  EXPECT_TRUE(Offers("EOR_Win/Triple"));
+  Play("back\nuntil MainMenu 5");
+  EXPECT_EQ(playtest::Look().coins, coins);
+}
+
 TEST_F(EndOfRoundTest, ACalloutEndsTheRoundAndOpensItsScreen) {
   const int coins = WinALevel();
   Play("until Callouts 1\ntap Callouts/Idle\nuntil IdleRewards 5\nexpect panels MainMenu");

@@ -9,6 +9,8 @@
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/store/store_info.h"
+#include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/store/ui_featured_animal.h"
 #include "game/screens/store/ui_store_screen.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
@@ -174,6 +176,42 @@ TEST_F(StoreTest, DealsLastTheDayAndAreDrawnEvenWhenEveryToyIsListedAsNew) {
   EXPECT_NE(deal(SavedInts::NewAnimalID), last);
   reopenWithNewToys(MasterManager::AnimalsContainer().GetAnimalIDs(), 86400);
   EXPECT_TRUE(MasterManager::AnimalsContainer().FindAnimal(deal(SavedInts::FeaturedAnimalID)));
+}
+
+TEST_F(StoreTest, ADealShowsOnlyTheArtworkOfTheToyOnOffer) {
+  OpenStore(0);
+  UI_FeaturedAnimal& deal = *Store().dailyAnimal;
+  const auto& catalogue = MasterManager::AnimalsContainer();
+  Ref<SceneObject> boarArt = deal.Owner().AddChild("BoarArt"), foxArt = deal.Owner().AddChild("FoxArt");
+  deal.bespokeAnimals = {{Animals::Boar, boarArt}, {Animals::Fox, foxArt}};
+
+  ASSERT_TRUE(deal.Initialise(catalogue.GetIDFromEnum(Animals::Boar), 1, {}));
+  EXPECT_TRUE(boarArt->ActiveSelf());
+  EXPECT_FALSE(foxArt->ActiveSelf());
+  EXPECT_FALSE(deal.portraitParent->ActiveSelf());
+  ASSERT_TRUE(deal.Initialise(catalogue.GetIDFromEnum(Animals::Monkey), 1, {}));
+  EXPECT_FALSE(boarArt->ActiveSelf());
+  EXPECT_FALSE(foxArt->ActiveSelf());
+  EXPECT_TRUE(deal.portraitParent->ActiveSelf());
+}
+
+TEST_F(StoreTest, TheMiniStoreShowsAndChargesTheRemotePriceInForceWhenItOpens) {
+  OpenStore(1000);
+  const auto openShortOfCoins = [this] {
+    ASSERT_FALSE(MasterManager::InventoryManager().HasEnoughCurrency(1'000'000, Currency::Coins, true));
+    Play("until MiniStore 2");
+  };
+  openShortOfCoins();
+  EXPECT_TRUE(playtest::Shows("50"));
+  Play("tap MiniStore/Close\nwait 1");
+  WriteFile("remote.json", R"({"CoinPackCosts": "900,-1,-1", "CoinPackAmountsGiven": "7,-1,-1"})");
+  Play("focus off\nfocus on");
+  openShortOfCoins();
+  EXPECT_TRUE(playtest::Shows("900"));
+  EXPECT_FALSE(playtest::Shows("50"));
+  const Holdings before = Held();
+  Play("tap MiniStore/CoinPack1\nwait 1");
+  EXPECT_EQ(Held() - before, (Holdings{7, -900, 0}));
 }
 
 TEST_F(StoreTest, ARemoteSaleOpensItsPopupWhichLeadsToTheStore) {
