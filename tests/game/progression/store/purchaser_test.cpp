@@ -1,6 +1,8 @@
 // The purchase flow's outcomes.
 #include "game/progression/store/purchaser.h"
 
+#include "game/battle/army/army_manager.h"
+#include "game/core/master_manager.h"
 #include "game/progression/store/store_manager.h"
 #include "game/ui/widgets/fullscreen_blocker.h"
 #include "platform/purchasing.h"
@@ -70,6 +72,17 @@ TEST_F(PurchaserTest, TheStarterPackIsAwardedOnceAndRestoringIsNotOffered) {
   StoreManager::Instance().Purchaser().RestorePurchases(
       [this](PurchaseResult result, PurchaseTypes) { results.push_back(result); });
   EXPECT_EQ(results, std::vector{PurchaseResult::Failure});
+}
+
+TEST_F(PurchaserTest, ANegativeRemoteAmountGrantsTheDesignedOne) {
+  WriteFile("remote.json", R"({"PremiumCoins": -2, "PremiumGems": -750, "PremiumCommonCards": -3,
+                               "PremiumSuperCards": -1, "GemPackAmountsGiven": "-100,-5"})");
+  Boot(test::Veteran(5, {{"Coins", 0}, {"Gems", 0}}));
+  const int units = MasterManager::ArmyManager().ArmySize();
+  StoreManager::Instance().AwardProduct(PurchaseTypes::PremiumPack_1);
+  StoreManager::Instance().AwardProduct(PurchaseTypes::TinyGemPack);
+  Play("expect coins 20000\nexpect gems 850");
+  EXPECT_EQ(MasterManager::ArmyManager().ArmySize() - units, 3 * 3 + 2 * 5);
 }
 
 }  // namespace
