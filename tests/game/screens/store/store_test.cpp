@@ -142,6 +142,16 @@ TEST_F(StoreTest, ARemotePriceCountsFromTheOpeningThatShowsIt) {
   Play("expect gems 693");
 }
 
+TEST_F(StoreTest, APriceTextThatArrivesLateIsShownAtTheNextOpening) {
+  OpenStore(0);
+  EXPECT_TRUE(Shows("$0.99"));
+  // As when the purchasing service names its prices after the store was first filled.
+  MasterManager::StoreInfo().gemPacks.front().costAsString = "$1.09";
+  Play("tap Nav/Home\nuntil MainMenu 2\ntap Nav/Store\nuntil Store 2");
+  EXPECT_TRUE(Shows("$1.09"));
+  EXPECT_FALSE(Shows("$0.99"));
+}
+
 TEST_F(StoreTest, FreeCoinsRunOutAndComeBackAfterTheirPeriod) {
   OpenStore(0);
   const Holdings before = Held();
