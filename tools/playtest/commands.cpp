@@ -57,7 +57,10 @@ Json ToJson(const View& view) {
   }
   return {{"scene", view.scene},
           {"panels", view.panels},
+          {"sliding", view.sliding},
+          {"history", view.history},
           {"popup", nameOrNull(view.popup)},
+          {"queued", view.queued},
           {"sheet", nameOrNull(view.sheet)},
           {"buttons", buttons},
           {"labels", labels},

@@ -87,6 +87,11 @@ View ShownFrames() {
   if (auto sheet = platform::Service<platform::Sheets>().FullyShown(); !sheet.empty()) view.sheet = std::move(sheet);
   if (!InMainScene()) return view;
   for (const PanelID panel : PanelManager::FullyShownPanels()) view.panels.emplace_back(EnumName(panel));
+  for (const PanelID panel : EnumValues<PanelID>()) {
+    if (PanelManager::IsPanelEnabling(panel) || PanelManager::IsPanelDisabling(panel)) {
+      view.sliding.emplace_back(EnumName(panel));
+    }
+  }
   if (const auto popup = PopupManager::CurrentActivePopup(); popup && popup->IsFullyShown()) {
     view.popup = EnumName(popup->popupID);
   }
@@ -150,6 +155,8 @@ View Look() {
     view.coins = MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Coins);
     view.gems = MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Gems);
     view.fighting = MasterManager::BattleManager().BattleInProgress();
+    for (const PanelID panel : PanelManager::NavigationHistory()) view.history.emplace_back(EnumName(panel));
+    view.queued = PopupManager::PendingPopupCount();
   }
   return view;
 }

@@ -27,9 +27,11 @@ struct View {
   };
 
   std::string scene;
-  // Those that are fully shown.
-  std::vector<std::string> panels;
+  // Those that are fully shown, those still sliding on or off, and what the back key walks, oldest first.
+  std::vector<std::string> panels, sliding, history;
   std::optional<std::string> popup, sheet;
+  // Popups waiting for the open one to close.
+  int queued = 0;
   // Those that a tap would reach.
   std::vector<Button> buttons;
   std::vector<Label> labels;

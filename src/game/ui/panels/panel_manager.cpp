@@ -326,6 +326,8 @@ std::optional<PanelID> PanelManager::PreviousNavigationPanel() {
   return history.empty() ? std::nullopt : std::optional(history.back());
 }
 
+const PanelList& PanelManager::NavigationHistory() { return Shared().navigationHistory; }
+
 void PanelManager::AddToNavigationHistory(PanelID panel) {
   if (PreviousNavigationPanel() != panel) Shared().navigationHistory.push_back(panel);
 }

@@ -67,6 +67,8 @@ class PanelManager : public Component {
   // Navigation.
 
   static std::optional<PanelID> PreviousNavigationPanel();
+  // From the first entry to the one that back would leave.
+  static const PanelList& NavigationHistory();
   static void AddToNavigationHistory(PanelID panel);
   static void ClearNavigationHistory();
   static void CreateNavHistoryFromPanel(PanelID panel);

@@ -112,6 +112,8 @@ Ref<Popup> PopupManager::CurrentActivePopup() { return Shared().currentActivePop
 
 bool PopupManager::IsPopupActive(PopupIDs id) { return PopupActive() && CurrentActivePopup()->popupID == id; }
 
+int PopupManager::PendingPopupCount() { return static_cast<int>(Shared().pendingPopups.size()); }
+
 bool PopupManager::PopupShowing() { return Shared().currentPopupState == PopupState::PopupOpen; }
 
 const EnumArray<PopupIDs, Ref<Popup>>& PopupManager::Popups() { return Shared().popups; }

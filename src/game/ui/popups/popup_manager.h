@@ -30,6 +30,8 @@ class PopupManager : public Component {
   static bool IsPopupActive(PopupIDs id);
   // Open, or still closing.
   static bool PopupShowing();
+  // Those that wait for the open one to close.
+  static int PendingPopupCount();
 
   static const EnumArray<PopupIDs, Ref<Popup>>& Popups();
   // The component on or below that popup's object, or none.

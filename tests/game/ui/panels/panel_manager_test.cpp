@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/canvas/button.h"
+
 #include "game/ui/kit/frames.h"
 #include "game/ui/popups/popup_manager.h"
 #include "support/interface_test.h"
@@ -131,6 +133,19 @@ TEST_F(PanelManagerTest, NoSequenceOfRequestsJamsIt) {
     ASSERT_TRUE(PanelManager::IsPanelEnabled(Settings)) << "round " << round;
     PanelManager::DisablePanel(Settings, true);
   }
+}
+
+TEST_F(PanelManagerTest, AClosingPanelTakesNoTaps) {
+  int taps = 0;
+  Box(panels[Store]->Owner(), {1080, 1920}).Add<Button>().onClick.Subscribe([&] { ++taps; });
+  Begin();
+  PanelManager::EnablePanel(Store);
+  Settle();
+  Tap({270, 480});
+  PanelManager::DisablePanel(Store);
+  ASSERT_TRUE(PanelManager::IsPanelDisabling(Store));
+  Tap({270, 480});
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(PanelManagerTest, BackWalksTheHistoryButNotDuringASwitchOrUnderAPopup) {

@@ -69,7 +69,11 @@ TEST_F(WidgetsTest, TheCarouselSnapsToTheNearestElementThatExists) {
   snap.buttonHolder = view.content;
   snap.horizontalLayout = view.content->Owner().Get<LayoutGroup>();
   int selected = -1;
-  snap.Refresh(1, [&](int index) { selected = index; });
+  snap.Refresh(1, [&](int index) {
+    // The screen's callback looks its card up by this index, also in the middle of a drag.
+    EXPECT_TRUE(index >= 0 && index < 4) << index;
+    selected = index;
+  });
 
   DragAcross(400, 230);
   EXPECT_EQ(selected, 2);
