@@ -94,6 +94,22 @@ TEST_F(SetUpTest, TheFirstLevelPointsAtItsOnlyButton) {
   EXPECT_FALSE(MasterManager::UIManager().battleFieldSetup->ftueHand->ActiveInHierarchy());
 }
 
+TEST_F(SetUpTest, TheBuyingLessonMakesUpThePriceOfTheFirstCardOnly) {
+  Boot(SavedValues{});
+  const int price = MasterManager::RewardsManager().CurrentCostForCard();
+  for (const auto& [held, shown] : {std::pair(price - 1, 2 * price - 1), {price, price}}) {
+    SCOPED_TRACE(held);
+    BootToSetUp(WithArmy(1, {kFighter}, {{"Has_Seen_Buying_FTUE", 0}, {"Has_Seen_Merging_FTUE", 0}, {"Coins", held}}));
+    EXPECT_EQ(playtest::Look().coins, shown);
+    EXPECT_TRUE(MasterManager::UIManager().battleFieldSetup->ftueActive());
+    EXPECT_FALSE(Offers("BattlefieldSetUp/Start")) << "under the lesson's overlay";
+    Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\ntap NewCard/Close\nwait 1");
+    EXPECT_FALSE(MasterManager::UIManager().battleFieldSetup->ftueActive());
+    EXPECT_EQ(playtest::Look().coins, shown - price);
+    EXPECT_TRUE(Offers("BattlefieldSetUp/Start"));
+  }
+}
+
 TEST_F(SetUpTest, AScreenOnItsWayOutTakesNoSecondTap) {
   Boot(SavedValues{});
   TapRepeatedly("Splash/Start");
