@@ -83,6 +83,16 @@ TEST_F(SetUpTest, TheBackKeyClosesTheBarracksThenLeavesButNeverAStartedBattle) {
   EXPECT_GT(Battle().EnemyArmySize(), 0);
 }
 
+TEST_F(SetUpTest, TheSplashLeadsStraightToBattleUntilTheLessonsAreOver) {
+  const std::vector<std::tuple<int, int, std::string>> cases{
+      {2, 1, "BattlefieldSetUp"}, {3, 0, "BattlefieldSetUp"}, {3, 1, "MainMenu"}};
+  for (const auto& [levelIndex, seenMerging, opened] : cases) {
+    SCOPED_TRACE(levelIndex);
+    Boot(WithArmy(levelIndex, {kFighter}, {{"Has_Seen_Merging_FTUE", seenMerging}}));
+    Play("tap Splash/Start\nuntil " + opened + " 5");
+  }
+}
+
 TEST_F(SetUpTest, TheFirstLevelPointsAtItsOnlyButton) {
   Boot(SavedValues{});
   OpenSetUp();
