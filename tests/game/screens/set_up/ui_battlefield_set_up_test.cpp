@@ -45,8 +45,8 @@ TEST_F(SetUpTest, AFullStableStopsTheBattleUntilItIsExpanded) {
   army.push_back(kFighter);
   BootToSetUp(WithArmy(4, army, {{"Gems", 1000}}));
   Play(
-      "tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nexpect fighting false\ntap StableExpansion/Upgrade\nwait "
-      "0.5");
+      "tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nback\nwait 0.5\nexpect panels BattlefieldSetUp\nexpect "
+      "fighting false\ntap StableExpansion/Upgrade\nwait 0.5");
   const StoreInfo& store = MasterManager::StoreInfo();
   EXPECT_EQ(playtest::Look().gems, 1000 - store.GetStableExpandCost());
   EXPECT_TRUE(Shows(fmt::format("100/{}", 100 + store.GetStableSlotsGiven())));
