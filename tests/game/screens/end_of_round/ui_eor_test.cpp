@@ -1,9 +1,11 @@
 // Leaving a round: every way banks its rewards, once.
+#include "game/screens/end_of_round/ui_eor.h"
 #include "engine/animation/animator.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/menu/ui_nav.h"
 #include "game/screens/missions/ui_daily_mission_tile.h"
+#include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/field_test.h"
 
@@ -60,6 +62,22 @@ TEST_F(EndOfRoundTest, ALossInTheTutorialLeadsBackToTheSameLevel) {
   Battle().GiveUp();
   Play("until EOR_Lose 5\ntap EOR_Lose/Next\nuntil BattlefieldSetUp 5\nexpect level 0");
   EXPECT_EQ(Battle().PlayerArmySize(), 2);
+}
+
+TEST_F(EndOfRoundTest, ALossShowsTheRoundsCoinsButNoGemsAndBackTakesTheMenuWay) {
+  BootToSetUp(WithArmy(4, {{Animals::Boar, 6, {{2, 0}}}}));
+  Play("tap BattlefieldSetUp/Start\nuntil HUD 2");
+  InventoryManager& wallet = MasterManager::InventoryManager();
+  wallet.AddToRewardsThisRound(7, Currency::Coins);
+  wallet.AddToRewardsThisRound(3, Currency::Gems);
+  Battle().GiveUp();
+  Play("until EOR_Lose 5");
+  const auto& screen = *PanelManager::FindScreen<UI_EOR>(PanelID::EOR_Lose);
+  EXPECT_TRUE(screen.coinContainer->ActiveSelf());
+  EXPECT_FALSE(screen.gemContainer->ActiveSelf());
+  EXPECT_TRUE(Shows("x 7"));
+  Play("back\nuntil MainMenu 5\nexpect level 4");
+  EXPECT_EQ(playtest::Look().coins, 7);
 }
 
 TEST_F(EndOfRoundTest, AFullIdleChestIsOfferedOnceAfterItsCallout) {

@@ -1,8 +1,10 @@
 // The set-up screen's purchases, its full stable and its lessons.
 #include "game/screens/set_up/ui_battlefield_set_up.h"
 
+#include "game/progression/challenges/challenges_container.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/store/store_info.h"
+#include "game/ui/ui_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -13,7 +15,17 @@ using enum Animals;
 
 const Owned kFighter{Boar, 5, {{2, 0}}};
 
-using SetUpTest = FieldTest;
+class SetUpTest : public FieldTest {
+ protected:
+  // Taps where the button was, during its press and after it, while its screen gives way.
+  void TapRepeatedly(std::string_view button) {
+    const auto buttons = playtest::Look().buttons;
+    const auto found = std::ranges::find(buttons, button, &playtest::View::Button::name);
+    ASSERT_NE(found, buttons.end()) << button;
+    const std::string tap = fmt::format("tap {},{}\n", found->at.x, found->at.y);
+    Play(tap + "wait 0.1\n" + tap + "wait 0.15\n" + tap + "wait 0.05\n" + tap);
+  }
+};
 
 TEST_F(SetUpTest, ACardCostsItsExactPrice) {
   Boot(WithArmy(4, {kFighter}));
@@ -33,8 +45,8 @@ TEST_F(SetUpTest, AFullStableStopsTheBattleUntilItIsExpanded) {
   army.push_back(kFighter);
   BootToSetUp(WithArmy(4, army, {{"Gems", 1000}}));
   Play(
-      "tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nexpect fighting false\ntap StableExpansion/Upgrade\nwait "
-      "0.5");
+      "tap BattlefieldSetUp/Start\nuntil StableExpansion 2\nback\nwait 0.5\nexpect panels BattlefieldSetUp\nexpect "
+      "fighting false\ntap StableExpansion/Upgrade\nwait 0.5");
   const StoreInfo& store = MasterManager::StoreInfo();
   EXPECT_EQ(playtest::Look().gems, 1000 - store.GetStableExpandCost());
   EXPECT_TRUE(Shows(fmt::format("100/{}", 100 + store.GetStableSlotsGiven())));
@@ -45,6 +57,10 @@ TEST_F(SetUpTest, AnUnseenMergeLessonStartsAtALaterLevel) {
   BootToSetUp(WithArmy(2, {kFighter}, {{"Has_Seen_Merging_FTUE", 0}}));
   Play("until MergeFtue 2");
   EXPECT_FALSE(Offers("BattlefieldSetUp/Start"));
+
+  // The back key on a new toy's announcement leads on to the lesson too.
+  BootToSetUp(WithArmy(2, {kFighter}, {{"Has_Seen_Merging_FTUE", 0}, {"AnimalUnlockFrontingID", 1}}));
+  Play("until NewAnimalUnlock 2\nback\nuntil MergeFtue 2");
 
   SavedValues save = WithArmy(4, {kFighter});
   save.erase("Has_Seen_Merging_FTUE");
@@ -65,6 +81,57 @@ TEST_F(SetUpTest, TheBackKeyClosesTheBarracksThenLeavesButNeverAStartedBattle) {
   OpenSetUp();
   Play("tap BattlefieldSetUp/Start\nback\nwait 1\nexpect fighting true");
   EXPECT_GT(Battle().EnemyArmySize(), 0);
+}
+
+TEST_F(SetUpTest, TheSplashLeadsStraightToBattleUntilTheLessonsAreOver) {
+  const std::vector<std::tuple<int, int, std::string>> cases{
+      {2, 1, "BattlefieldSetUp"}, {3, 0, "BattlefieldSetUp"}, {3, 1, "MainMenu"}};
+  for (const auto& [levelIndex, seenMerging, opened] : cases) {
+    SCOPED_TRACE(levelIndex);
+    Boot(WithArmy(levelIndex, {kFighter}, {{"Has_Seen_Merging_FTUE", seenMerging}}));
+    Play("tap Splash/Start\nuntil " + opened + " 5");
+  }
+}
+
+TEST_F(SetUpTest, TheFirstLevelPointsAtItsOnlyButton) {
+  Boot(SavedValues{});
+  OpenSetUp();
+  EXPECT_TRUE(MasterManager::UIManager().battleFieldSetup->ftueHand->ActiveInHierarchy());
+  for (const auto* button : {"BattlefieldSetUp/BuyCard", "BattlefieldSetUp/Barracks", "BattlefieldSetUp/Back"}) {
+    EXPECT_FALSE(Offers(button)) << button;
+  }
+  Play("tap BattlefieldSetUp/Start\nuntil EOR_Win 60\ntap EOR_Win/Next\nuntil NewAnimalUnlock 5");
+  EXPECT_FALSE(MasterManager::UIManager().battleFieldSetup->ftueHand->ActiveInHierarchy());
+}
+
+TEST_F(SetUpTest, TheBuyingLessonMakesUpThePriceOfTheFirstCardOnly) {
+  Boot(SavedValues{});
+  const int price = MasterManager::RewardsManager().CurrentCostForCard();
+  for (const auto& [held, shown] : {std::pair(price - 1, 2 * price - 1), {price, price}}) {
+    SCOPED_TRACE(held);
+    BootToSetUp(WithArmy(1, {kFighter}, {{"Has_Seen_Buying_FTUE", 0}, {"Has_Seen_Merging_FTUE", 0}, {"Coins", held}}));
+    EXPECT_EQ(playtest::Look().coins, shown);
+    EXPECT_TRUE(MasterManager::UIManager().battleFieldSetup->ftueActive());
+    EXPECT_FALSE(Offers("BattlefieldSetUp/Start")) << "under the lesson's overlay";
+    Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\ntap NewCard/Close\nwait 1");
+    EXPECT_FALSE(MasterManager::UIManager().battleFieldSetup->ftueActive());
+    EXPECT_EQ(playtest::Look().coins, shown - price);
+    EXPECT_TRUE(Offers("BattlefieldSetUp/Start"));
+  }
+}
+
+TEST_F(SetUpTest, AScreenOnItsWayOutTakesNoSecondTap) {
+  Boot(SavedValues{});
+  TapRepeatedly("Splash/Start");
+  Play("until BattlefieldSetUp 5\nwait 1");
+  EXPECT_EQ(Battle().PlayerArmySize(), 2);
+  EXPECT_EQ(Battle().EnemyArmySize(), 1);
+
+  BootToMenu(Undisturbed(21));
+  Play("tap Nav/Challenges\nuntil Challenges 5\ntap Challenges/ForestFrenzy\nuntil BattlefieldSetUp 5");
+  TapRepeatedly("BattlefieldSetUp/Start");
+  Play("back\nwait 1\nexpect fighting true");
+  EXPECT_EQ(MasterManager::ChallengesContainer().GetChallengeInfo(ChallengeLevel::ForestFrenzy)->timesAttempted, 1);
 }
 
 TEST_F(SetUpTest, AReadyLuckyBoostTakesTheCardButtonsPlace) {

@@ -53,6 +53,19 @@ TEST_F(SpinWheelTest, BackingOutMidSpinPaysOnceAndLeavesTheWheelUsable) {
   Play("tap SpinWheel/SpinAd\nuntil RewardedAd 5");
 }
 
+TEST_F(SpinWheelTest, AToyPrizeCannotBeRerolledEvenWhereTheSetUpWouldOfferIt) {
+  BootToMenu(
+      test::Undisturbed(30, {{"Gems", 500}, {"ForestFrenzy_hasBeenFronted", 1}, {"DesertDisaster_hasBeenFronted", 1}}));
+  SpinWheelReward toy;
+  toy.RewardType = SpinWheelReward::SpinWheelRewardType::Animal;
+  MasterManager::RewardsManager().GetSpinWheelReward(toy);
+  Play("until NewCard 5\nwait 1\nexpect buttons NewCard/Close");
+  for (const auto* button : {"NewCard/RerollGems", "NewCard/RerollAd", "NewCard/LuckyBoost", "NewCard/BuyAnother"}) {
+    EXPECT_FALSE(Offers(button)) << button;
+  }
+  Play("tap NewCard/Close\nuntil MainMenu 5");
+}
+
 TEST_F(SpinWheelTest, QuittingMidSpinKeepsThePrize) {
   Open();
   Play("tap SpinWheel/SpinFree\nwait 0.5");
