@@ -29,6 +29,10 @@ touch file
 refused file/below "$windup" --profile file/below
 refused "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$windup" --profile profile
 
+cp -r "$assets" untranslated
+printf 'Key\tEnglish\nmuddled\n' >untranslated/texts/Loc_Strings.tsv
+refused Loc_Strings env WINDUP_ASSETS=untranslated "$windup" --profile profile
+
 cp -r "$assets" broken
 echo '{ "category": ' >broken/sounds/music.json
 refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
