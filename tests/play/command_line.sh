@@ -27,6 +27,7 @@ refused --nonsense "$windup" --nonsense
 refused --size "$windup" --size 5x
 touch file
 refused file/below "$windup" --profile file/below
+refused file/below/.local/share/windup-brigade env XDG_DATA_HOME=relative HOME="$scratch/file/below" "$windup"
 refused "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$windup" --profile profile
 
 cp -r "$assets" untranslated
