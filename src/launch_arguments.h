@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "engine/base/version.h"
 #include "game/scenes/launch.h"
@@ -28,7 +29,10 @@ inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<
   } catch (const CLI::Success& request) {
     return app.exit(request);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), error.what());
+    // Some messages quote the line at fault on a line of its own.
+    std::string message = error.what();
+    for (std::size_t at = 0; (at = message.find('\n', at)) != message.npos;) message.replace(at, 1, "; ");
+    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
     return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
   }
 }

@@ -10,7 +10,10 @@ namespace {
 
 std::filesystem::path DefaultProfile() {
   constexpr const char* kFolder = "windup-brigade";
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / kFolder;
+  // A relative one is to be ignored, as the desktop's rules for these folders say.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && std::filesystem::path(data).is_absolute()) {
+    return std::filesystem::path(data) / kFolder;
+  }
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local/share" / kFolder;
   }

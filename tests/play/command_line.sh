@@ -27,7 +27,12 @@ refused --nonsense "$windup" --nonsense
 refused --size "$windup" --size 5x
 touch file
 refused file/below "$windup" --profile file/below
+refused file/below/.local/share/windup-brigade env XDG_DATA_HOME=relative HOME="$scratch/file/below" "$windup"
 refused "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$windup" --profile profile
+
+cp -r "$assets" untranslated
+printf 'Key\tEnglish\nmuddled\n' >untranslated/texts/Loc_Strings.tsv
+refused Loc_Strings env WINDUP_ASSETS=untranslated "$windup" --profile profile
 
 cp -r "$assets" broken
 echo '{ "category": ' >broken/sounds/music.json

@@ -21,6 +21,12 @@ struct VirtualTime {
   double elapsed = 0;
 };
 
+// A virtual clock can be moved anywhere, but saved times must stay readable.
+DateTime WithinTheCalendar(DateTime time) {
+  constexpr DateTime kLatest = chrono::local_days{chrono::year{9999} / 12 / 31} + chrono::seconds{86399};
+  return std::clamp(time, kMinDateTime, kLatest);
+}
+
 }  // namespace
 
 TimeSpan FromSeconds(double seconds) {
@@ -55,7 +61,9 @@ std::optional<DateTime> MakeDateTime(int year, int month, int day, int hour, int
 }
 
 DateTime Clock::UtcNow() {
-  if (const auto& time = RunState<VirtualTime>(); time.start) return *time.start + FromSeconds(time.elapsed);
+  if (const auto& time = RunState<VirtualTime>(); time.start) {
+    return WithinTheCalendar(*time.start + FromSeconds(time.elapsed));
+  }
   return DateTime{chrono::floor<TimeSpan>(chrono::system_clock::now().time_since_epoch())};
 }
 

@@ -1,6 +1,8 @@
 // The preference store as one JSON file, with a second copy to fall back on.
 #include "platform/desktop/file_preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
@@ -18,7 +20,12 @@ constexpr char kLastGoodFile[] = "preferences.last-good.json";
 
 std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
   if (json.is_string()) return json.get<std::string>();
-  if (json.is_number_float()) return json.get<float>();
+  // One that a float cannot hold would come back as null after the next write.
+  if (json.is_number_float()) {
+    const double number = json.get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(number);
+  }
   if (!json.is_number_integer()) return std::nullopt;
   const int whole = engine::ToInt(json.get<double>());
   return whole == json.get<double>() ? std::optional<Preferences::Value>(whole) : std::nullopt;

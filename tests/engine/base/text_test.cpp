@@ -32,6 +32,13 @@ TEST_F(TextFormatsTest, TimesAreWrittenAndReadExactly) {
   }
 }
 
+TEST_F(TextFormatsTest, AMovedClockStaysWithinTheCalendar) {
+  Clock::Advance(-1e12);
+  EXPECT_EQ(FormatDateTime(Clock::Now()), "0001-01-01 00:00:00");
+  Clock::Advance(2e12);
+  EXPECT_EQ(FormatDateTime(Clock::Now()), "9999-12-31 23:59:59");
+}
+
 TEST_F(TextFormatsTest, NamesAndOrdinals) {
   std::string suffixes;
   for (const int number : {0, 1, 2, 3, 4, 11, 13, 22, 111, -21}) suffixes += GetOrdinalSuffix(number);

@@ -40,6 +40,35 @@ struct LifeCycle : test::WorldTest {
   Calls Take() { return std::exchange(calls, {}); }
 };
 
+// Notes each pass of a frame, once asked to.
+struct Stages : Component {
+  Calls& calls;
+  bool noting = false;
+
+  explicit Stages(Calls& shared) : calls(shared) {}
+  void Note(const char* stage) {
+    if (noting) calls.emplace_back(stage);
+  }
+  void Start() override { StartRoutine(NoteRoutines()); }
+  void FixedUpdate() override { Note("fixed"); }
+  void Update() override {
+    Note("update");
+    if (noting) Owner().Destroy();
+  }
+  void Animate() override { Note("animate"); }
+  void LateUpdate() override { Note("late"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  Routine NoteRoutines() {
+    for (;;) {
+      co_await WaitOneFrame();
+      Note("routine");
+      co_await WaitEndOfFrame();
+      Note("end of frame");
+    }
+  }
+};
+
 TEST_F(LifeCycle, CreationWaitsForTheWholeTreeAndForAnActiveObject) {
   SceneObject& root = Instantiate({"a", [&](SceneObject& object) {
                                      object.Add<Probe>(calls);
@@ -66,6 +95,32 @@ TEST_F(LifeCycle, ADisabledComponentStartsWhenFirstEnabledAndOnlyOnce) {
   }
   EXPECT_THAT(Take(), ElementsAre("a.enable", "a.start", "a.disable", "a.enable", "a.disable"));
   EXPECT_EQ(probe.updates, 2);
+}
+
+TEST_F(LifeCycle, TheSwitchesCallAtOnceAndAComponentKeepsItsOwnApartFromItsObjects) {
+  SceneObject& object = CreateObject("a");
+  Probe& probe = object.Add<Probe>(calls);
+  probe.SetEnabled(false);
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("a.create", "a.enable", "a.disable"));
+  probe.SetEnabled(true);
+  EXPECT_THAT(Take(), ElementsAre("a.enable"));
+  object.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("a.disable"));
+  probe.SetEnabled(false);
+  probe.SetEnabled(true);
+  EXPECT_TRUE(Take().empty() && probe.IsEnabled() && !probe.IsRunning());
+  object.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("a.enable"));
+}
+
+TEST_F(LifeCycle, AFrameRunsItsPassesInOrderAndDestroysLast) {
+  Stages& stages = CreateObject("a").Add<Stages>(calls);
+  RunFrames();
+  stages.noting = true;
+  world.RunFrame(0.02, [&] { calls.emplace_back("draw"); });
+  EXPECT_THAT(calls, ElementsAre("fixed", "update", "routine", "animate", "late", "draw", "end of frame", "destroy"));
 }
 
 TEST_F(LifeCycle, DestructionWaitsForTheFramesEndThenHandlesReadAsNoneAndThrow) {

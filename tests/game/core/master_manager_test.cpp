@@ -1,9 +1,11 @@
 // Starting, saving, quitting and restarting the whole game.
 #include "game/core/master_manager.h"
 
+#include "engine/canvas/canvas.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/global.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/core/startup/main_scene_loader.h"
 #include "game/online/notifications/local_notification_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
@@ -21,6 +23,27 @@ TEST_F(MasterManagerTest, ConsentHoldsTheLoadingSceneAndAFreshProfileHasEverythi
   Play("wait 30\nexpect scene Loading\ntap Consent/Refuse\nuntil Splash 5");
   EXPECT_TRUE(MasterManager::CanPlayAudio() && MasterManager::CanPlayMusic() && MasterManager::CanPlayHaptics());
   EXPECT_TRUE(Logged("Got the goods"));
+}
+
+TEST_F(MasterManagerTest, TheTitleWaitsAndHidesBehindAFadeBeforeTheMainSceneComesIn) {
+  WriteFile("preferences.json", R"({"ConsentGiven": 1})");
+  Launch();
+  const Ref loader = Global::FindObjectOfType<MainSceneLoader>();
+  // Between frames: the Title in the clear, fading In, Covered, fading Out, the End of the fade.
+  std::string phases;
+  int titleFrames = 0;
+  for (int frame = 0; World::Current().SceneName() == "Loading" && frame < 600; ++frame) {
+    const float fade = loader->fadeCanvasGroup->alpha, title = loader->splashCanvasGroup->alpha;
+    const char phase = fade == 0 ? (title == 1 ? 'T' : 'E') : fade == 1 ? 'C' : title == 1 ? 'I' : 'O';
+    titleFrames += phase == 'T';
+    if (!phases.ends_with(phase)) phases += phase;
+    player().RunFrames();
+  }
+  EXPECT_EQ(phases, "TICOE");
+  EXPECT_GE(titleFrames, 3 * 60 - 2);
+  // It goes once it has seen the load through, so that a restart's loader is the only one.
+  player().RunFrames(2);
+  EXPECT_FALSE(loader);
 }
 
 TEST_F(MasterManagerTest, SwitchesMuteTheirOwnCategoriesAndMusicComesBackAfterARestart) {

@@ -41,7 +41,8 @@ TEST_F(FilePreferencesTest, KeepsEachTypeAcrossRuns) {
 }
 
 TEST_F(FilePreferencesTest, SetsDamageAsideAndUsesTheLastGoodCopy) {
-  for (int number = 1; const char* damage : {R"({"count": 9, "na)", "", "[]", R"({"count": 3000000000})"}) {
+  for (int number = 1; const char* damage : {R"({"count": 9, "na)", "", "[]", R"({"count": 3000000000})",
+                                             R"({"count": 7, "share": 1e300})"}) {
     SCOPED_TRACE(damage);
     Overwrite(damage);
     EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);

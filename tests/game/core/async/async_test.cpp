@@ -79,6 +79,22 @@ TEST_F(AsyncTest, ATransitionEndsOnExactlyOneAndAnInstantLoopDoesNotHang) {
   EXPECT_EQ(cycles, 21);
 }
 
+TEST_F(AsyncTest, AConditionIsAskedAtOnceAndThenOnceAFrame) {
+  bool holds = true;
+  int asked = 0;
+  const Routines::Condition condition = [&] { return ++asked, holds; };
+  Routines::ConditionCallback(host, condition, Note("at-once"));
+  EXPECT_EQ(notes, "at-once ");
+  holds = false;
+  Routines::ConditionCallback(host, condition, Note("later"));
+  RunFrames(2);
+  holds = true;
+  RunFrames(2);
+  EXPECT_EQ(notes, "at-once later ");
+  EXPECT_EQ(asked, 5);
+  EXPECT_THROW(Routines::ConditionCallback(host, {}, {}), std::invalid_argument);
+}
+
 TEST_F(AsyncTest, GlobalRoutinesOutliveTheScene) {
   world.RegisterScene("Next", [] {});
   Routines::DelayedCallback(host, 1, Note("local"));
