@@ -54,6 +54,15 @@ TEST_F(DailyMissionsTest, ASetSurvivesARestartAndIsReplacedAfterADay) {
   EXPECT_EQ(Today().NumberOfTickets(), 0);
 }
 
+TEST_F(DailyMissionsTest, AClockSetBackNeverStretchesTheDay) {
+  Boot(test::Veteran(8));
+  player().MoveClock(-30 * 24 * 3600);
+  EXPECT_FALSE(Today().CheckForNewMissions());
+  EXPECT_LE(Today().GetSecondsRemaining(), 24 * 3600);
+  Restart();
+  EXPECT_LE(Today().GetSecondsRemaining(), 24 * 3600);
+}
+
 TEST_F(DailyMissionsTest, DamagedTextMakesANewSet) {
   for (const char* text : {"", "OpenChests:Easy", "OpenChests:Easy:0:False", "Nonsense:9:1:True"}) {
     Boot(test::Veteran(8, {{"DailyMissions", text}, {"DailyMissionsEndTime", "2040-01-01 00:00:00"}}));
