@@ -96,6 +96,13 @@ TEST_F(DailyMissionsTest, ACompleteRowOffersNoGoAndANewDayEmptiesTheBar) {
   EXPECT_EQ(MasterManager::UIManager().missionsScreen->fillBar->Value(), 0);
 }
 
+TEST_F(DailyMissionsTest, LeavingTheTabPaysARewardThatTheBarWasStillFillingTowards) {
+  OpenTabWithAllComplete();
+  while (Today().HasCompletedUnclaimedMissions()) Play("tap Missions/Claim");
+  Play("tap Nav/Home\nuntil MainMenu");
+  EXPECT_EQ(SlotsPaid(), 111);
+}
+
 // An interruption, and whether the game is then killed rather than quit.
 struct Interruption {
   const char* script;
