@@ -57,8 +57,13 @@ void ChallengeInfo::Reset() {
 }
 
 void ChallengeInfo::ResetIfDue() {
-  const bool periodBegun = !ExtendedPlayerPrefs::GetString(Key(challenge, "resetTime")).empty();
-  if (periodBegun && resetTime < Clock::Now()) Reset();
+  if (ExtendedPlayerPrefs::GetString(Key(challenge, "resetTime")).empty()) return;
+  // A clock set back must not stretch the period beyond its length.
+  if (const DateTime latest = Clock::Now() + std::chrono::hours(hoursBetweenResets); resetTime > latest) {
+    resetTime = latest;
+    ExtendedPlayerPrefs::SetString(Key(challenge, "resetTime"), FormatDateTime(resetTime));
+  }
+  if (resetTime < Clock::Now()) Reset();
 }
 
 void ChallengeInfo::UseEnergy() {

@@ -223,9 +223,8 @@ void UI_MainMenuScreen::HandleBackKey() {
 void UI_MainMenuScreen::UpdateSpinWheelCountdown() {
   RewardsManager& rewards = MasterManager::RewardsManager();
   if (!rewards.CanSpinWheel()) {
-    const int secondsLeft = rewards.GetTimeRemainingSpinWheel();
-    if (secondsLeft <= 0) rewards.SetSpinsWheelSpins(0);
-    spinTimeText->text = Global::TimeFormattedString(static_cast<float>(secondsLeft));
+    rewards.UpdateSpinWheel();
+    spinTimeText->text = Global::TimeFormattedString(static_cast<float>(rewards.GetTimeRemainingSpinWheel()));
   }
   // The wheel lies over the menu, so the last spin is used with no new opening to notice it.
   SetSpinWheelActive(rewards.CanSpinWheel());

@@ -29,13 +29,15 @@ constexpr float kSecondsPerHour = 3600;
 
 bool Holds(ChestTypes type) { return MasterManager::InventoryManager().HasEnoughChests(1, type); }
 
-// The whole wait costs the maximum, and the price falls evenly from there.
+// The whole wait costs the maximum, and the price falls evenly from there. A clock set back can leave more than the
+// whole wait, which still costs no more.
 int SkipPrice(ChestTypes type) {
   const bool basic = type == ChestTypes::BasicChest;
   const float maxCost =
       Variables::GetFloat(basic ? Variables::maxSkipCostForBasicChest : Variables::maxSkipCostForEpicChest);
-  const int hours = Variables::GetInt(basic ? Variables::waitTimeForBasicChest : Variables::waitTimeForEpicChest);
-  return ToInt(maxCost * MasterManager::RewardsManager().GetTimeRemaining(type) / (hours * kSecondsPerHour));
+  const float wait =
+      Variables::GetInt(basic ? Variables::waitTimeForBasicChest : Variables::waitTimeForEpicChest) * kSecondsPerHour;
+  return ToInt(maxCost * std::min<float>(MasterManager::RewardsManager().GetTimeRemaining(type), wait) / wait);
 }
 
 void ReportChestOpened(ChestTypes type, int unitID) {

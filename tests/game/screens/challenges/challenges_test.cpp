@@ -41,6 +41,15 @@ TEST_F(ChallengesTest, ThePeriodRunsFromTheFirstTry) {
   EXPECT_EQ(Forest().currentIndex, 0);
 }
 
+TEST_F(ChallengesTest, AClockSetBackNeverStretchesThePeriod) {
+  Boot(test::Veteran(21));
+  Forest().UseEnergy();
+  player().MoveClock(-30 * 24 * 3600);
+  Restart();
+  EXPECT_LE(Clock::SecondsUntil(Forest().resetTime), Forest().hoursBetweenResets * 3600);
+  EXPECT_EQ(Forest().timesAttempted, 1);
+}
+
 TEST_F(ChallengesTest, TheTabRefillsTriesAndALockSwallowsTaps) {
   BootToMenu(
       test::Undisturbed(21, {{"ForestFrenzy_timesAttempted", 3}, {"ForestFrenzy_resetTime", "2030-01-15 13:00:00"}}));

@@ -108,6 +108,12 @@ TEST_F(MainMenuTest, HurryingAChestCostsGemsForTheTimeLeftAndIsChargedOnce) {
   EXPECT_EQ(playtest::Look().gems, 100 - price);
 }
 
+TEST_F(MainMenuTest, AChestLeftLongerThanItsWaitByAClockSetBackCostsNoMoreThanTheWholeWait) {
+  OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-02-15 12:00:00"}, {"Gems", 100}});
+  Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil Unlock 2");
+  EXPECT_EQ(playtest::Look().gems, 100 - Variables::GetInt("MaxSkipCostForEpicChest"));
+}
+
 TEST_F(MainMenuTest, WithTooFewGemsTheChestStaysShutAndAnAdShortensItsWait) {
   OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 22:00:00"}, {"Gems", 0}});
   Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil MiniStore 2\nback\nwait 1");

@@ -2,16 +2,23 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/data.h"
+#include "engine/canvas/slider.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/missions/missions_stats.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/missions/ui_missions_screen.h"
+#include "game/ui/ui_manager.h"
 #include "support/game_test.h"
 
 namespace game {
 namespace {
+
+using testing::Contains;
+using testing::Field;
+using testing::Not;
 
 class DailyMissionsTest : public test::GameTest {
  protected:
@@ -47,6 +54,15 @@ TEST_F(DailyMissionsTest, ASetSurvivesARestartAndIsReplacedAfterADay) {
   EXPECT_EQ(Today().NumberOfTickets(), 0);
 }
 
+TEST_F(DailyMissionsTest, AClockSetBackNeverStretchesTheDay) {
+  Boot(test::Veteran(8));
+  player().MoveClock(-30 * 24 * 3600);
+  EXPECT_FALSE(Today().CheckForNewMissions());
+  EXPECT_LE(Today().GetSecondsRemaining(), 24 * 3600);
+  Restart();
+  EXPECT_LE(Today().GetSecondsRemaining(), 24 * 3600);
+}
+
 TEST_F(DailyMissionsTest, DamagedTextMakesANewSet) {
   for (const char* text : {"", "OpenChests:Easy", "OpenChests:Easy:0:False", "Nonsense:9:1:True"}) {
     Boot(test::Veteran(8, {{"DailyMissions", text}, {"DailyMissionsEndTime", "2040-01-01 00:00:00"}}));
@@ -73,19 +89,45 @@ TEST_F(DailyMissionsTest, ClaimingAllInAHurryPaysEveryTicketRewardOnce) {
   EXPECT_EQ(SlotsPaid(), 111);
 }
 
-class InterruptedTicketBarTest : public DailyMissionsTest, public testing::WithParamInterface<const char*> {};
+TEST_F(DailyMissionsTest, ACompleteRowOffersNoGoAndANewDayEmptiesTheBar) {
+  OpenTabWithAllComplete();
+  EXPECT_THAT(playtest::ReachableButtons(), Not(Contains(Field(&playtest::View::Button::name, "Missions/Go"))));
+  Play("tap Missions/Claim\nclock 90000\nwait 2\nexpect buttons Missions/Go");
+  EXPECT_EQ(MasterManager::UIManager().missionsScreen->fillBar->Value(), 0);
+}
+
+TEST_F(DailyMissionsTest, LeavingTheTabPaysARewardThatTheBarWasStillFillingTowards) {
+  OpenTabWithAllComplete();
+  while (Today().HasCompletedUnclaimedMissions()) Play("tap Missions/Claim");
+  Play("tap Nav/Home\nuntil MainMenu");
+  EXPECT_EQ(SlotsPaid(), 111);
+}
+
+// An interruption, and whether the game is then killed rather than quit.
+struct Interruption {
+  const char* script;
+  bool killed;
+  friend void PrintTo(const Interruption& cut, std::ostream* out) {
+    *out << '"' << cut.script << (cut.killed ? "\", then killed" : "\"");
+  }
+};
+
+class InterruptedTicketBarTest : public DailyMissionsTest, public testing::WithParamInterface<Interruption> {};
 
 TEST_P(InterruptedTicketBarTest, StillPaysWhatWasEarnedAndNoMore) {
+  const auto [script, killed] = GetParam();
   OpenTabWithAllComplete();
   Play("tap Missions/Claim");
-  Play(GetParam());
-  Restart();
+  Play(script);
+  if (*script && !killed) EXPECT_EQ(SlotsPaid(), 11) << "paid before the game stops";
+  killed ? KillAndRestart() : Restart();
   EXPECT_EQ(SlotsPaid(), 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBarTest,
-                         testing::Values("", "tap Nav/Home\nwait 2", "focus off\nfocus on\nwait 2",
-                                         "clock 90000\nwait 2"));
+                         testing::Values(Interruption{"", false}, Interruption{"tap Nav/Home\nwait 2", false},
+                                         Interruption{"focus off\nfocus on\nwait 2", false},
+                                         Interruption{"focus off", true}, Interruption{"clock 90000\nwait 2", false}));
 
 TEST(MissionTable, RejectsShortRowsAndRepeatedTypes) {
   MissionsStats::ReadFromString("header\r\nKillAnimals\t1,x,3\t1\t1\t1\tGo\r\n\r\n");

@@ -85,6 +85,11 @@ TEST_F(SpinWheelTest, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
   player().MoveClock(4 * 3600);
   rewards.UpdateSpinWheel();
   EXPECT_EQ(rewards.SpinWheelSpins(), 0);
+
+  while (rewards.CanSpinWheel()) rewards.IncrementSpinWheelSpins();
+  player().MoveClock(-30 * 24 * 3600);
+  rewards.UpdateSpinWheel();
+  EXPECT_LE(rewards.GetTimeRemainingSpinWheel(), 24 * 3600) << "a clock set back";
 }
 
 TEST_F(SpinWheelTest, TheOpenWheelWakesWhenItsCountdownEnds) {
