@@ -30,7 +30,10 @@ AnimatorController ReadBase(const Data& clips) {
   clips.Check(controller.layers.size() > kLocomotion, "the rig's controller needs two layers");
   AnimationClip& attack = AttackState(clips, controller).clip;
   if (clips.Has("attack")) attack = ReadMove(clips["attack"]);
-  clips.Check(!attack.events.empty(), "without an event the attack never hits");
+  // Event 0 is the hit: without it the target never loses health, and neither side ever wins.
+  const bool hits = std::ranges::any_of(
+      attack.events, [](const ClipEvent& event) { return event.name == "RelayEvent" && event.argument == 0; });
+  clips.Check(hits, "the attack must raise event 0, or it never hits");
   return controller;
 }
 
