@@ -17,6 +17,7 @@ TEST(FigureClips, AnAttackThatRaisesNoHitIsRejectedForFiguresAndBosses) {
   };
   EXPECT_NO_THROW(read(""));
   EXPECT_NO_THROW(read(R"(, "attack": "Jab")"));
+  EXPECT_NO_THROW(read(R"(, "attack": {"move": "Jab", "events": [{"at": 0.5, "name": "Attack"}]})"));
   for (const char* attack :
        {R"(, "attack": "Bite")", R"(, "attack": {"move": "Jab", "events": [{"at": 0.5, "name": "Cheer"}]})"}) {
     EXPECT_THROW(read(attack), AssetError) << attack;
