@@ -95,14 +95,21 @@ TEST_F(AssetAgreementTest, EveryBossCanBeFoughtAndEveryVolleyReaches) {
             Assets::ReadData("units/toys/LizardLauncher.json")["stats"].Get<float>("baseAttackRange"));
 }
 
-TEST_F(AssetAgreementTest, EffectsThatAFigureSwitchesOffAreNeverHandedToAnother) {
+TEST_F(AssetAgreementTest, EffectsThatAFigureSwitchesOffAreLentAndTheUnreturnedGoRoundARing) {
   const Data defaults = Assets::ReadData("units/defaults.json"), pools = Assets::ReadData("units/effect_pools.json");
+  const auto behaviour = [&](const std::string& effect) { return pools[effect].Get<std::string>("behaviourType"); };
   for (const auto& [size, effects] : defaults["effectsBySize"].Members()) {
     for (const char* slot : {"Walk", "Stunned", "Poison", "Bork", "Slow"}) {
       const auto effect = (effects.Has(slot) ? effects : defaults["effects"])[slot].Get<std::string>("pfx");
-      EXPECT_EQ(pools[effect].Get<std::string>("behaviourType"), "Expand") << effect;
+      EXPECT_EQ(behaviour(effect), "Expand") << effect;
     }
   }
+  // Nobody hands these back, so an expanding pool would grow with every one.
+  std::vector<std::string> unreturned{"ToxicCloudSmall", "PoisonPoolSmall", "HelicopterTarget"};
+  for (const auto& [kind, projectile] : Assets::ReadData("units/projectiles.json")["projectiles"].Members()) {
+    unreturned.push_back(projectile.Get<std::string>("impactFX"));
+  }
+  for (const std::string& effect : unreturned) EXPECT_EQ(behaviour(effect), "Recycle") << effect;
 }
 
 TEST_F(AssetAgreementTest, TextsKeepTheNumbersAndFormsThatRemoteSettingsAndCodeRelyOn) {

@@ -30,7 +30,12 @@ AnimatorController ReadBase(const Data& clips) {
   clips.Check(controller.layers.size() > kLocomotion, "the rig's controller needs two layers");
   AnimationClip& attack = AttackState(clips, controller).clip;
   if (clips.Has("attack")) attack = ReadMove(clips["attack"]);
-  clips.Check(!attack.events.empty(), "without an event the attack never hits");
+  // The hit is relayed event 0, or the event "Attack" that the older species listen to. Without it the target never
+  // loses health, and neither side ever wins.
+  const bool hits = std::ranges::any_of(attack.events, [](const ClipEvent& event) {
+    return (event.name == "RelayEvent" && event.argument == 0) || event.name == "Attack";
+  });
+  clips.Check(hits, "the attack must raise event 0 or \"Attack\", or it never hits");
   return controller;
 }
 

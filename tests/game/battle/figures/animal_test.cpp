@@ -42,7 +42,7 @@ TEST_F(AnimalTest, MeleePrefersTheGroundThenFlyersAndTheEarlierOfEquals) {
 
 TEST_F(AnimalTest, AFigureWhoseOldTargetDiesAfterARetaliationSearchesAgain) {
   Animal& fighter = Dummy(AddFighter({0, 0, -4}));
-  Animal& first = AddDummyEnemy({0, 0, 0});
+  Animal& first = AddDummyEnemy({-3, 0, -4});
   Animal& aggressor = AddDummyEnemy({5, 0, 9});
   arena->Start();
   aggressor.Stun(60);
@@ -50,6 +50,9 @@ TEST_F(AnimalTest, AFigureWhoseOldTargetDiesAfterARetaliationSearchesAgain) {
   fighter.Damage(1, aggressor, AnimalTypes::Meelee);
   EXPECT_EQ(fighter.TargetAnimal(), &aggressor);
   first.Die();
+  // It turns at once, rather than first walking to where the dead one fell.
+  player().Wait(1);
+  EXPECT_GT(fighter.Position().x, 0);
   EXPECT_TRUE(arena->RunUntil([&] { return Lost(aggressor) > 0; }, 15));
 }
 

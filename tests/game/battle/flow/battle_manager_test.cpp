@@ -1,8 +1,10 @@
 // Whole battles: how they end, what they pay, and what a loss changes.
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "game/battle/figures/animal.h"
 #include "game/battle/figures/animal_prefab_container.h"
+#include "game/battle/projectiles/clouds.h"
 #include "game/battle/projectiles/projectile_pool.h"
 #include "support/field_test.h"
 
@@ -40,11 +42,17 @@ TEST_F(BattleManagerTest, EachKindOfArmyFightsToAnEndAndLeavesNothingBehind) {
     BootToSetUp(WithArmy(4, {{kind, 3, {{1, 0}}}, {kind, 3, {{3, 0}}}}));
     Face(Enemies(kind, 1, 3));
     Start();
+    // A cloud that would outlast the battle, and a perk's loop cut off by its end.
+    const Ref<ToxicCloud> cloud = Instantiate(ToxicCloud::Prefab()).Get<ToxicCloud>();
+    cloud->Initialise(0, 1000, 1, FXTypes::ToxicCloudSmall, true);
+    Audio::Play("Perk_BoarLoop");
     Play("until EOR_Win 90\ntap EOR_Win/Menu\nuntil MainMenu 5\nwait 1");
     // A battle outside the campaign, as against another player, does not advance it.
     Play("expect level 4");
     OpenSetUp();
     EXPECT_FALSE(ProjectilePool::instance->Owner().GetInChildren<Projectile>());
+    EXPECT_FALSE(cloud);
+    EXPECT_FALSE(Audio::IsPlaying("Perk_BoarLoop"));
     EXPECT_EQ(Battle().PlayerArmySize(), 2 * std::ssize(Battle().GetFromCurrent(0)->GetAnimals()));
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_mesh.h"
 #include "game/battle/figures/animal_pool.h"
 #include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/grid/fight_area.h"
@@ -45,6 +46,25 @@ TEST_F(GridTest, TheFrontRowsKeepTheirDistanceAtAnySize) {
     area.UpdateGridPositions();
     EXPECT_NEAR(area.enemyGrid->GetFrontMostTilePosition().z - area.playerGrid->GetFrontMostTilePosition().z,
                 area.distanceBetweenGrids, 1e-4);
+  }
+}
+
+// Figures walk only on the mesh, and one pushed behind its back row must still find its way.
+TEST_F(GridTest, TheWalkableFloorReachesBehindBothArmiesAtTheLargestGrid) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}}));
+  Level level;
+  level.levelGridSize = {7, 5};
+  Battle().EraseArmies();
+  FightArea::instance->SetUpFightArea(level, nullptr);
+  for (const GridManager* grid : {FightArea::instance->playerGrid.Get(), FightArea::instance->enemyGrid.Get()}) {
+    const Vec2i size = grid->GridSize();
+    for (const Vec2i& corner : {Vec2i(0, size.y - 1), Vec2i(size.x - 1, size.y - 1)}) {
+      const SceneObject& tile = grid->TileAt(corner).Owner();
+      const Vec3 behind = tile.Position() - grid->Owner().Forward() * 1.5f;
+      const auto walkable = NavMesh::NearestPoint(behind, 0.5f);
+      ASSERT_TRUE(walkable) << tile.name;
+      EXPECT_LT(glm::distance(*walkable * Vec3(1, 0, 1), behind * Vec3(1, 0, 1)), 0.01f) << tile.name;
+    }
   }
 }
 

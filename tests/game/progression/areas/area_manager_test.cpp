@@ -12,6 +12,7 @@
 #include "game/progression/areas/environment_area_controller.h"
 #include "game/progression/areas/menu_diorama.h"
 #include "game/progression/areas/menu_toy_container.h"
+#include "game/progression/challenges/challenges_container.h"
 #include "game/ui/panels/panel_manager.h"
 #include "support/game_test.h"
 
@@ -38,10 +39,21 @@ TEST_F(AreasTest, EveryListedEnvironmentBuildsInItsArea) {
   }
 }
 
-TEST_F(AreasTest, EveryChallengeHasItsEnvironment) {
-  for (const char* path : {"Forest", "Desert", "Mountain"}) {
-    Manager().LoadFightArea(path, true);
-    EXPECT_TRUE(Manager().LoadedFightArea) << path;
+// A fight environment is known by its name alone, so a challenge's and a stage's of the same name would stand in for
+// each other.
+TEST_F(AreasTest, EveryChallengeHasAnEnvironmentOfItsOwn) {
+  for (const ChallengeInfo& challenge : MasterManager::ChallengesContainer().challengeInfos) {
+    for (const std::string& path : challenge.levelPaths) {
+      for (const auto* list : {&Manager().FTUEEnvironmentsSO, &Manager().RepeatableEnvironmentsSO}) {
+        for (const LevelPrefabInfo& stage : *list) {
+          Manager().LoadFightArea(stage.levelName, false);
+          const auto stageArea = Manager().LoadedFightArea;
+          Manager().SwitchToChallengeArea(nullptr, path);
+          EXPECT_TRUE(Manager().LoadedFightArea) << path;
+          EXPECT_NE(Manager().LoadedFightArea, stageArea) << path << " after " << stage.levelName;
+        }
+      }
+    }
   }
 }
 
