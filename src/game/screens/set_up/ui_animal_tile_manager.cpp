@@ -111,7 +111,7 @@ void UI_AnimalTileManager::OnPointerEnter(const PointerEvent&) {
   MasterManager::InputManager().cursorOverBarracks = true;
 }
 
-// The pointer leaves only on the frame after its release, so a drop still counts as over the list or the sell zone.
+// The pointer leaves only on the frame after its release, so a drop still counts as over the list.
 void UI_AnimalTileManager::OnPointerExit(const PointerEvent&) {
   MasterManager::InputManager().cursorOverBarracks = false;
 }
