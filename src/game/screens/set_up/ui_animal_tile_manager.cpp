@@ -5,6 +5,7 @@
 #include "game/battle/army/army_manager.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/input/input_manager.h"
+#include "game/core/async/coroutine_extensions.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/screens/set_up/ui_animal_tile.h"
@@ -110,7 +111,7 @@ void UI_AnimalTileManager::OnPointerEnter(const PointerEvent&) {
   MasterManager::InputManager().cursorOverBarracks = true;
 }
 
-// The pointer leaves only on the frame after its release, so a drop still counts as over the list or the sell zone.
+// The pointer leaves only on the frame after its release, so a drop still counts as over the list.
 void UI_AnimalTileManager::OnPointerExit(const PointerEvent&) {
   MasterManager::InputManager().cursorOverBarracks = false;
 }
@@ -119,9 +120,15 @@ void UI_AnimalTileManager::OnDisable() {
   if (!MasterManager::Quitting()) MasterManager::InputManager().cursorOverBarracks = false;
 }
 
-void UI_SellButton::OnPointerEnter(const PointerEvent&) { SetHovered(true); }
+void UI_SellButton::OnPointerEnter(const PointerEvent&) {
+  leaving_.Stop();
+  SetHovered(true);
+}
 
-void UI_SellButton::OnPointerExit(const PointerEvent&) { SetHovered(false); }
+// The zone lets go one frame late, so that a drop in the frame the pointer slips off it still sells.
+void UI_SellButton::OnPointerExit(const PointerEvent&) {
+  leaving_ = CoroutineExtensions::NextFrame(*this, [this] { SetHovered(false); });
+}
 
 void UI_SellButton::OnDisable() {
   if (!MasterManager::Quitting()) SetHovered(false);

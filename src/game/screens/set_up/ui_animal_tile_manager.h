@@ -72,6 +72,8 @@ class UI_SellButton : public Component, public HoverHandler {
 
  private:
   void SetHovered(bool hovered);
+
+  RoutineHandle leaving_;
 };
 
 }  // namespace game
