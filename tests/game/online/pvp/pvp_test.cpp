@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "game/battle/flow/battle_manager.h"
 #include "game/core/master_manager.h"
 #include "game/online/backend/play_fab_manager.h"
 #include "game/online/pvp/pvp_manager.h"
@@ -45,12 +46,19 @@ class PvpTest : public test::GameTest {
   TempFolder shared;
 };
 
-TEST_F(PvpTest, BeatingABuiltInRivalLeavesTheCampaignAlone) {
-  OpenList({{"ArmyInventory", "2:0:8"}, {"CurrentFormation", "2:0:8:0,0:2,0"}});
+TEST_F(PvpTest, WinningOrLosingAgainstABuiltInRivalLeavesTheCampaignNerfAndScoreAlone) {
+  OpenList({{"ArmyInventory", "2:0:8"}, {"CurrentFormation", "2:0:8:0,0:2,0"}, {"CurrentDamageNerf", -15}});
   ASSERT_EQ(Rivals().size(), 6u);
   EXPECT_FALSE(Rivals().back()->builtIn);
   Play("expect labels Built-in rival\ntap PvpMain/Player4\nuntil BattlefieldSetUp 5");
   Play("tap BattlefieldSetUp/Start\nuntil EOR_Win\nexpect level 4");
+
+  Play("tap EOR_Win/Menu\nuntil MainMenu 5\ntap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5");
+  Play("tap PvpMain/Player0\nuntil BattlefieldSetUp 5\ntap BattlefieldSetUp/Start\nwait 1");
+  MasterManager::BattleManager().InstantWin(BattleManager::InstantWinType::ENEMY_WIN);
+  Play("until EOR_Lose 10\nexpect level 4");
+  EXPECT_FLOAT_EQ(MasterManager::BattleManager().CurrentNerfMultiplier(), 0.85f);
+  EXPECT_FALSE(Logged("[LeaderboardManager] Successfully sent score"));
 }
 
 TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
@@ -140,6 +148,15 @@ TEST_F(PvpTest, LeavingWhileAnArmyLoadsSetsUpNoBattle) {
   MasterManager::UIManager().pvpMain->Back();
   Play("wait 2\nexpect panels MainMenu");
   EXPECT_TRUE(EnemyRanks().empty());
+}
+
+TEST_F(PvpTest, ASecondTapWhileAnArmyLoadsIsIgnored) {
+  OpenList();
+  // The weakest built-in rival, then the strongest.
+  MasterManager::PvpManager().ChallengePlayer(4);
+  MasterManager::PvpManager().ChallengePlayer(0);
+  Play("wait 2\nexpect panels BattlefieldSetUp");
+  EXPECT_THAT(EnemyRanks(), testing::ElementsAre(1, 1));
 }
 
 TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
