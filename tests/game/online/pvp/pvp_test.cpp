@@ -3,7 +3,9 @@
 
 #include <fstream>
 
+#include "game/battle/catalogue/animals_container.h"
 #include "game/battle/flow/battle_manager.h"
+#include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/online/backend/play_fab_manager.h"
 #include "game/online/pvp/pvp_manager.h"
@@ -71,6 +73,18 @@ TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
     const float rating = PvpManager::GetArmyRating(army.formation);
     EXPECT_GT(rating, std::exchange(weaker, rating)) << rival.displayName;
   }
+}
+
+TEST_F(PvpTest, EveryKindRatesFinitelyAtEveryRankAndABossCountsFiftyAFigure) {
+  Boot();
+  for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
+    for (int rank = 1; rank <= Global::maxRank; ++rank) {
+      const float rating = PvpManager::GetArmyRating({{kind.id, 0, rank, {0, 0}, {0, 0}}});
+      EXPECT_TRUE(std::isfinite(rating) && rating > 0) << kind.model << " at rank " << rank;
+      EXPECT_EQ(PvpManager::GetArmyRating({{kind.id, 0, rank, {0, 0}, {0, 0}, true}}), 50.f * kind.figureCount);
+    }
+  }
+  EXPECT_EQ(PvpManager::GetArmyRating({}), 0);
 }
 
 TEST_F(PvpTest, AnotherProfileFightsThePublishedArmy) {
