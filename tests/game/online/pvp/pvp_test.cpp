@@ -181,6 +181,13 @@ TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
   std::filesystem::remove(options.launch.backend);
   Play("tap PvpMain/Retry\nwait 0.5\nexpect buttons PvpMain/Player0");
   EXPECT_EQ(PlayFabManager::Instance().PlayerMasterEntity().value().id, Rivals().back()->PlayFabId);
+
+  // An army that cannot be read is not passed off as a rival without one.
+  backend::Database database(options.launch.backend);
+  database.Write([&] { return database.Query("DROP TABLE player_data"); });
+  Play(
+      "tap PvpMain/Player0\nwait 0.5\nexpect panels PvpMain\nexpect labels The rivals file is damaged or cannot be "
+      "opened.");
 }
 
 TEST_F(PvpTest, ALockedFileIsExplainedAndCanBeRetried) {
