@@ -25,6 +25,12 @@ constexpr float kBossFigureRating = 50;
 
 bool LoggedIn() { return PlayFabAPI::Authentication::UserLoggedIn(); }
 
+PvpManager::RefreshOutcome OutcomeOf(const std::optional<backend::Error>& error) {
+  using enum PvpManager::RefreshOutcome;
+  if (!error) return Succeeded;
+  return error->code == backend::ErrorCode::ServiceBusy ? Busy : Unavailable;
+}
+
 void TakeArmy(const PlayFabGetPlayerDataResponse& response, PvpPlayerData& player) {
   const auto record = response.Objects.find(PvpManager::kDefendingArmyKey);
   if (record == response.Objects.end()) return;
@@ -76,10 +82,7 @@ Routine PvpManager::RefreshRoutine() {
     }
   }
 
-  lastRefresh_ = RefreshOutcome::Succeeded;
-  if (error) {
-    lastRefresh_ = error->code == backend::ErrorCode::ServiceBusy ? RefreshOutcome::Busy : RefreshOutcome::Unavailable;
-  }
+  lastRefresh_ = OutcomeOf(error);
   MasterManager::UIManager().pvpMain->UpdateChallengers();
 }
 
@@ -95,18 +98,22 @@ Routine PvpManager::ChallengeRoutine(Challenger player) {
   if (hasArmy.Result()) {
     SetUpBattle(*player->ArmyPacket);
   } else {
-    onChallengeFailed.Raise();
+    onChallengeFailed.Raise(lastArmyRead_);
   }
 }
 
 AsyncResult<bool> PvpManager::RefreshPlayerArmy(const Challenger& player) {
+  lastArmyRead_ = RefreshOutcome::Succeeded;
   if (player->PlayFabId.empty() || !LoggedIn()) {
     return AsyncResult<bool>::AlreadyCompleted(player->ArmyPacket.has_value());
   }
   const AsyncResult<bool> result;
   PlayFabManager::GetPlayerData({kDefendingArmyKey}, player->PlayFabId)
       .OnComplete([self = Ref(this), player, result](const PlayFabGetPlayerDataResponse& response) {
-        if (self) TakeArmy(response, *player);
+        if (self) {
+          self->lastArmyRead_ = OutcomeOf(response.Error);
+          TakeArmy(response, *player);
+        }
         result.Complete(player->ArmyPacket.has_value());
       });
   return result;

@@ -32,8 +32,8 @@ class PvpManager : public Component {
 
   // Raised with whether the army and its rating were both stored.
   Event<bool> onUploadFinished;
-  // The challenger has no army that can be fought.
-  Event<> onChallengeFailed;
+  // No army can be fought: the challenger has none, or Busy or Unavailable when the file could not be read.
+  Event<RefreshOutcome> onChallengeFailed;
 
   void Initialise() { StartRoutine(InitialiseRoutine()); }
   Routine InitialiseRoutine();
@@ -65,6 +65,8 @@ class PvpManager : public Component {
 
   std::vector<Challenger> currentChallengers_;
   RefreshOutcome lastRefresh_ = RefreshOutcome::Succeeded;
+  // Of the last army read.
+  RefreshOutcome lastArmyRead_ = RefreshOutcome::Succeeded;
   RoutineHandle refresh_, challenge_, upload_;
   bool initialised_ = false, armyUploaded_ = false;
 };

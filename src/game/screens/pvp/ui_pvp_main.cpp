@@ -10,6 +10,21 @@
 #include "game/ui/panels/panel_manager.h"
 
 namespace game {
+namespace {
+
+LocIDs ProblemText(PvpManager::RefreshOutcome outcome) {
+  switch (outcome) {
+    case PvpManager::RefreshOutcome::Succeeded:
+      break;
+    case PvpManager::RefreshOutcome::Busy:
+      return LocIDs::Pvp_Busy;
+    case PvpManager::RefreshOutcome::Unavailable:
+      return LocIDs::Pvp_Unavailable;
+  }
+  return LocIDs::Pvp_NoArmy;
+}
+
+}  // namespace
 
 void PvpPlayerTile::Initialise(int index, const std::string& displayName, int rank) {
   index_ = index;
@@ -59,7 +74,7 @@ void UI_PvpMain::UpdateChallengers() {
   using Outcome = PvpManager::RefreshOutcome;
   spinner->SetActive(false);
   problem->SetActive(manager.LastRefresh() != Outcome::Succeeded);
-  problemText->SetNewLocID(manager.LastRefresh() == Outcome::Busy ? LocIDs::Pvp_Busy : LocIDs::Pvp_Unavailable);
+  problemText->SetNewLocID(ProblemText(manager.LastRefresh()));
 }
 
 bool UI_PvpMain::IsShowing() const { return PanelManager::IsPanelEnabled(PanelID::PvpMain); }
@@ -73,6 +88,6 @@ void UI_PvpMain::OnUploadFinished(bool success) {
   Refresh();
 }
 
-void UI_PvpMain::OnChallengeFailed() { statusText->SetNewLocID(LocIDs::Pvp_NoArmy); }
+void UI_PvpMain::OnChallengeFailed(PvpManager::RefreshOutcome why) { statusText->SetNewLocID(ProblemText(why)); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/online/pvp/pvp_manager.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -47,7 +48,7 @@ class UI_PvpMain : public Component {
 
  private:
   void OnUploadFinished(bool success);
-  void OnChallengeFailed();
+  void OnChallengeFailed(PvpManager::RefreshOutcome why);
 
   std::vector<Ref<PvpPlayerTile>> playerTiles_;
 };

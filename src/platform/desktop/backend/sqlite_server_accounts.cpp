@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -147,10 +148,10 @@ std::string SqliteServer::UpdateDisplayName(const Caller& caller, Text displayNa
 std::vector<PlayerProfile> SqliteServer::GetFriendsList(const Caller& caller) {
   return ReadAs(caller, [&](Text player) {
     std::vector<PlayerProfile> friends;
-    for (const auto& row : database_.Query(
-             "SELECT id, display_name, built_in FROM friends JOIN players ON id = friend WHERE player = ? ORDER BY 2",
-             {player})) {
-      friends.push_back({row.Text(0), row.Text(1), row.Int(2) != 0});
+    for (const auto& row :
+         database_.Query("SELECT id, display_name FROM friends JOIN players ON id = friend WHERE player = ? ORDER BY 2",
+                         {player})) {
+      friends.push_back({row.Text(0), row.Text(1), IsBuiltIn(row.Text(0))});
     }
     return friends;
   });
@@ -180,6 +181,10 @@ void SqliteServer::AddBuiltInPlayers(engine::DateTime now) {
     for (const auto& [name, value] : player.statistics) StoreStatistic(player.id, name, value);
     for (const auto& [key, value] : player.publicData) StoreData(player.id, key, value, Permission::Public, now);
   }
+}
+
+bool SqliteServer::IsBuiltIn(Text player) const {
+  return std::ranges::find(builtInPlayers_, player, &BuiltInPlayer::id) != builtInPlayers_.end();
 }
 
 void SqliteServer::SetEmailLogin(Text player, Text email, Text passwordHash) {

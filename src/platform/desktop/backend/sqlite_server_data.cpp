@@ -216,12 +216,14 @@ void SqliteServer::StoreStatistic(Text player, Text name, int value) {
 
 Server::Entries SqliteServer::Standings(Text statistic, Text alsoPlayer) {
   Entries entries;
-  for (const auto& row : database_.Query(
-           "SELECT id, display_name, built_in, value FROM players LEFT JOIN statistics ON player = id AND name = ? "
-           "WHERE value IS NOT NULL OR id = ? ORDER BY value DESC NULLS LAST, players.rowid",
-           {statistic, alsoPlayer})) {
-    entries.push_back(
-        {row.Text(0), static_cast<int>(entries.size()) + 1, row.Int(3), {row.Text(0), row.Text(1), row.Int(2) != 0}});
+  for (const auto& row :
+       database_.Query("SELECT id, display_name, value FROM players LEFT JOIN statistics ON player = id AND name = ? "
+                       "WHERE value IS NOT NULL OR id = ? ORDER BY value DESC NULLS LAST, players.rowid",
+                       {statistic, alsoPlayer})) {
+    entries.push_back({row.Text(0),
+                       static_cast<int>(entries.size()) + 1,
+                       row.Int(2),
+                       {row.Text(0), row.Text(1), IsBuiltIn(row.Text(0))}});
   }
   return entries;
 }

@@ -3,6 +3,9 @@
 
 #include <fstream>
 
+#include "game/battle/catalogue/animals_container.h"
+#include "game/battle/flow/battle_manager.h"
+#include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/online/backend/play_fab_manager.h"
 #include "game/online/pvp/pvp_manager.h"
@@ -45,12 +48,19 @@ class PvpTest : public test::GameTest {
   TempFolder shared;
 };
 
-TEST_F(PvpTest, BeatingABuiltInRivalLeavesTheCampaignAlone) {
-  OpenList({{"ArmyInventory", "2:0:8"}, {"CurrentFormation", "2:0:8:0,0:2,0"}});
+TEST_F(PvpTest, WinningOrLosingAgainstABuiltInRivalLeavesTheCampaignNerfAndScoreAlone) {
+  OpenList({{"ArmyInventory", "2:0:8"}, {"CurrentFormation", "2:0:8:0,0:2,0"}, {"CurrentDamageNerf", -15}});
   ASSERT_EQ(Rivals().size(), 6u);
   EXPECT_FALSE(Rivals().back()->builtIn);
   Play("expect labels Built-in rival\ntap PvpMain/Player4\nuntil BattlefieldSetUp 5");
   Play("tap BattlefieldSetUp/Start\nuntil EOR_Win\nexpect level 4");
+
+  Play("tap EOR_Win/Menu\nuntil MainMenu 5\ntap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5");
+  Play("tap PvpMain/Player0\nuntil BattlefieldSetUp 5\ntap BattlefieldSetUp/Start\nwait 1");
+  MasterManager::BattleManager().InstantWin(BattleManager::InstantWinType::ENEMY_WIN);
+  Play("until EOR_Lose 10\nexpect level 4");
+  EXPECT_FLOAT_EQ(MasterManager::BattleManager().CurrentNerfMultiplier(), 0.85f);
+  EXPECT_FALSE(Logged("[LeaderboardManager] Successfully sent score"));
 }
 
 TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
@@ -63,6 +73,18 @@ TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
     const float rating = PvpManager::GetArmyRating(army.formation);
     EXPECT_GT(rating, std::exchange(weaker, rating)) << rival.displayName;
   }
+}
+
+TEST_F(PvpTest, EveryKindRatesFinitelyAtEveryRankAndABossCountsFiftyAFigure) {
+  Boot();
+  for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
+    for (int rank = 1; rank <= Global::maxRank; ++rank) {
+      const float rating = PvpManager::GetArmyRating({{kind.id, 0, rank, {0, 0}, {0, 0}}});
+      EXPECT_TRUE(std::isfinite(rating) && rating > 0) << kind.model << " at rank " << rank;
+      EXPECT_EQ(PvpManager::GetArmyRating({{kind.id, 0, rank, {0, 0}, {0, 0}, true}}), 50.f * kind.figureCount);
+    }
+  }
+  EXPECT_EQ(PvpManager::GetArmyRating({}), 0);
 }
 
 TEST_F(PvpTest, AnotherProfileFightsThePublishedArmy) {
@@ -142,6 +164,15 @@ TEST_F(PvpTest, LeavingWhileAnArmyLoadsSetsUpNoBattle) {
   EXPECT_TRUE(EnemyRanks().empty());
 }
 
+TEST_F(PvpTest, ASecondTapWhileAnArmyLoadsIsIgnored) {
+  OpenList();
+  // The weakest built-in rival, then the strongest.
+  MasterManager::PvpManager().ChallengePlayer(4);
+  MasterManager::PvpManager().ChallengePlayer(0);
+  Play("wait 2\nexpect panels BattlefieldSetUp");
+  EXPECT_THAT(EnemyRanks(), testing::ElementsAre(1, 1));
+}
+
 TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
   std::ofstream(options.launch.backend) << std::string(4096, 'x');
   OpenList();
@@ -150,6 +181,13 @@ TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
   std::filesystem::remove(options.launch.backend);
   Play("tap PvpMain/Retry\nwait 0.5\nexpect buttons PvpMain/Player0");
   EXPECT_EQ(PlayFabManager::Instance().PlayerMasterEntity().value().id, Rivals().back()->PlayFabId);
+
+  // An army that cannot be read is not passed off as a rival without one.
+  backend::Database database(options.launch.backend);
+  database.Write([&] { return database.Query("DROP TABLE player_data"); });
+  Play(
+      "tap PvpMain/Player0\nwait 0.5\nexpect panels PvpMain\nexpect labels The rivals file is damaged or cannot be "
+      "opened.");
 }
 
 TEST_F(PvpTest, ALockedFileIsExplainedAndCanBeRetried) {

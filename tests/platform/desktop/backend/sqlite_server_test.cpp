@@ -106,6 +106,16 @@ TEST_F(SqliteServerTest, TheBoardCentresOnThePlayerWhoComesLastWithoutAScore) {
   EXPECT_THAT(Values(ann.server.GetFriendLeaderboard(ann.caller, "rank", 9)), ElementsAre(99));
 }
 
+TEST_F(SqliteServerTest, OnlyTheShippedOpponentsAreMarkedAsSuch) {
+  SqliteServer server(file, {{"B0B", "Bot", {{"rank", 5}}, {}}});
+  const Caller caller{"title", server.LoginWithCustomId({}, "ann's device").ticket, {}};
+  server.UpdateStatistic(caller, "rank", 9);
+  Administer("UPDATE players SET built_in = 1");
+  const Server::Entries board = server.GetLeaderboard(caller, "rank", 0, 10);
+  ASSERT_EQ(board.size(), 2u);
+  for (const LeaderboardEntry& entry : board) EXPECT_EQ(entry.profile.builtIn, entry.playerId == "B0B");
+}
+
 TEST_F(SqliteServerTest, PurchasesNeedThePriceAndTheFundsAndCouponsWorkOnce) {
   Administer("INSERT INTO prices VALUES ('hat', 'GC', 30)");
   Administer("INSERT INTO balances SELECT id, 'GC', 50 FROM players");
