@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/flow/battle_manager.h"
+#include "game/battle/projectiles/projectile_pool.h"
 #include "game/core/master_manager.h"
 #include "support/perk_trials.h"
 
@@ -31,6 +32,54 @@ TEST_F(ToyTest, NinjasSurfaceApartBehindTheEnemyAndCannotBeKnockedOutOfTheGround
   EXPECT_GT(std::min(first.Position().z, second.Position().z), enemy.Position().z);
   EXPECT_GT(first.DistanceTo(second), 0.5f);
   EXPECT_TRUE(first.Targetable());
+}
+
+// Where the figures, their visuals and the shots stand, and how much health the figures have.
+std::vector<Vec3> Snapshot(std::initializer_list<const Animal*> figures) {
+  std::vector<Vec3> state;
+  for (const Animal* figure : figures) {
+    state.insert(state.end(), {figure->Position(), figure->designContainer->Position(), Vec3(figure->health)});
+  }
+  for (const auto& shot : ProjectilePool::Instance().Owner().GetAllInChildren<Projectile>()) {
+    state.push_back(shot->Owner().Position());
+  }
+  return state;
+}
+
+TEST_F(ToyTest, APauseHoldsAPerkInMidCourseAndItEndsAfterwards) {
+  struct Case {
+    Animals kind;
+    bool flyingEnemy;
+    bool (*midway)(const Animal& toy, const Animal& enemy);
+    bool (*done)(const Animal& toy, const Animal& enemy);
+  };
+  const Case cases[] = {
+      {Animals::Boar, false, [](auto&, auto& enemy) { return enemy.IsGettingKnockedBack(); },
+       [](auto&, auto& enemy) { return !enemy.IsGettingKnockedBack() && IsHurt(enemy); }},
+      {Animals::Fox, false, [](auto& toy, auto&) { return toy.designContainer->Position().z > 0; },
+       [](auto& toy, auto& enemy) { return toy.Targetable() && toy.Position().z > enemy.Position().z; }},
+      {Animals::Cat, true, [](auto& toy, auto&) { return IsAloft(toy); },
+       [](auto& toy, auto& enemy) { return !toy.IsUsingSpecial() && IsHurt(enemy); }},
+      {Animals::Gorilla, false, [](auto&, auto&) { return ShotsInFlight() > 0; },
+       [](auto&, auto& enemy) { return IsHurt(enemy); }},
+  };
+  for (const Case& c : cases) {
+    Animal& toy = Dummy(arena->AddFriend({c.kind, {0, 0, -3}}));
+    toy.damage = 10;
+    Animal& enemy = c.flyingEnemy ? Dummy(arena->AddEnemy({Animals::Hawk, {0, 0, 3}})) : AddDummyEnemy({0, 0, 3});
+    enemy.damage = 0;
+    arena->Start();
+    ASSERT_TRUE(arena->RunUntil([&] { return c.midway(toy, enemy); }, 10)) << EnumName(c.kind);
+    // Time runs on, as it does for the steps before a pause button's frame ends.
+    MasterManager::SetPaused(true);
+    player().RunFrames(2);
+    const auto held = Snapshot({&toy, &enemy});
+    player().Wait(1.5);
+    EXPECT_EQ(Snapshot({&toy, &enemy}), held) << EnumName(c.kind);
+    MasterManager::SetPaused(false);
+    EXPECT_TRUE(arena->RunUntil([&] { return c.done(toy, enemy); }, 5)) << EnumName(c.kind);
+    arena->Clear();
+  }
 }
 
 TEST_F(ToyTest, ANinjaThatSurrendersUnderGroundLeavesTheDiggers) {
