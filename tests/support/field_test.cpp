@@ -7,6 +7,7 @@
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/grid/grid_manager.h"
 #include "game/progression/areas/area_manager.h"
+#include "game/progression/levels/level_manager.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
 #include "game/ui/ui_manager.h"
 
@@ -53,10 +54,11 @@ void FieldTest::BootToSetUp(const SavedValues& values) {
   OpenSetUp();
 }
 
-void FieldTest::Face(const game::Formation& enemies, bool boss) {
+void FieldTest::Face(const game::Formation& enemies, bool boss, bool currentGrid) {
   Level level;
   level.levelUnits = enemies;
   level.hasBoss = boss;
+  if (currentGrid) level.levelGridSize = MasterManager::LevelManager().GetCurrentCampaignLevel().levelGridSize;
   Battle().EraseArmies();
   FightArea::instance->SetUpFightArea(level, nullptr);
   MasterManager::UIManager().battleFieldSetup->WhenEnabled();

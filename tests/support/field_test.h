@@ -32,8 +32,9 @@ class FieldTest : public GameTest {
   // From the splash or the main menu to the current level's set-up, by taps.
   void OpenSetUp();
   void BootToSetUp(const SavedValues& values);
-  // Replaces the set-up's level with a level of no series that has those enemies.
-  void Face(const game::Formation& enemies, bool boss = false);
+  // Replaces the set-up's level with a level of no series that has those enemies, on a grid of the default size or
+  // of the current level's.
+  void Face(const game::Formation& enemies, bool boss = false, bool currentGrid = false);
   // Carries the unit at `from` to the sell zone, which shows only during a drag.
   void DragToSellZone(engine::Vec2 from);
   // Presses, holds and moves to `to`, without letting go.

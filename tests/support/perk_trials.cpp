@@ -92,6 +92,7 @@ bool PerkTrialTest::PerkTakesEffect(const Perk& perk) {
   Scene scene{Dummy(arena->AddFriend({perk.kind, {0, 0, -2}, 3})),
               Dummy(arena->AddFriend({Animals::Chicken, {1.5f, 0, -4}})), AddDummyEnemy({0, 0, 2}),
               AddDummyEnemy({0.8f, 0, 2.4f}), Dummy(arena->AddEnemy({Animals::Hawk, {0, 0, 9}}))};
+  toy_ = scene.toy;
   for (const auto& figure : scene.toy.prefabContainer->GetAnimals()) figure->damage = figure == &scene.toy ? 10 : 0;
   // So that whatever an enemy loses is the toy's doing.
   scene.ally.damage = 0;
@@ -137,6 +138,11 @@ bool PerkTrialTest::BattleEnds(const arena::Entry& friends, const arena::Entry& 
 void PerkTrialTest::RunTrials(const Perk& perk) {
   const Animals kind = perk.kind;
   EXPECT_TRUE(PerkTakesEffect(perk));
+  const Ref<Animal> first = toy_;
+  arena->Clear();
+  // Given up in mid-perk, the copy goes back to the pool and the next battle takes it again.
+  EXPECT_TRUE(PerkTakesEffect(perk)) << "on a reused copy";
+  EXPECT_EQ(toy_, first) << "the copy is new";
   arena->Clear();
   EXPECT_TRUE(BattleEnds({kind, {}, 3}, {Animals::Boar, {}, 4})) << "as a friend";
   EXPECT_TRUE(BattleEnds({Animals::Squirrel, {}, 3}, {kind, {}, 3})) << "as an enemy";
@@ -144,7 +150,7 @@ void PerkTrialTest::RunTrials(const Perk& perk) {
   if (kind != Animals::Birds) {
     EXPECT_TRUE(BattleEnds({Animals::Gorilla}, {kind, {}, 1, true})) << "as a boss";
   }
-  EXPECT_TRUE(PerkTakesEffect(perk)) << "on a reused copy";
+  EXPECT_TRUE(PerkTakesEffect(perk)) << "after the battles";
   EXPECT_FALSE(Logged("out of range"));
 }
 

@@ -35,12 +35,16 @@ inline bool IsAloft(const Animal& figure) { return figure.designContainer->Posit
 
 class PerkTrialTest : public test::BattleTest {
  protected:
-  // The perk takes effect, also on a reused copy, and the kind's battles end on either side and as a boss.
+  // The perk takes effect, also on a copy reused after a battle given up in mid-perk, and the kind's battles end on
+  // either side and as a boss.
   void RunTrials(const Perk& perk);
 
  private:
   bool PerkTakesEffect(const Perk& perk);
   bool BattleEnds(const arena::Entry& friends, const arena::Entry& enemies);
+
+  // The toy of the last staged battle.
+  Ref<Animal> toy_;
 };
 
 }  // namespace game
