@@ -5,6 +5,7 @@
 #include "game/core/device/haptics.h"
 #include "game/core/device/touch_gestures.h"
 #include "platform/services.h"
+#include "platform/vibrator.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -23,9 +24,29 @@ TEST_F(DeviceTest, HapticsNeedARecentPhone) {
   }
 }
 
+TEST_F(DeviceTest, HapticsCheckTheDeviceOnceAtTheFirstEffectThatTheSwitchLets) {
+  struct Motor : platform::Vibrator {
+    int effects = 0;
+    void Play(const std::vector<Pulse>& pattern) override { effects += !pattern.empty(); }
+  };
+  const auto& motor = platform::Provide<platform::Vibrator, Motor>();
+  auto& device = platform::Provide<platform::Device>();
+  device.operatingSystem = "OS 7 / API-24 (x)";
+  Haptics::ToggleHaptics(false);
+  Haptics::Play(HapticTypes::Success);
+  device.operatingSystem = "OS 7.1 / API-25 (x)";
+  Haptics::ToggleHaptics(true);
+  Haptics::Play(HapticTypes::Selection);
+  device.operatingSystem = "Linux 6.1";
+  Haptics::ToggleHaptics(true);
+  Haptics::Play(HapticTypes::Failure);
+  EXPECT_EQ(motor.effects, 2);
+}
+
 TEST_F(DeviceTest, ClassifiesScreens) {
   using enum AspectRatio::Ratios;
   for (const auto& [size, ratio] : {std::pair{Vec2i{2560, 1080}, Undefined},
+                                    {{1920, 1080}, Landscape_16_9},
                                     {{2400, 1080}, Landscape_195_9},
                                     {{1080, 1920}, Portrait_16_9},
                                     {{800, 800}, Portrait_4_3}}) {

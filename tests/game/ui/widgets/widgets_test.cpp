@@ -138,11 +138,28 @@ TEST_F(WidgetsTest, AColourVariantFollowsOnlyItsOwnCategory) {
     object.Add<SpriteRendererColorVariant>().variants = {blue, red};
   };
   const Image& image = *Instantiate({"Gem", build}, root).Get<Image>();
+  // Listed with the rarities, it still shows the gem colour that was chosen when the rarities change.
+  const Image& listed = *Instantiate({"Listed",
+                                      [&](SceneObject& object) {
+                                        object.Add<Image>();
+                                        auto& variant = object.Add<ImageColorVariant>();
+                                        variant.variants = {red, blue};
+                                        variant.categoryIndex = ColorVariantCategories::RarityColorTypes;
+                                      }},
+                                     root)
+                             .Get<Image>();
+  // An object without the element it colours is left alone.
+  Instantiate({"Bare", [&](SceneObject& object) { object.Add<TextColorVariant>().variants = {red, blue}; }}, root);
+
   ColorVariantManager::SetColorIndex(ColorVariantCategories::RarityColorTypes, 1);
   EXPECT_EQ(image.colour, red);
+  EXPECT_EQ(listed.colour, red);
   ColorVariantManager::SetColorIndex(ColorVariantCategories::GemColorTypes, 1);
   EXPECT_EQ(image.colour, blue);
+  EXPECT_EQ(listed.colour, red);
   EXPECT_EQ(image.Owner().Get<Decal>()->material.tint, red);
+  ColorVariantManager::RefreshAll(ColorVariantCategories::RarityColorTypes);
+  EXPECT_EQ(listed.colour, blue);
 }
 
 TEST_F(WidgetsTest, TheScreenCoverCallsBackOnceAfterTheAskedTime) {
