@@ -1,6 +1,8 @@
 // What the game makes of the device: haptics, the screen's class and gestures.
 #include "platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
+#include "game/core/device/camera_extension.h"
 #include "game/core/device/device_aspect.h"
 #include "game/core/device/haptics.h"
 #include "game/core/device/touch_gestures.h"
@@ -41,6 +43,27 @@ TEST_F(DeviceTest, HapticsCheckTheDeviceOnceAtTheFirstEffectThatTheSwitchLets) {
   Haptics::ToggleHaptics(true);
   Haptics::Play(HapticTypes::Failure);
   EXPECT_EQ(motor.effects, 2);
+}
+
+TEST_F(DeviceTest, TheInterfaceCameraIsTheTaggedOneElseTheMainWithAWarningEachTime) {
+  constexpr std::string_view kMissing = "Camera tagged 'UICamera' does not exist";
+  const auto warnings = [&] {
+    return std::ranges::count_if(log, [&](const auto& line) { return line.starts_with(kMissing); });
+  };
+  const Ref<Camera> main = CreateObject("Main").Add<Camera>();
+  RunFrames();
+  for (int call = 1; call <= 2; ++call) {
+    EXPECT_EQ(CameraExtension::GetUICamera(), main);
+    EXPECT_EQ(warnings(), call);
+  }
+  SceneObject& tagged = CreateObject("Interface");
+  tagged.tag = "UICamera";
+  const Ref<Camera> interface = tagged.Add<Camera>();
+  RunFrames();
+  EXPECT_EQ(CameraExtension::GetUICamera(), interface);
+  tagged.tag = "Other";
+  EXPECT_EQ(CameraExtension::GetUICamera(), interface);
+  EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(DeviceTest, ClassifiesScreens) {

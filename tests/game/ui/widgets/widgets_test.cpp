@@ -99,6 +99,13 @@ TEST_F(WidgetsTest, ASnappingListCentresAnItemAndShrinksThoseAtItsEdge) {
   DragAcross(400, 230);
   EXPECT_EQ(&snap.GetSnappedItem().Owner(), items[2].get());
   EXPECT_EQ(snap.ScrollState(), HorizontalScrollSnap::ScrollStates::Idle);
+
+  // An index outside the list holds the list still.
+  const float snapped = view.content->anchoredPosition.x;
+  snap.SetTargetItem(-1);
+  Settle();
+  EXPECT_EQ(view.content->anchoredPosition.x, snapped);
+  EXPECT_EQ(snap.ScrollState(), HorizontalScrollSnap::ScrollStates::Idle);
 }
 
 TEST_F(WidgetsTest, HintsShowInTurnAndStayDismissed) {
