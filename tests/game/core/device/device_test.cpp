@@ -5,6 +5,7 @@
 #include "game/core/device/camera_extension.h"
 #include "game/core/device/device_aspect.h"
 #include "game/core/device/haptics.h"
+#include "game/core/device/native_system_locale.h"
 #include "game/core/device/touch_gestures.h"
 #include "platform/services.h"
 #include "platform/vibrator.h"
@@ -43,6 +44,16 @@ TEST_F(DeviceTest, HapticsCheckTheDeviceOnceAtTheFirstEffectThatTheSwitchLets) {
   Haptics::ToggleHaptics(true);
   Haptics::Play(HapticTypes::Failure);
   EXPECT_EQ(motor.effects, 2);
+}
+
+TEST_F(DeviceTest, TheCountryIsTheDevicesOrEmptyWithAWarning) {
+  auto& device = platform::Provide<platform::Device>();
+  for (const auto& [country, warned] : {std::pair{"BR", false}, {"", true}}) {
+    log.clear();
+    device.country = country;
+    EXPECT_EQ(NativeSystemLocale::GetLocale(), country);
+    EXPECT_EQ(Logged("[GetSystemLanguage] Returned null or empty location value"), warned) << country;
+  }
 }
 
 TEST_F(DeviceTest, TheInterfaceCameraIsTheTaggedOneElseTheMainWithAWarningEachTime) {
