@@ -18,18 +18,18 @@ Category& StateOf(ColorVariantCategories category) {
 }  // namespace
 
 void ColorVariant::Register() {
-  if (!std::exchange(registered_, true)) ColorVariantManager::RegisterColorVariant(enumType, *this);
+  if (!std::exchange(registered_, true)) ColorVariantManager::RegisterColorVariant(categoryIndex, *this);
 }
 
 void ColorVariant::OnEnable() {
   Register();
-  RefreshColor(ColorVariantManager::GetColorIndex(enumType));
+  RefreshColor(ColorVariantManager::GetColorIndex(categoryIndex));
 }
 
-void ColorVariant::OnDestroy() { ColorVariantManager::UnregisterColorVariant(enumType, *this); }
+void ColorVariant::OnDestroy() { ColorVariantManager::UnregisterColorVariant(categoryIndex, *this); }
 
 void SpriteRendererColorVariant::RefreshColor(int variant) {
-  Owner().Get<Drawable>()->material.tint = variants.at(variant);
+  if (const auto drawable = Owner().Get<Drawable>()) drawable->material.tint = variants.at(variant);
 }
 
 int ColorVariantManager::GetColorIndex(ColorVariantCategories category) { return StateOf(category).selected; }

@@ -13,7 +13,10 @@ enum class RarityColorTypes { Common, Rare, Epic };
 
 class ColorVariant : public Component {
  public:
+  // The category whose selection it shows when refreshed with the rest.
   ColorVariantCategories enumType = ColorVariantCategories::GemColorTypes;
+  // The category it registers under, and whose selection it shows when enabled.
+  ColorVariantCategories categoryIndex = ColorVariantCategories::GemColorTypes;
   // By variant index.
   std::vector<Colour> variants;
 
@@ -27,11 +30,14 @@ class ColorVariant : public Component {
   bool registered_ = false;
 };
 
-// Colours the element on its own object. Pictures and textures are both an Image on this canvas.
+// Colours the element on its own object, and does nothing on an object without one. Pictures and textures are both
+// an Image on this canvas.
 template <class Element>
 class ElementColorVariant : public ColorVariant {
  public:
-  void RefreshColor(int variant) override { Owner().template Get<Element>()->colour = variants.at(variant); }
+  void RefreshColor(int variant) override {
+    if (const auto element = Owner().template Get<Element>()) element->colour = variants.at(variant);
+  }
 };
 using ImageColorVariant = ElementColorVariant<Image>;
 using RawImageColorVariant = ImageColorVariant;

@@ -73,7 +73,9 @@ void HorizontalScrollSnap::Update() {
 
 void HorizontalScrollSnap::StepSnap() {
   float& x = scrollRect_->content->anchoredPosition.x;
-  const float target = snapIndex_ < std::ssize(scrollItems_) ? x - OffsetOf(scrollItems_.at(snapIndex_)) : x;
+  // A target beyond the list holds the content where it is.
+  const bool listed = snapIndex_ >= 0 && snapIndex_ < std::ssize(scrollItems_);
+  const float target = listed ? x - OffsetOf(scrollItems_[snapIndex_]) : x;
   x = MoveTowards(x, target, (targetIndexOverriden_ ? targetedSnappingSpeed : snappingSpeed) * Time::Delta());
   if (std::abs(target - x) >= 1) return;
   x = target;

@@ -13,6 +13,8 @@
 #include "game/ui/widgets/scroll_effects.h"
 #include "game/ui/widgets/scroll_snap.h"
 #include "game/ui/widgets/super_button.h"
+#include "game/ui/widgets/ui_3d_background.h"
+#include "game/ui/widgets/version_number.h"
 #include "support/interface_test.h"
 
 namespace game {
@@ -99,6 +101,13 @@ TEST_F(WidgetsTest, ASnappingListCentresAnItemAndShrinksThoseAtItsEdge) {
   DragAcross(400, 230);
   EXPECT_EQ(&snap.GetSnappedItem().Owner(), items[2].get());
   EXPECT_EQ(snap.ScrollState(), HorizontalScrollSnap::ScrollStates::Idle);
+
+  // An index outside the list holds the list still.
+  const float snapped = view.content->anchoredPosition.x;
+  snap.SetTargetItem(-1);
+  Settle();
+  EXPECT_EQ(view.content->anchoredPosition.x, snapped);
+  EXPECT_EQ(snap.ScrollState(), HorizontalScrollSnap::ScrollStates::Idle);
 }
 
 TEST_F(WidgetsTest, HintsShowInTurnAndStayDismissed) {
@@ -138,24 +147,84 @@ TEST_F(WidgetsTest, AColourVariantFollowsOnlyItsOwnCategory) {
     object.Add<SpriteRendererColorVariant>().variants = {blue, red};
   };
   const Image& image = *Instantiate({"Gem", build}, root).Get<Image>();
+  // Listed with the rarities, it still shows the gem colour that was chosen when the rarities change.
+  const Image& listed = *Instantiate({"Listed",
+                                      [&](SceneObject& object) {
+                                        object.Add<Image>();
+                                        auto& variant = object.Add<ImageColorVariant>();
+                                        variant.variants = {red, blue};
+                                        variant.categoryIndex = ColorVariantCategories::RarityColorTypes;
+                                      }},
+                                     root)
+                             .Get<Image>();
+  // An object without the element it colours is left alone.
+  Instantiate({"Bare", [&](SceneObject& object) { object.Add<TextColorVariant>().variants = {red, blue}; }}, root);
+
   ColorVariantManager::SetColorIndex(ColorVariantCategories::RarityColorTypes, 1);
   EXPECT_EQ(image.colour, red);
+  EXPECT_EQ(listed.colour, red);
   ColorVariantManager::SetColorIndex(ColorVariantCategories::GemColorTypes, 1);
   EXPECT_EQ(image.colour, blue);
+  EXPECT_EQ(listed.colour, red);
   EXPECT_EQ(image.Owner().Get<Decal>()->material.tint, red);
+  ColorVariantManager::RefreshAll(ColorVariantCategories::RarityColorTypes);
+  EXPECT_EQ(listed.colour, blue);
 }
 
 TEST_F(WidgetsTest, TheScreenCoverCallsBackOnceAfterTheAskedTime) {
   auto& cover = root.Add<ScreenCover>();
-  cover.fadeAnim = kit::AddAnimator(root, {{"Rest", {}}, {"FadeOn", {.length = 1, .events = {{1, "End"}}}}});
+  cover.colorImage = root.Add<Image>();
+  cover.fadeAnim = kit::AddAnimator(
+      root, {{"Rest", {}}, {"FadeOn", {.length = 1, .events = {{1, "End"}}}}, {"FadeOff", {.length = 1}}});
   cover.fadeAnim->On("End", Bind(cover, &ScreenCover::CoverFadeOnComplete));
   int covered = 0;
   cover.FadeOn(2, {}, [&] { ++covered; });
+  EXPECT_TRUE(cover.colorImage->IsEnabled());
+  EXPECT_EQ(cover.colorImage->colour, ScreenCover::kBlack);
   RunSeconds(1.9);
   EXPECT_EQ(covered, 0);
   RunSeconds(0.2);
   cover.CoverFadeOnComplete();
   EXPECT_EQ(covered, 1);
+
+  root.Add<TriggerScreenCover>().FadeOffWhite(1);
+  EXPECT_EQ(cover.colorImage->colour, ScreenCover::kWhite);
+  cover.CoverFadeOffComplete();
+  EXPECT_FALSE(cover.colorImage->IsEnabled());
+
+  // One cover for each id.
+  Instantiate({"Second", [](SceneObject& object) { object.Add<ScreenCover>(); }}, root);
+  EXPECT_TRUE(Logged("ScreenCover singleton already created!"));
+  expectedFaults = 1;
+}
+
+TEST_F(WidgetsTest, TheFirstBackgroundTakesTheCameraPlacesAndOneHiddenAtOnceSaysSo) {
+  int hidden = 0;
+  const auto background = [&](bool disableOnAwake) -> UI3DBackground& {
+    return *Instantiate({"Background",
+                         [&](SceneObject& object) {
+                           auto& made = object.Add<UI3DBackground>();
+                           made.disableOnAwake = disableOnAwake;
+                           made.backgroundContainer = object.AddChild("Scene");
+                           made.cameraAnimator = kit::AddAnimator(object, {{"Rest", {}}});
+                           made.onBGDisabled.Subscribe([&] { ++hidden; });
+                         }},
+                        root)
+                .Get<UI3DBackground>();
+  };
+  const UI3DBackground& first = background(false);
+  const UI3DBackground& second = background(true);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(first.backgroundContainer->ActiveSelf());
+  EXPECT_FALSE(second.backgroundContainer->ActiveSelf());
+  UI3DBackgroundNotifier::SetLocation(UIBackgroundIDs::Characters);
+  EXPECT_EQ(first.GetCurrentLocation(), 1);
+  EXPECT_EQ(first.cameraAnimator->GetFloat("Location"), 1);
+  EXPECT_EQ(second.GetCurrentLocation(), 0);
+
+  Instantiate({"Version", [](SceneObject& object) { object.Add<VersionNumber>(); }}, root);
+  EXPECT_TRUE(Logged("Could not find Text component attached to 'Version'"));
+  expectedFaults = 1;
 }
 
 TEST_F(WidgetsTest, ControlsInAFlungListWaitUntilItHasSlowedDown) {
