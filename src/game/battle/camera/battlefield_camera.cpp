@@ -115,7 +115,10 @@ void BattlefieldCamera::LerpToPreroundPosition(bool toSortie) {
 }
 
 void BattlefieldCamera::LerpToBattlefieldPosition() {
-  Begin(Transition::ToBattle, current_, {startingBattlePosition, startingBattleRotation}, transitionToBattleLength);
+  View from = current_;
+  // A yaw past half a turn is the same view turned back, and the way to the battle view is shorter from there.
+  if (from.rotation.y > 180) from.rotation.y -= 360;
+  Begin(Transition::ToBattle, from, {startingBattlePosition, startingBattleRotation}, transitionToBattleLength);
   autoTrackingEnabled_ = true;
   // The last battle's target would pull the first frames aside.
   targetPosition_ = Owner().Position();

@@ -51,6 +51,18 @@ TEST_F(CameraTest, TurnsFollowsYieldsAndResets) {
   EXPECT_LT(glm::distance(Eye(), start), 1e-3);
 }
 
+TEST_F(CameraTest, TheMoveToTheBattleViewTurnsTheShortWay) {
+  BootToSetUp(WithArmy(4, {{Boar, 1, {{0, 2}}}}));
+  Rig().sideViewRotation.y = 350;
+  Rig().SetToStartPos();
+  Rig().LerpToBattlefieldPosition();
+  for (int frame = 0; frame < 24; ++frame) {
+    Play("wait 0.05");
+    // The long way round would face the player's own back row half way.
+    EXPECT_GT((View().Owner().LocalRotation() * kForward).z, 0) << "frame " << frame;
+  }
+}
+
 TEST_F(CameraTest, EverySizeOfArenaFitsBetweenTheBars) {
   for (const int levelIndex : {2, 4, 24}) {
     BootToSetUp(WithArmy(levelIndex, {{Boar, 1, {{0, 0}}}}));
