@@ -55,6 +55,6 @@ void CrowdOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BattleStep)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CrowdOnly)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdOnly)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
