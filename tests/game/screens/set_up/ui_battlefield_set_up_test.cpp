@@ -148,5 +148,16 @@ TEST_F(SetUpTest, AReadyLuckyBoostTakesTheCardButtonsPlace) {
   EXPECT_EQ(playtest::Look().gems, 100 - MasterManager::RewardsManager().CostForReroll);
 }
 
+TEST_F(SetUpTest, ALuckyBoostOfAnUnknownRarityGivesAStandInAtRankOne) {
+  BootToSetUp(WithArmy(30, {kFighter}, {{"LuckyBoostProgress", 12}}));
+  const auto unknown = static_cast<AnimalRarity>(kEnumCount<AnimalRarity>);
+  const AnimalUnit* unit = MasterManager::UIManager().battleFieldSetup->GetLuckyBoostCard(unknown, {0, Currency::Gems});
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->rarity, AnimalRarity::Normal);
+  EXPECT_EQ(MasterManager::RewardsManager().CurrentLuckyBoostProgress(), 0);
+  Play("until NewCard 2\nwait 1\ntap NewCard/Close\nwait 1");
+  EXPECT_EQ(Formation().at(0), "1@0,0");
+}
+
 }  // namespace
 }  // namespace test
