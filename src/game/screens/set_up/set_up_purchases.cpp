@@ -23,13 +23,21 @@ int Held(Currency currency) { return MasterManager::InventoryManager().GetAmount
 
 const AnimalUnit& Kind(int unitID) { return *MasterManager::AnimalsContainer().GetAnimalUnit(unitID); }
 
+bool KnownRarity(AnimalRarity rarity) { return EnumFromInt<AnimalRarity>(static_cast<int>(rarity)).has_value(); }
+
 int LuckyBoostKind(AnimalRarity rarity) {
-  const bool known = EnumFromInt<AnimalRarity>(static_cast<int>(rarity)).has_value();
+  const bool known = KnownRarity(rarity);
   if (const int offered = known ? MasterManager::RewardsManager().LuckyBoostCard(rarity) : -1; offered >= 0) {
     return offered;
   }
   Log::Info("Rewarded lucky boost card was invalid, choosing random replacement");
   return MasterManager::AnimalsContainer().GetUnlockedAnimalOfRarity(known ? rarity : AnimalRarity::Normal, true);
+}
+
+// A replacement for an unknown rarity comes at rank 1, as it has no odds of its own.
+int LuckyBoostRank(AnimalRarity rarity) {
+  if (!KnownRarity(rarity)) return 1;
+  return Random().Value() < MasterManager::RewardsManager().GetLuckyBoostRankUpOdds(rarity) ? 2 : 1;
 }
 
 }  // namespace
@@ -93,7 +101,7 @@ const AnimalUnit* UI_BattlefieldSetUp::GetLuckyBoostCard(AnimalRarity rarity, co
   rewards.ResetLuckyBoostProgress();
   UpdateLuckyBoostProgress();
 
-  const int rank = Random().Value() < rewards.GetLuckyBoostRankUpOdds(rarity) ? 2 : 1;
+  const int rank = LuckyBoostRank(rarity);
   ShowNewCard(unit, Enlist(unit.id, rank), rank);
   return &unit;
 }

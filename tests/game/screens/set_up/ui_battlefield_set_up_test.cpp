@@ -148,5 +148,32 @@ TEST_F(SetUpTest, AReadyLuckyBoostTakesTheCardButtonsPlace) {
   EXPECT_EQ(playtest::Look().gems, 100 - MasterManager::RewardsManager().CostForReroll);
 }
 
+TEST_F(SetUpTest, AReRollIsAnotherBoughtCardThatOnlyGemsPayFor) {
+  for (const bool fromAd : {false, true}) {
+    SCOPED_TRACE(fromAd);
+    BootToSetUp(WithArmy(30, {kFighter}, {{"Coins", 5000}, {"Gems", 100}}));
+    RewardsManager& rewards = MasterManager::RewardsManager();
+    UI_BattlefieldSetUp& setUp = *MasterManager::UIManager().battleFieldSetup;
+    setUp.GetAnimalCard();
+    const int price = rewards.CurrentCostForCard(), progress = rewards.CurrentLuckyBoostProgress();
+    setUp.RerollAnimalCard(fromAd);
+    EXPECT_GT(rewards.CurrentCostForCard(), price);
+    EXPECT_EQ(rewards.CurrentLuckyBoostProgress(), progress) << "only a bought card fills the boost";
+    EXPECT_EQ(Army().ArmySize(), 3);
+    EXPECT_EQ(playtest::Look().gems, fromAd ? 100 : 100 - rewards.CostForReroll);
+  }
+}
+
+TEST_F(SetUpTest, ALuckyBoostOfAnUnknownRarityGivesAStandInAtRankOne) {
+  BootToSetUp(WithArmy(30, {kFighter}, {{"LuckyBoostProgress", 12}}));
+  const auto unknown = static_cast<AnimalRarity>(kEnumCount<AnimalRarity>);
+  const AnimalUnit* unit = MasterManager::UIManager().battleFieldSetup->GetLuckyBoostCard(unknown, {0, Currency::Gems});
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->rarity, AnimalRarity::Normal);
+  EXPECT_EQ(MasterManager::RewardsManager().CurrentLuckyBoostProgress(), 0);
+  Play("until NewCard 2\nwait 1\ntap NewCard/Close\nwait 1");
+  EXPECT_EQ(Formation().at(0), "1@0,0");
+}
+
 }  // namespace
 }  // namespace test
