@@ -22,6 +22,7 @@ void ChildToTransform::OnCreate() {
 void StraightLine::UpdatePosition() {
   if (!pointContainer) pointContainer = Owner();
   if (!lineRenderer) lineRenderer = Owner().Get<LineRenderer>();
+  if (!lineRenderer) return;
   std::vector<Vec3>& points = lineRenderer->points;
   points.clear();
   pointContainer->Visit(Search::ActiveOnly, [&](SceneObject& object) {

@@ -11,7 +11,9 @@ class CameraDepthTextureControl : public Component {
   // Any of Camera::DepthTextureMode.
   unsigned depthTextureMode = Camera::kNoDepthTexture;
 
-  void OnEnable() override { Owner().Get<Camera>()->depthTextureMode = depthTextureMode; }
+  void OnEnable() override {
+    if (const auto camera = Owner().Get<Camera>()) camera->depthTextureMode = depthTextureMode;
+  }
 };
 
 }  // namespace game

@@ -10,8 +10,11 @@ void PlayAnimation::Play(int id, std::string_view state) {
   if (const Ref<Animator>& animator = animators[id]; animator && animator->Owner().ActiveSelf()) animator->Play(state);
 }
 
+// Unlike a single one, these are skipped under a hidden parent as well.
 void PlayAnimation::PlayAll(std::string_view state) {
-  for (int id = 0; id < std::ssize(animators); ++id) Play(id, state);
+  for (const Ref<Animator>& animator : animators) {
+    if (animator && animator->Owner().ActiveInHierarchy()) animator->Play(state);
+  }
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 class PlayAnimation : public Component {
  public:
   std::string inString, outString;
-  // Those that are gone or switched off are skipped.
+  // Those that are gone or switched off are skipped; by the calls for all, also those under a hidden parent.
   std::vector<Ref<Animator>> animators;
 
   void PlayAnimIn(int id) { Play(id, inString); }

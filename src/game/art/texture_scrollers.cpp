@@ -87,7 +87,7 @@ void Read(const Data& data, ScrollingUVsWater& water) {
 
 void SpriteScrollingUV::FixedUpdate() {
   if (autoScroll) scrollValue += scrollRate * Time::Delta();
-  target->material.SetTextureOffset("_MainTex", scrollValue);
+  if (target) target->material.SetTextureOffset("_MainTex", scrollValue);
 }
 
 void UIScrollingUV::OnCreate() {

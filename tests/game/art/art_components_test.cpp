@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/art/attachments.h"
 #include "game/art/audio_triggers.h"
+#include "game/art/camera_depth_texture_control.h"
 #include "game/art/play_animation.h"
 #include "game/art/texture_scrollers.h"
 #include "game/art/transform_motion.h"
@@ -76,6 +77,22 @@ TEST_F(ArtTest, AScrollerWithNothingToScrollDisablesItself) {
   EXPECT_TRUE(Logged("Could not find renderer for Bare"));
   EXPECT_TRUE(Logged("Could not find renderer for 'Bare', disabling ScrollingUVs"));
   EXPECT_TRUE(Logged("UIScrollingUV on 'Bare' has no Target Image set!"));
+}
+
+// Designers may leave out what a component works on; the scene must go on without it.
+TEST_F(ArtTest, ComponentsWithoutTheirTargetDoNothing) {
+  SceneObject& bare = CreateObject("Bare");
+  bare.Add<SpriteScrollingUV>().autoScroll = true;
+  bare.Add<StraightLine>().autoUpdate = true;
+  bare.Add<CameraDepthTextureControl>();
+  RunFrames(3);
+
+  SceneObject& eye = CreateObject("Eye");
+  const auto& camera = eye.Add<Camera>();
+  eye.Add<CameraDepthTextureControl>().depthTextureMode = Camera::kDepth | Camera::kMotionVectors;
+  eye.SetActive(false);
+  eye.SetActive(true);
+  EXPECT_EQ(camera.depthTextureMode, Camera::kDepth | Camera::kMotionVectors);
 }
 
 TEST_F(ArtTest, PulsesAndSwivelsStayInTheirRangesHoweverOftenTheyAreHidden) {
@@ -157,15 +174,22 @@ TEST_F(ArtTest, ALineLoopsThroughTheActivePoints) {
 TEST_F(ArtTest, PlayAnimationSkipsMissingAndHiddenAnimators) {
   const auto chest = Assets::Load<AnimatorController>("environments/idle_chest.json");
   auto &shown = CreateObject("Shown").Add<Animator>(chest), &hidden = CreateObject("Hidden").Add<Animator>(chest);
+  SceneObject& hiddenParent = CreateObject("HiddenParent");
+  auto& underHidden = hiddenParent.AddChild("Child").Add<Animator>(chest);
   hidden.Owner().SetActive(false);
+  hiddenParent.SetActive(false);
   auto& play = CreateObject("Play").Add<PlayAnimation>();
   play.inString = "Idle Full";
-  play.animators = {{}, hidden, shown};
-  for (const int id : {-1, 0, 1, 3}) play.PlayAnimIn(id);
+  play.animators = {{}, hidden, shown, underHidden};
+  for (const int id : {-1, 0, 1, 4}) play.PlayAnimIn(id);
   EXPECT_NE(shown.CurrentState(), "Idle Full");
   play.PlayAllAnimIn();
   EXPECT_EQ(shown.CurrentState(), "Idle Full");
   EXPECT_NE(hidden.CurrentState(), "Idle Full");
+  EXPECT_NE(underHidden.CurrentState(), "Idle Full");
+  // Alone, it is played when its own object is switched on, whatever its parent.
+  play.PlayAnimIn(3);
+  EXPECT_EQ(underHidden.CurrentState(), "Idle Full");
 }
 
 using AudioTriggersTest = test::GameTest;

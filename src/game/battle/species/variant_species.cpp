@@ -5,6 +5,8 @@
 #include "engine/base/data.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/battle/effects/effect_object.h"
+#include "game/battle/flow/battle_manager.h"
+#include "game/core/master_manager.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,14 @@ void Animal_Fox::Configure(const Data& perk) {
   burrowPos = Owner().AddChild("BurrowPos");
   // It digs one unit a second.
   dirtTrailPos = designContainer->AddChild("DirtTrailPos", kUp * burrowTime);
+}
+
+void Animal_Fox::Deactivate() {
+  if (IsUsingSpecial()) {
+    SetCurrentState(AnimalStates::Moving);
+    if (MasterManager::BattleManager().BattleInProgress()) GetTarget();
+  }
+  Legacy::Deactivate();
 }
 
 void Animal_Fox::ShowStageStart(FoxSpecialState stage) {

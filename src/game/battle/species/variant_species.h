@@ -80,6 +80,8 @@ class Animal_Fox : public Legacy<Toy_Ninja> {
     idlesOnTheMenu_ = true;
   }
   void Configure(const Data& perk) override;
+  // Stopped under ground, it comes up and, in a battle, looks for a target at once.
+  void Deactivate() override;
 
  protected:
   void ShowStageStart(FoxSpecialState stage) override;

@@ -21,6 +21,8 @@ struct Species {
   // The toy whose unit file, and so whose kind, it borrows.
   std::string toy;
   std::string sound{};
+  // The toy's own sounds, which it never plays.
+  std::vector<std::string> toySounds{};
   // The trigger of its perk move, and the operation that the move calls.
   std::string trigger{}, event{};
   // Laid over the toy's perk values.
@@ -30,51 +32,77 @@ struct Species {
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
 
 const Species kTwins[] = {
-    {"Bear", "Tankasaurus", "Perk_BearLaserShoot", "", "", R"({"laserFX": {"effect": "perks/Sparks"}})"},
-    {"Boar", "Barbarian", "Perk_BoarEnd"},
-    {"BomberBird", "DinoMite", "Perk_BomberBird"},
-    {"Buffalo", "BeanieBeast", "Perk_Buffalo"},
-    {"Camel", "ArmyJet", "Perk_CamelSpit", "BigAttack", "Spit"},
-    {"Cat", "BlockyMan", "Perk_Cat"},
-    {"Deer", "FairyPrincess", "Perk_Deer"},
-    {"Dog", "LoveBear", "Perk_Dog", "Shout", "Bark"},
-    {"Elephant", "RoboDog", "Perk_Elephant", "Slam", "Stomp"},
-    {"Fox", "Ninja", "Perk_FoxEmerge", "", "",
+    {"Bear",
+     "Tankasaurus",
+     "Perk_BearLaserShoot",
+     {"Perk_Tanksaurus", "Perk_TanksaurusLaser"},
+     "",
+     "",
+     R"({"laserFX": {"effect": "perks/Sparks"}})"},
+    {"Boar", "Barbarian", "Perk_BoarEnd", {"Perk_Barbarian", "Perk_BarbarianLoop", "Perk_BarbarianEnd"}},
+    {"BomberBird", "DinoMite", "Perk_BomberBird", {"Perk_DinomiteExplode"}},
+    {"Buffalo", "BeanieBeast", "Perk_Buffalo", {"Perk_BeanieBeast"}},
+    {"Camel", "ArmyJet", "Perk_CamelSpit", {"Perk_ArmyJet"}, "BigAttack", "Spit"},
+    {"Cat", "BlockyMan", "Perk_Cat", {"Perk_BlockyMan"}},
+    {"Deer", "FairyPrincess", "Perk_Deer", {"Perk_FairyPrincess"}},
+    {"Dog", "LoveBear", "Perk_Dog", {"Perk_LoveBear"}, "Shout", "Bark"},
+    {"Elephant", "RoboDog", "Perk_Elephant", {"Perk_RoboDog"}, "Slam", "Stomp"},
+    {"Fox",
+     "Ninja",
+     "Perk_FoxEmerge",
+     {"Perk_Ninja", "Perk_NinjaEmerge"},
+     "",
+     "",
      R"({"emergeCurve": [[0, -0.35], [1, 0]], "burrowFX": {"effect": "perks/Smoke"},
          "dirtTrailFX": {"effect": "perks/Rush"}})"},
-    {"Giraffe", "BlockyKnight", "Perk_Giraffe", "Slam", "Thrash"},
-    {"Goose", "ChipperChimp", "Perk_Goose", "Shout", "Honk"},
-    {"Gorilla", "ArmyTank", "Perk_Gorilla"},
-    {"Hawk", "Helicopter", "SFX_Melee"},
-    {"Hippo", "RCRacer", "Perk_Hippo", "BigAttack", "Chomp"},
-    {"Horse", "MegaSaurus", "Perk_Horse", "Slam", "HorseKick"},
-    {"Kangaroo", "MrPunchy", "Perk_Kangaroo", "Kick", "StunPunch"},
-    {"Lion", "CombatBot", "Perk_Lion", "BigAttack", "BleedAnimal"},
-    {"Llama", "RescueRacer", "Perk_Llama", "Shout", "Taunt"},
-    {"Monkey", "CombatJOE", "Perk_Monkey"},
-    {"Ostrich", "Troll", "Perk_OstrichLoop"},
-    {"Panda", "LizardLauncher", "Perk_Panda"},
-    {"Panther", "Overlord", "Perk_Panther", "BigAttack", "BehindAttack"},
-    {"Peacock", "PiggyBank", "Perk_Peacock", "Slam", "Dance"},
-    {"Ram", "Pony", "Perk_Ram", "BigAttack", "Ram"},
-    {"Rhino", "CuteCruiser", "Perk_Rhino"},
-    {"Squirrel", "ArmySquad", "Perk_Squirrel"},
-    {"Tiger", "WolfRider", "Perk_TigerLaunch", "BigAttack", "Stun"},
-    {"Vulture", "Drone", "Perk_VultureSquawk"},
-    {"Wolf", "GreedyHippo", "Perk_Wolf", "BigAttack", "Rend"},
+    {"Giraffe", "BlockyKnight", "Perk_Giraffe", {"Perk_BlockyKnight"}, "Slam", "Thrash"},
+    {"Goose", "ChipperChimp", "Perk_Goose", {"Perk_ChipperChimp"}, "Shout", "Honk"},
+    {"Gorilla", "ArmyTank", "Perk_Gorilla", {"Ranged_Tank"}},
+    {"Hawk", "Helicopter", "SFX_Melee", {"Perk_Helicopter"}},
+    {"Hippo", "RCRacer", "Perk_Hippo", {"Perk_RCRacer"}, "BigAttack", "Chomp"},
+    {"Horse", "MegaSaurus", "Perk_Horse", {"Perk_Megasaurus"}, "Slam", "HorseKick"},
+    {"Kangaroo", "MrPunchy", "Perk_Kangaroo", {"Perk_MrPunchy"}, "Kick", "StunPunch"},
+    {"Lion", "CombatBot", "Perk_Lion", {"Perk_CombatBot"}, "BigAttack", "BleedAnimal"},
+    {"Llama", "RescueRacer", "Perk_Llama", {"Perk_RescueRacer"}, "Shout", "Taunt"},
+    {"Monkey", "CombatJOE", "Perk_Monkey", {"Perk_CombatJoe"}},
+    {"Ostrich", "Troll", "Perk_OstrichLoop", {"Perk_HopGoblen"}},
+    {"Panda", "LizardLauncher", "Perk_Panda", {"Perk_LaserLizard", "SFX_RangedRocket"}},
+    {"Panther", "Overlord", "Perk_Panther", {"Perk_Overlord"}, "BigAttack", "BehindAttack"},
+    {"Peacock", "PiggyBank", "Perk_Peacock", {"Perk_PiggyBank"}, "Slam", "Dance"},
+    {"Ram", "Pony", "Perk_Ram", {"Perk_Horse"}, "BigAttack", "Ram"},
+    {"Rhino", "CuteCruiser", "Perk_Rhino", {"Perk_CuteCruiser"}},
+    {"Squirrel", "ArmySquad", "Perk_Squirrel", {"Perk_ArmySquad"}},
+    {"Tiger", "WolfRider", "Perk_TigerLaunch", {"Perk_WolfRider"}, "BigAttack", "Stun"},
+    {"Vulture", "Drone", "Perk_VultureSquawk", {"Perk_Drones"}},
+    {"Wolf", "GreedyHippo", "Perk_Wolf", {"Perk_GreedyHippo"}, "BigAttack", "Rend"},
 };
 
 const Species kLone[] = {
-    {"Chameleon", "Pony", "", "", "",
+    {"Chameleon",
+     "Pony",
+     "",
+     {},
+     "",
+     "",
      R"({"chanceToBeInvisible": 0.2, "timeInvisible": 1, "chameleonInvisbleCurve": [[0, 1], [1, 0.5]]})"},
-    {"Chicken", "Pony", "", "", "", R"({"attackOffsetTime": 0.3})"},
-    {"Cobra", "LizardLauncher", "", "", "",
+    {"Chicken", "Pony", "", {}, "", "", R"({"attackOffsetTime": 0.3})"},
+    {"Cobra",
+     "LizardLauncher",
+     "",
+     {},
+     "",
+     "",
      R"({"projectileType": "Poison", "chanceToUsePerk": 1, "poisonPoolFX": "PoisonPoolSmall", "poisonPoolRange": 2,
          "poisonPoolLifespan": 2})"},
-    {"Crocodile", "Pony", "", "BigAttack", "Chomp",
+    {"Crocodile",
+     "Pony",
+     "",
+     {},
+     "BigAttack",
+     "Chomp",
      R"({"chanceToChomp": 1, "percentHealed": 0.5, "basedOnHealth": false, "chompStunLevel": "Light"})"},
-    {"Komodo", "LizardLauncher", "", "", "", R"({"projectileType": "Poison", "chanceToUsePerk": 1})"},
-    {"Turtle", "Pony", "", "", "", R"({"chanceToShellUp": 1, "shellDamageModifier": 0.25})"},
+    {"Komodo", "LizardLauncher", "", {}, "", "", R"({"projectileType": "Poison", "chanceToUsePerk": 1})"},
+    {"Turtle", "Pony", "", {}, "", "", R"({"chanceToShellUp": 1, "shellDamageModifier": 0.25})"},
     {"Template", "Pony"},
 };
 
@@ -146,6 +174,7 @@ TEST_P(EveryTwinTest, PassesItsToysTrialsWithItsOwnClipsAndSounds) {
   Perk perk = *std::ranges::find(perks, Enlist(GetParam()), &Perk::kind);
   perk.sound = GetParam().sound;
   RunTrials(perk);
+  for (const auto& sound : GetParam().toySounds) EXPECT_EQ(timesPlayed[sound], 0) << sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryTwinTest, testing::ValuesIn(kTwins), testing::PrintToStringParamName());
@@ -194,9 +223,12 @@ TEST_F(SpeciesTest, AFoxStoppedUnderGroundComesUpWhereItHasGotTo) {
   ASSERT_TRUE(arena->RunUntil([&] { return fox.designContainer->Position().z > 0; }, 5));
   EXPECT_LT(fox.designContainer->Position().y, -0.3f);
   EXPECT_NEAR(fox.Position().z, -2, 0.8f);
+  // As if its target had gone while it travelled.
+  fox.SetTargetAnimal({});
   fox.Deactivate();
   EXPECT_NEAR(fox.Position().z, 0, 0.3f);
   EXPECT_EQ(fox.designContainer->LocalPosition(), Vec3{});
+  EXPECT_EQ(fox.TargetAnimal(), enemy);
 }
 
 TEST_F(SpeciesTest, APandasVolleyComesOnTopOfItsShot) {
