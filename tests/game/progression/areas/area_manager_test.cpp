@@ -12,6 +12,7 @@
 #include "game/progression/areas/environment_area_controller.h"
 #include "game/progression/areas/menu_diorama.h"
 #include "game/progression/areas/menu_toy_container.h"
+#include "game/progression/challenges/challenges_container.h"
 #include "game/ui/panels/panel_manager.h"
 #include "support/game_test.h"
 
@@ -38,10 +39,22 @@ TEST_F(AreasTest, EveryListedEnvironmentBuildsInItsArea) {
   }
 }
 
-TEST_F(AreasTest, EveryChallengeHasItsEnvironment) {
-  for (const char* path : {"Forest", "Desert", "Mountain"}) {
-    Manager().LoadFightArea(path, true);
-    EXPECT_TRUE(Manager().LoadedFightArea) << path;
+// The loaded fight area is known by its name alone, so a challenge named like a stage would be fought on the stage.
+TEST_F(AreasTest, EveryChallengeHasItsEnvironmentWhicheverStageCameBefore) {
+  for (const ChallengeInfo& challenge : MasterManager::ChallengesContainer().challengeInfos) {
+    for (const std::string& path : challenge.levelPaths) {
+      for (const auto* list : {&Manager().FTUEEnvironmentsSO, &Manager().RepeatableEnvironmentsSO}) {
+        for (const LevelPrefabInfo& stage : *list) {
+          SCOPED_TRACE(fmt::format("{} after {}", path, stage.levelName));
+          Manager().LoadFightArea(stage.levelName, false);
+          const auto* campaign = Manager().LoadedFightArea.Get();
+          Manager().SwitchToChallengeArea(nullptr, path);
+          ASSERT_TRUE(Manager().LoadedFightArea);
+          EXPECT_NE(Manager().LoadedFightArea.Get(), campaign);
+          EXPECT_FALSE(Manager().FallbackEnvironment->ActiveSelf());
+        }
+      }
+    }
   }
 }
 
