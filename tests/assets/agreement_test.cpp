@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/assets.h"
+#include "engine/base/curve.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animal_unit.h"
 #include "game/battle/catalogue/animals_container.h"
@@ -93,6 +94,16 @@ TEST_F(AssetAgreementTest, EveryBossCanBeFoughtAndEveryVolleyReaches) {
   const Data rocket = Assets::ReadData("units/projectiles.json")["projectiles"]["Bamboo"];
   EXPECT_GT(rocket.Get<float>("maxLifeSpan") / rocket.Get<float>("minLifeSpan"),
             Assets::ReadData("units/toys/LizardLauncher.json")["stats"].Get<float>("baseAttackRange"));
+}
+
+TEST_F(AssetAgreementTest, LeapsComeBackToTheGroundAndAPounceIsNotLongInvulnerable) {
+  for (const char* toy : {"WolfRider", "FairyPrincess"}) {
+    Curve jump;
+    Assets::ReadData(fmt::format("units/toys/{}.json", toy))["perk"].Required("jumpCurve", jump);
+    EXPECT_EQ(jump.Evaluate(1), 0) << toy;
+  }
+  EXPECT_LE(Assets::ReadData("units/toys/WolfRider.json")["perk"].Get<float>("pounceWaitTime"), 1)
+      << "the rider stands immune while it waits";
 }
 
 TEST_F(AssetAgreementTest, EffectsThatAFigureSwitchesOffAreNeverHandedToAnother) {
