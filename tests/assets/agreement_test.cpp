@@ -77,6 +77,16 @@ TEST_F(AssetAgreementTest, EveryStageLiesInItsEnvironment) {
   }
 }
 
+TEST_F(AssetAgreementTest, AnAreaHasOneMenu) {
+  const AreaManager& areas = MasterManager::AreaManager();
+  std::map<Areas, std::string> menus;
+  for (const auto* list : {&areas.FTUEEnvironmentsSO, &areas.RepeatableEnvironmentsSO}) {
+    for (const LevelPrefabInfo& stage : *list) {
+      EXPECT_EQ(menus.emplace(stage.area, stage.menuName).first->second, stage.menuName) << EnumName(stage.area);
+    }
+  }
+}
+
 TEST_F(AssetAgreementTest, EveryBossCanBeFoughtAndEveryVolleyReaches) {
   const auto file = [](const AnimalUnit& unit) { return Assets::ReadData(fmt::format("units/{}.json", unit.model)); };
   const auto blast = Assets::ReadData("units/toys/ArmyTank.json")["perk"].Get<float>("explosionRadius");
