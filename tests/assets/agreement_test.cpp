@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/assets.h"
+#include "engine/base/curve.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animal_unit.h"
 #include "game/battle/catalogue/animals_container.h"
@@ -76,6 +77,16 @@ TEST_F(AssetAgreementTest, EveryStageLiesInItsEnvironment) {
   }
 }
 
+TEST_F(AssetAgreementTest, AnAreaHasOneMenu) {
+  const AreaManager& areas = MasterManager::AreaManager();
+  std::map<Areas, std::string> menus;
+  for (const auto* list : {&areas.FTUEEnvironmentsSO, &areas.RepeatableEnvironmentsSO}) {
+    for (const LevelPrefabInfo& stage : *list) {
+      EXPECT_EQ(menus.emplace(stage.area, stage.menuName).first->second, stage.menuName) << EnumName(stage.area);
+    }
+  }
+}
+
 TEST_F(AssetAgreementTest, EveryBossCanBeFoughtAndEveryVolleyReaches) {
   const auto file = [](const AnimalUnit& unit) { return Assets::ReadData(fmt::format("units/{}.json", unit.model)); };
   const auto blast = Assets::ReadData("units/toys/ArmyTank.json")["perk"].Get<float>("explosionRadius");
@@ -93,6 +104,16 @@ TEST_F(AssetAgreementTest, EveryBossCanBeFoughtAndEveryVolleyReaches) {
   const Data rocket = Assets::ReadData("units/projectiles.json")["projectiles"]["Bamboo"];
   EXPECT_GT(rocket.Get<float>("maxLifeSpan") / rocket.Get<float>("minLifeSpan"),
             Assets::ReadData("units/toys/LizardLauncher.json")["stats"].Get<float>("baseAttackRange"));
+}
+
+TEST_F(AssetAgreementTest, LeapsComeBackToTheGroundAndAPounceIsNotLongInvulnerable) {
+  for (const char* toy : {"WolfRider", "FairyPrincess"}) {
+    Curve jump;
+    Assets::ReadData(fmt::format("units/toys/{}.json", toy))["perk"].Required("jumpCurve", jump);
+    EXPECT_EQ(jump.Evaluate(1), 0) << toy;
+  }
+  EXPECT_LE(Assets::ReadData("units/toys/WolfRider.json")["perk"].Get<float>("pounceWaitTime"), 1)
+      << "the rider stands immune while it waits";
 }
 
 TEST_F(AssetAgreementTest, EffectsThatAFigureSwitchesOffAreLentAndTheUnreturnedGoRoundARing) {

@@ -39,18 +39,19 @@ TEST_F(AreasTest, EveryListedEnvironmentBuildsInItsArea) {
   }
 }
 
-// A fight environment is known by its name alone, so a challenge's and a stage's of the same name would stand in for
-// each other.
-TEST_F(AreasTest, EveryChallengeHasAnEnvironmentOfItsOwn) {
+// The loaded fight area is known by its name alone, so a challenge named like a stage would be fought on the stage.
+TEST_F(AreasTest, EveryChallengeHasItsEnvironmentWhicheverStageCameBefore) {
   for (const ChallengeInfo& challenge : MasterManager::ChallengesContainer().challengeInfos) {
     for (const std::string& path : challenge.levelPaths) {
       for (const auto* list : {&Manager().FTUEEnvironmentsSO, &Manager().RepeatableEnvironmentsSO}) {
         for (const LevelPrefabInfo& stage : *list) {
+          SCOPED_TRACE(fmt::format("{} after {}", path, stage.levelName));
           Manager().LoadFightArea(stage.levelName, false);
-          const auto stageArea = Manager().LoadedFightArea;
+          const auto* campaign = Manager().LoadedFightArea.Get();
           Manager().SwitchToChallengeArea(nullptr, path);
-          EXPECT_TRUE(Manager().LoadedFightArea) << path;
-          EXPECT_NE(Manager().LoadedFightArea, stageArea) << path << " after " << stage.levelName;
+          ASSERT_TRUE(Manager().LoadedFightArea);
+          EXPECT_NE(Manager().LoadedFightArea.Get(), campaign);
+          EXPECT_FALSE(Manager().FallbackEnvironment->ActiveSelf());
         }
       }
     }

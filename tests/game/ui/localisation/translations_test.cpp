@@ -1,4 +1,4 @@
-// Every language: its column of the text table, and its labels on every screen that the tours open.
+// Every language: its column of the text table, and its labels on every screen, each of which some tour opens.
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -11,6 +11,9 @@
 #include "engine/canvas/typesetter.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "game/ui/localisation/ui_loc_label_base.h"
+#include "game/ui/panels/panel.h"
+#include "game/ui/popups/popup.h"
+#include "platform/sheets.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -45,7 +48,76 @@ std::vector<LocIDs> AlternativesTo(LocIDs id) {
   return alternatives;
 }
 
-class TranslationTest : public test::GameTest, public testing::WithParamInterface<LocLanguages> {
+// Plays a tour from its saved profile.
+class TourTest : public test::GameTest {
+ protected:
+  // `prepare` runs on the copied profile before the launch, `atShot` in place of each picture, `after` after every
+  // line.
+  void Tour(
+      std::string_view name, const std::function<void()>& prepare,
+      const std::function<void(const std::string&)>& atShot, const std::function<void()>& after = [] {}) {
+    constexpr std::string_view kProfileLine = "# profile: ";
+    std::ifstream file(PlayFolder() / fmt::format("{}.txt", name));
+    ASSERT_TRUE(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+      if (line.starts_with(kProfileLine)) {
+        fs::copy(PlayFolder() / "profiles" / line.substr(kProfileLine.size()), profile.Path());
+      }
+      lines.push_back(line);
+    }
+    prepare();
+    Launch();
+    for (const std::string& line : lines) {
+      line.starts_with("shot ") ? atShot(line) : Play(line);
+      after();
+    }
+  }
+};
+
+constexpr std::array kTours{"tour", "tour_first_steps", "tour_chests", "tour_ads", "tour_review"};
+
+// Every screen that the game builds is met by some tour, so that every language is tried on it.
+TEST_F(TourTest, OpensEveryPanelPopupAndSheet) {
+  std::set<std::pair<std::string, std::string>> seen;
+  const auto record = [&] {
+    const playtest::View view = playtest::Look();
+    for (const auto* names : {&view.panels, &view.sliding}) {
+      for (const std::string& panel : *names) seen.emplace("panel", panel);
+    }
+    if (view.popup) seen.emplace("popup", *view.popup);
+    if (view.sheet) seen.emplace("sheet", *view.sheet);
+  };
+  for (const char* tour : kTours) {
+    for (const auto& file : fs::directory_iterator(profile.Path())) fs::remove_all(file);
+    Tour(
+        tour, [] {}, [](const std::string& /*picture*/) {}, record);
+  }
+  // The testers' panel removes itself, and only it opens the ad debugger. No code shows the default popup.
+  const std::set<std::pair<std::string, std::string>> unreachable{
+      {"panel", "Debug"}, {"sheet", std::string(platform::sheet::kAdDebugger)}, {"popup", "Default"}};
+  std::set<std::pair<std::string, std::string>> built;
+  for (const std::string_view sheet :
+       {platform::sheet::kConsent, platform::sheet::kPurchase, platform::sheet::kInterstitialAd,
+        platform::sheet::kRewardedAd, platform::sheet::kAdDebugger, platform::sheet::kLeaderboard,
+        platform::sheet::kShare}) {
+    built.emplace("sheet", sheet);
+  }
+  for (const auto& root : World::Current().Roots()) {
+    for (const auto& panel : root->GetAllInChildren<Panel>(Search::IncludeInactive)) {
+      built.emplace("panel", EnumName(panel->panelID));
+    }
+    for (const auto& popup : root->GetAllInChildren<Popup>(Search::IncludeInactive)) {
+      built.emplace("popup", EnumName(popup->popupID));
+    }
+  }
+  for (const auto& [kind, name] : built) {
+    if (unreachable.contains({kind, name})) continue;
+    EXPECT_TRUE(seen.contains({kind, name})) << "no tour opens the " << kind << " " << name;
+  }
+}
+
+class TranslationTest : public TourTest, public testing::WithParamInterface<LocLanguages> {
  protected:
   // Keeps the rest of the profile.
   void ChooseLanguage() {
@@ -88,21 +160,8 @@ class TranslationTest : public test::GameTest, public testing::WithParamInterfac
 
   // Plays the script, reading the labels wherever it would take a picture.
   void Tour(std::string_view name) {
-    constexpr std::string_view kProfileLine = "# profile: ";
-    std::ifstream file(PlayFolder() / fmt::format("{}.txt", name));
-    ASSERT_TRUE(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      if (line.starts_with(kProfileLine)) {
-        fs::copy(PlayFolder() / "profiles" / line.substr(kProfileLine.size()), profile.Path());
-      }
-      lines.push_back(line);
-    }
-    ChooseLanguage();
-    Launch();
-    for (const std::string& line : lines) {
-      line.starts_with("shot ") ? ExpectReadableLabels(line) : Play(line);
-    }
+    TourTest::Tour(
+        name, [&] { ChooseLanguage(); }, [&](const std::string& line) { ExpectReadableLabels(line); });
   }
 
  private:
@@ -126,11 +185,11 @@ TEST_P(TranslationTest, HasEveryEnglishTextWithItsPlaceholders) {
   }
 }
 
-TEST_P(TranslationTest, FitsTheTour) { Tour("tour"); }
-TEST_P(TranslationTest, FitsTheFirstSteps) { Tour("tour_first_steps"); }
-TEST_P(TranslationTest, FitsTheFirstChests) { Tour("tour_chests"); }
-TEST_P(TranslationTest, FitsTheAds) { Tour("tour_ads"); }
-TEST_P(TranslationTest, FitsTheReviewPrompt) { Tour("tour_review"); }
+TEST_P(TranslationTest, FitsTheTour) { Tour(kTours[0]); }
+TEST_P(TranslationTest, FitsTheFirstSteps) { Tour(kTours[1]); }
+TEST_P(TranslationTest, FitsTheFirstChests) { Tour(kTours[2]); }
+TEST_P(TranslationTest, FitsTheAds) { Tour(kTours[3]); }
+TEST_P(TranslationTest, FitsTheReviewPrompt) { Tour(kTours[4]); }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::ValuesIn(EnumValues<LocLanguages>()),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
