@@ -85,7 +85,7 @@ TEST_F(WidgetsTest, TheCarouselSnapsToTheNearestElementThatExists) {
   EXPECT_EQ(selected, 3);
 }
 
-TEST_F(WidgetsTest, ASnappingListCentresAnItemAndShrinksThoseAtItsEdge) {
+TEST_F(WidgetsTest, ASnappingListCentresAnItemShrinksThoseAtItsEdgeAndIgnoresOneItLacks) {
   ScrollView& view = AddStrip();
   view.movement = ScrollView::Movement::Unrestricted;
   const auto& items = view.content->Owner().Children();
