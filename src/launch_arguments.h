@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/strings.h"
 #include "engine/base/version.h"
 #include "game/scenes/launch.h"
 
@@ -30,8 +31,7 @@ inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<
     return app.exit(request);
   } catch (const std::exception& error) {
     // Some messages quote the line at fault on a line of its own.
-    std::string message = error.what();
-    for (std::size_t at = 0; (at = message.find('\n', at)) != message.npos;) message.replace(at, 1, "; ");
+    const std::string message = engine::ReplaceAll(error.what(), "\n", "; ");
     std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
     return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
   }

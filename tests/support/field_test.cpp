@@ -7,7 +7,6 @@
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/grid/grid_manager.h"
 #include "game/progression/areas/area_manager.h"
-#include "game/progression/levels/level_manager.h"
 #include "game/screens/set_up/ui_battlefield_set_up.h"
 #include "game/ui/ui_manager.h"
 
@@ -54,20 +53,22 @@ void FieldTest::BootToSetUp(const SavedValues& values) {
   OpenSetUp();
 }
 
-void FieldTest::Face(const game::Formation& enemies, bool boss, bool currentGrid) {
+void FieldTest::Face(const game::Formation& enemies, bool boss, std::optional<Vec2i> gridSize) {
   Level level;
   level.levelUnits = enemies;
   level.hasBoss = boss;
-  if (currentGrid) level.levelGridSize = MasterManager::LevelManager().GetCurrentCampaignLevel().levelGridSize;
+  if (gridSize) level.levelGridSize = *gridSize;
   Battle().EraseArmies();
   FightArea::instance->SetUpFightArea(level, nullptr);
   MasterManager::UIManager().battleFieldSetup->WhenEnabled();
 }
 
-void FieldTest::DragToSellZone(Vec2 from) {
+Vec2 FieldTest::SellZone() {
   const RectTransform& zone = RectTransform::Of(*MasterManager::UIManager().battleFieldSetup->sellButton);
-  player().Drag(from, playtest::FlipY(zone.ScreenRect().Centre()));
+  return playtest::FlipY(zone.ScreenRect().Centre());
 }
+
+void FieldTest::DragToSellZone(Vec2 from) { player().Drag(from, SellZone()); }
 
 void FieldTest::Carry(Vec2 from, Vec2 to) {
   Input::MovePointer(playtest::FlipY(from));

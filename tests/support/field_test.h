@@ -32,10 +32,12 @@ class FieldTest : public GameTest {
   // From the splash or the main menu to the current level's set-up, by taps.
   void OpenSetUp();
   void BootToSetUp(const SavedValues& values);
-  // Replaces the set-up's level with a level of no series that has those enemies, on a grid of the default size or
-  // of the current level's.
-  void Face(const game::Formation& enemies, bool boss = false, bool currentGrid = false);
-  // Carries the unit at `from` to the sell zone, which shows only during a drag.
+  // Replaces the set-up's level with a level of no series that has those enemies, on a grid of that size or of the
+  // default one.
+  void Face(const game::Formation& enemies, bool boss = false, std::optional<engine::Vec2i> gridSize = {});
+  // Where a tap reaches the sell zone, which shows only during a drag.
+  static engine::Vec2 SellZone();
+  // Carries the unit at `from` to the sell zone.
   void DragToSellZone(engine::Vec2 from);
   // Presses, holds and moves to `to`, without letting go.
   void Carry(engine::Vec2 from, engine::Vec2 to);

@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/base/run_state.h"
-
 #include "engine/base/numbers.h"
+#include "engine/base/run_state.h"
 
 namespace engine {
 namespace {

@@ -65,7 +65,7 @@ class PvpManager : public Component {
 
   std::vector<Challenger> currentChallengers_;
   RefreshOutcome lastRefresh_ = RefreshOutcome::Succeeded;
-  // Of the last army read.
+  // How the last read of a challenger's army went.
   RefreshOutcome lastArmyRead_ = RefreshOutcome::Succeeded;
   RoutineHandle refresh_, challenge_, upload_;
   bool initialised_ = false, armyUploaded_ = false;

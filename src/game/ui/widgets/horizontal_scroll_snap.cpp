@@ -73,7 +73,7 @@ void HorizontalScrollSnap::Update() {
 
 void HorizontalScrollSnap::StepSnap() {
   float& x = scrollRect_->content->anchoredPosition.x;
-  // A target beyond the list holds the content where it is.
+  // A target outside the list holds the content where it is.
   const bool listed = snapIndex_ >= 0 && snapIndex_ < std::ssize(scrollItems_);
   const float target = listed ? x - OffsetOf(scrollItems_[snapIndex_]) : x;
   x = MoveTowards(x, target, (targetIndexOverriden_ ? targetedSnappingSpeed : snappingSpeed) * Time::Delta());

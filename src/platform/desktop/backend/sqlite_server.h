@@ -75,7 +75,7 @@ class SqliteServer : public Server {
   // Everyone with the statistic, and `alsoPlayer` in any case.
   Entries Standings(Text statistic, Text alsoPlayer = {});
   ItemInstance Grant(Text player, Text itemId);
-  // By the shipped list: any player may have written the file's own mark.
+  // Judged by the shipped list, as any player can write the shared file's own mark.
   bool IsBuiltIn(Text player) const;
 
   Session OpenSession(Text player, bool newlyCreated);

@@ -67,10 +67,7 @@ TEST_F(CameraTest, EverySizeOfArenaFitsBetweenTheBars) {
   for (const int levelIndex : {2, 4, 24}) {
     BootToSetUp(WithArmy(levelIndex, {{Boar, 1, {{0, 0}}}}));
     for (const Vec2i& size : {Vec2i(5, 3), Vec2i(7, 5)}) {
-      Level level;
-      level.levelGridSize = size;
-      Battle().EraseArmies();
-      FightArea::instance->SetUpFightArea(level, nullptr);
+      Face({}, false, size);
       for (const auto& tile : FightArea::instance->Owner().GetAllInChildren<GridElement>()) {
         const Vec3 point = View().WorldToViewportPoint(tile->Owner().Position());
         EXPECT_NEAR(point.x, 0.5, 0.45);

@@ -52,10 +52,7 @@ TEST_F(GridTest, TheFrontRowsKeepTheirDistanceAtAnySize) {
 // Figures walk only on the mesh, and one pushed behind its back row must still find its way.
 TEST_F(GridTest, TheWalkableFloorReachesBehindBothArmiesAtTheLargestGrid) {
   BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}}));
-  Level level;
-  level.levelGridSize = {7, 5};
-  Battle().EraseArmies();
-  FightArea::instance->SetUpFightArea(level, nullptr);
+  Face({}, false, Vec2i(7, 5));
   for (const GridManager* grid : {FightArea::instance->playerGrid.Get(), FightArea::instance->enemyGrid.Get()}) {
     const Vec2i size = grid->GridSize();
     for (const Vec2i& corner : {Vec2i(0, size.y - 1), Vec2i(size.x - 1, size.y - 1)}) {

@@ -1,13 +1,10 @@
 // Dragging units between the grid, the barracks and the sell zone.
 #include <gmock/gmock.h>
 
-#include "engine/canvas/rect_transform.h"
 #include "engine/scene/input.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/grid/grid_manager.h"
 #include "game/battle/input/input_manager.h"
-#include "game/screens/set_up/ui_battlefield_set_up.h"
-#include "game/ui/ui_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -110,8 +107,7 @@ TEST_F(DragTest, NoPutsTheUnitBackAndYesSellsIt) {
 TEST_F(DragTest, TheSellZoneLetsGoOfThePointerOneFrameLate) {
   BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 2, {{2, 0}}}}));
   OpenBarracks();
-  const RectTransform& zone = RectTransform::Of(*MasterManager::UIManager().battleFieldSetup->sellButton);
-  const Vec2 over = playtest::FlipY(zone.ScreenRect().Centre());
+  const Vec2 over = SellZone();
   const InputManager& input = MasterManager::InputManager();
   Carry(Tile(2, 0), over);
   ASSERT_TRUE(input.cursorOverSell);

@@ -5,6 +5,7 @@
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/grid/grid_manager.h"
 #include "game/battle/toys/toy_ninja.h"
+#include "game/progression/levels/level_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -28,7 +29,7 @@ TEST_F(ToysOnTheFieldTest, NinjasOfEitherSideSurfaceOnTheGroundBehindTheOtherArm
     const int enemyRear = FightArea::instance->enemyGrid->GridSize().y - 1;
     Face({{static_cast<int>(Animals::Fox), -1, 3, {0, 0}, {lastColumn, enemyRear}},
           {static_cast<int>(Animals::Boar), -1, 3, {0, 0}, {0, enemyRear}}},
-         false, true);
+         false, MasterManager::LevelManager().GetCurrentCampaignLevel().levelGridSize);
     Play("tap BattlefieldSetUp/Start");
     ASSERT_TRUE(Battle().BattleInProgress());
     ExpectBothToSurfaceOnTheGround();

@@ -1,5 +1,6 @@
 // Leaving a round: every way banks its rewards, once.
 #include "game/screens/end_of_round/ui_eor.h"
+
 #include "engine/animation/animator.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
@@ -32,20 +33,15 @@ TEST_F(EndOfRoundTest, ClosingTheWindowKeepsTheLevelAndItsCoins) {
   Play("expect level 5");
 }
 
-TEST_F(EndOfRoundTest, AnAdTriplesTheCoinsOnce) {
-  const int coins = WinALevel();
-  Play("tap EOR_Win/Triple\nuntil RewardedAd 5\nwait 30\ntap RewardedAd/Done\nwait 1");
-  EXPECT_FALSE(Offers("EOR_Win/Triple"));
-  Play("back\nuntil MainMenu 5");
-  EXPECT_EQ(playtest::Look().coins, 3 * coins);
-}
-
-TEST_F(EndOfRoundTest, AnAdLeftEarlyPaysNothingExtra) {
-  const int coins = WinALevel();
-  Play("tap EOR_Win/Triple\nuntil RewardedAd 5\ntap RewardedAd/Close\nwait 1");
-  EXPECT_TRUE(Offers("EOR_Win/Triple"));
-  Play("back\nuntil MainMenu 5");
-  EXPECT_EQ(playtest::Look().coins, coins);
+TEST_F(EndOfRoundTest, AnAdWatchedOutTriplesTheCoinsOnceAndOneLeftEarlyPaysNothingExtra) {
+  for (const auto& [ending, times] : {std::pair{"wait 30\ntap RewardedAd/Done", 3}, {"tap RewardedAd/Close", 1}}) {
+    SCOPED_TRACE(ending);
+    const int coins = WinALevel();
+    Play(fmt::format("tap EOR_Win/Triple\nuntil RewardedAd 5\n{}\nwait 1", ending));
+    EXPECT_EQ(Offers("EOR_Win/Triple"), times == 1) << "offered again";
+    Play("back\nuntil MainMenu 5");
+    EXPECT_EQ(playtest::Look().coins, times * coins);
+  }
 }
 
 TEST_F(EndOfRoundTest, ACalloutEndsTheRoundAndOpensItsScreen) {

@@ -140,11 +140,10 @@ TEST_F(MainMenuTest, AChestCountsDownAcrossARestartAndThenStartsTheNext) {
 
 TEST_F(MainMenuTest, ATabPressedWhileAChestIsOpeningDoesNotOpenUnderIt) {
   OpenMenu(8, {{"BasicChests", 1}, {"BasicChestEndTime", "2030-01-15 11:00:00"}});
-  const auto buttons = playtest::ReachableButtons();
-  const auto tab = std::ranges::find(buttons, "Nav/Collection", &playtest::View::Button::name);
-  ASSERT_NE(tab, buttons.end());
+  const auto tab = playtest::FindButton("Nav/Collection");
+  ASSERT_TRUE(tab);
   Play("tap MainMenu/BasicChest\nwait 0.05");
-  player().Tap(tab->at);
+  player().Tap(*tab);
   Play("until Unlock 2\nwait 1");
   EXPECT_FALSE(playtest::IsFullyShown("Collection"));
 }

@@ -16,10 +16,6 @@
 namespace game {
 namespace {
 
-using testing::Contains;
-using testing::Field;
-using testing::Not;
-
 class DailyMissionsTest : public test::GameTest {
  protected:
   static MissionManager& Today() { return MasterManager::MissionManager(); }
@@ -91,7 +87,7 @@ TEST_F(DailyMissionsTest, ClaimingAllInAHurryPaysEveryTicketRewardOnce) {
 
 TEST_F(DailyMissionsTest, ACompleteRowOffersNoGoAndANewDayEmptiesTheBar) {
   OpenTabWithAllComplete();
-  EXPECT_THAT(playtest::ReachableButtons(), Not(Contains(Field(&playtest::View::Button::name, "Missions/Go"))));
+  EXPECT_FALSE(Offers("Missions/Go"));
   Play("tap Missions/Claim\nclock 90000\nwait 2\nexpect buttons Missions/Go");
   EXPECT_EQ(MasterManager::UIManager().missionsScreen->fillBar->Value(), 0);
 }

@@ -19,10 +19,9 @@ class SetUpTest : public FieldTest {
  protected:
   // Taps where the button was, during its press and after it, while its screen gives way.
   void TapRepeatedly(std::string_view button) {
-    const auto buttons = playtest::Look().buttons;
-    const auto found = std::ranges::find(buttons, button, &playtest::View::Button::name);
-    ASSERT_NE(found, buttons.end()) << button;
-    const std::string tap = fmt::format("tap {},{}\n", found->at.x, found->at.y);
+    const auto at = playtest::FindButton(button);
+    ASSERT_TRUE(at) << button;
+    const std::string tap = fmt::format("tap {},{}\n", at->x, at->y);
     Play(tap + "wait 0.1\n" + tap + "wait 0.15\n" + tap + "wait 0.05\n" + tap);
   }
 };

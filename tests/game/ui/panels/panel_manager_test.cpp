@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/button.h"
-
 #include "game/ui/kit/frames.h"
 #include "game/ui/popups/popup_manager.h"
 #include "support/interface_test.h"

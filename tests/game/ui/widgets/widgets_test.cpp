@@ -85,7 +85,7 @@ TEST_F(WidgetsTest, TheCarouselSnapsToTheNearestElementThatExists) {
   EXPECT_EQ(selected, 3);
 }
 
-TEST_F(WidgetsTest, ASnappingListCentresAnItemAndShrinksThoseAtItsEdge) {
+TEST_F(WidgetsTest, ASnappingListCentresAnItemShrinksThoseAtItsEdgeAndIgnoresOneItLacks) {
   ScrollView& view = AddStrip();
   view.movement = ScrollView::Movement::Unrestricted;
   const auto& items = view.content->Owner().Children();
@@ -171,7 +171,7 @@ TEST_F(WidgetsTest, AColourVariantFollowsOnlyItsOwnCategory) {
   EXPECT_EQ(listed.colour, blue);
 }
 
-TEST_F(WidgetsTest, TheScreenCoverCallsBackOnceAfterTheAskedTime) {
+TEST_F(WidgetsTest, TheScreenCoverTakesItsColourCallsBackOnceOnTimeAndIsSingle) {
   auto& cover = root.Add<ScreenCover>();
   cover.colorImage = root.Add<Image>();
   cover.fadeAnim = kit::AddAnimator(
@@ -221,7 +221,9 @@ TEST_F(WidgetsTest, TheFirstBackgroundTakesTheCameraPlacesAndOneHiddenAtOnceSays
   EXPECT_EQ(first.GetCurrentLocation(), 1);
   EXPECT_EQ(first.cameraAnimator->GetFloat("Location"), 1);
   EXPECT_EQ(second.GetCurrentLocation(), 0);
+}
 
+TEST_F(WidgetsTest, AVersionLabelWithoutItsTextIsAFault) {
   Instantiate({"Version", [](SceneObject& object) { object.Add<VersionNumber>(); }}, root);
   EXPECT_TRUE(Logged("Could not find Text component attached to 'Version'"));
   expectedFaults = 1;
