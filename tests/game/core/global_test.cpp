@@ -27,6 +27,11 @@ TEST_F(GlobalTest, FormatsCountdownsAndOrdinals) {
   EXPECT_EQ(suffixes, "st nd rd th th th st th ");
 }
 
+TEST_F(GlobalTest, AModelStageCountsTheStageRanksReached) {
+  const std::pair<int, int> cases[]{{-3, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {10, 5}};
+  for (const auto& [rank, stage] : cases) EXPECT_EQ(Global::GetMeshUpgradeLevel(rank), stage) << rank;
+}
+
 TEST_F(GlobalTest, ReadsTheTuningTableAndRefusesBadLines) {
   Variables::ReadFromString("A\t-2.5, 1e1\tnote\r\n  \nB\t3.9\n");
   EXPECT_EQ(Variables::GetFloats("A"), (std::vector{-2.5f, 10.f}));
