@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "game/ui/kit/frames.h"
 #include "game/ui/popups/popup_manager.h"
+#include "game/ui/widgets/fullscreen_blocker.h"
 #include "support/interface_test.h"
 
 namespace game {
@@ -162,6 +164,33 @@ TEST_F(PanelManagerTest, BackWalksTheHistoryButNotDuringASwitchOrUnderAPopup) {
     PressBack();
     EXPECT_THAT(Shown(), ElementsAre(MainMenu));
   }
+}
+
+TEST_F(PanelManagerTest, BackNeitherNavigatesNorClosesAPopupWhileAPurchaseRuns) {
+  SceneObject& blocker = root.AddChild("Blocker");
+  blocker.Add<Canvas>();
+  blocker.Add<FullscreenBlocker>();
+  Popup& rate = kit::AddPopup(root, PopupIDs::Rate);
+  kit::Mount(rate, {kit::Dialog({kit::PopupClose(rate)})});
+  Begin();
+  PanelManager::SwitchToScreen(MainMenu, Store);
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::Rate});
+  Settle();
+
+  for (const bool purchasing : {true, false}) {
+    if (purchasing) FullscreenBlocker::Enable();
+    PressBack();
+    Settle();
+    EXPECT_EQ(PopupManager::PopupShowing(), purchasing);
+    EXPECT_THAT(Shown(), ElementsAre(Store));
+    FullscreenBlocker::Disable();
+  }
+  FullscreenBlocker::Enable();
+  PressBack();
+  EXPECT_THAT(Shown(), ElementsAre(Store));
+  FullscreenBlocker::Disable();
+  PressBack();
+  EXPECT_THAT(Shown(), ElementsAre(MainMenu));
 }
 
 TEST_F(PanelManagerTest, BackNeverReopensAClosedOverlay) {
