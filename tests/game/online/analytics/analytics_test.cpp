@@ -12,6 +12,7 @@
 #include "game/online/ads/ad_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
+#include "game/progression/levels/level_manager.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/consent.h"
@@ -119,7 +120,12 @@ TEST_F(AnalyticsTest, EventsCarryTheirParameters) {
   EXPECT_EQ(sink["transactionParameters"], R"([{"value":150,"name":"Coins","type":"grind"}])");
   EXPECT_EQ(sink["type"], "sink");
   EXPECT_EQ(sink["transactionID"], source["transactionID"]);
-  EXPECT_EQ(sink["playerProgress"].get<std::string>().find(R"({"currentCampaignLevel":12,"epicChestsOpened":0,)"), 0u);
+  // A profile's first unit kind counts as unlocked before any is added.
+  EXPECT_EQ(
+      sink["playerProgress"],
+      R"({"currentCampaignLevel":12,"epicChestsOpened":0,"rewardedAdsWatched":0,"basicChestsOpened":0,"animalsUnlocked":1})");
+  EXPECT_EQ(sink["deviceLocale"], "AU");
+  EXPECT_EQ(sink["isSpender"], false);
   const json wallet = json::parse(sink["playerWallet"].get<std::string>());
   EXPECT_EQ(wallet["totalCoins"], 70);
   EXPECT_EQ(wallet["totalCardsBought"], 5);
@@ -150,7 +156,7 @@ std::vector<std::string> Story(const std::vector<std::string>& lines, std::size_
 }
 
 TEST_F(AnalyticsTest, EachSenderWritesItsEventsWithTheirParametersInOrder) {
-  Boot(test::Veteran(12, {{"Locale", "AU"}}));
+  Boot(test::Veteran(19, {{"Locale", "AU"}}));
   using Manager = AnalyticsManager;
   auto& ads = platform::Service<platform::Ads>().notices;
   const platform::AdInfo rewarded{.adUnitId = "rv", .placement = "eor", .network = "house"};
@@ -168,13 +174,13 @@ TEST_F(AnalyticsTest, EachSenderWritesItsEventsWithTheirParametersInOrder) {
       {[] { Manager::SendLoadEvent("gameStart", "MainSceneLoader", Manager::LoadType::startLoad); },
        {R"(product loadEvent {"source":"gameStart","type":"startLoad","name":"MainSceneLoader","loadParameters":"*"})"}},
       {[] { Manager::SendProgressionEvent("mainGame", "challenges", Manager::ProgressionType::featureUnlock); },
-       {R"(product progressionEvent {"source":"mainGame","type":"featureUnlock","name":"challenges","levelIndex":12} +defaults)"}},
+       {R"(product progressionEvent {"source":"mainGame","type":"featureUnlock","name":"challenges","levelIndex":19} +defaults)"}},
       {[] { Manager::SendProgressionEvent("challenge", "Arctic", Manager::ProgressionType::challengeUnlock, 3); },
        {R"(product progressionEvent {"source":"challenge","type":"challengeUnlock","name":"Arctic","levelIndex":3} +defaults)"}},
       {[] { Manager::SendMilestoneEvent("mainGame", "chestOpen", Manager::EventState::finished); },
-       {R"(product milestoneEvent {"source":"mainGame","name":"chestOpen","milestoneState":"finished","levelIndex":12} +defaults)"}},
+       {R"(product milestoneEvent {"source":"mainGame","name":"chestOpen","milestoneState":"finished","levelIndex":19} +defaults)"}},
       {[] { Manager::SendTransactionEvent("stableUpgrade", Manager::Items{}, {TransactionParameter::Gems(5)}); },
-       {R"(product transactionEvent {"source":"stableUpgrade","transactionParameters":"[{\"value\":5,\"name\":\"Gems\",\"type\":\"premium\"}]","levelIndex":12,"type":"sink","transactionID":"*"} +defaults)"}},
+       {R"(product transactionEvent {"source":"stableUpgrade","transactionParameters":"[{\"value\":5,\"name\":\"Gems\",\"type\":\"premium\"}]","levelIndex":19,"type":"sink","transactionID":"*"} +defaults)"}},
       {[] { Manager::SendTransactionEvent("nothing", Manager::Items{}, Manager::Items{}); }, {}},
       {[&] {
          ads[platform::AdFormat::REWARDED].displayed.Raise(rewarded);
@@ -186,7 +192,7 @@ TEST_F(AnalyticsTest, EachSenderWritesItsEventsWithTheirParametersInOrder) {
       {[&] { ads[platform::AdFormat::INTERSTITIAL].displayed.Raise(interstitial); },
        {R"(product adEvent {"status":"start","adParameters":"{\"placementType\":\"INTERSTITIAL\",\"placementId\":\"is\",\"placementName\":\"\",\"adProvider\":\"house\",\"waterfallProvider\":\"main\"}"} +defaults)"}},
       {[&] { ads[platform::AdFormat::REWARDED].clicked.Raise(rewarded); },
-       {R"(social AdClick {"fb_level":12,"fb_ad_type":"RV","valueToSum":0.0})", "mobile AdClick {}"}},
+       {R"(social AdClick {"fb_level":19,"fb_ad_type":"RV","valueToSum":0.0})", "mobile AdClick {}"}},
       {[] { AdIntegration::attributionChangedDelegate({}); },
        {R"(product adjustAttribution {"adjAttrCostAmount":0.0,"adjAttrCostCurrency":"NULL","adjAttrCostType":"NULL"} +defaults)"}},
       {[] { AdIntegration::attributionChangedDelegate({.amount = 0.25, .currency = "USD", .type = "CPI"}); },
@@ -200,6 +206,11 @@ TEST_F(AnalyticsTest, EachSenderWritesItsEventsWithTheirParametersInOrder) {
          Manager::SendEvent("reward", {{"Coins", "5"}}, {{"transactionType", "x"}, {"a", 1}}, false);
        },
        {R"(product reward {"transactionType":"x","a":1,"productsReceived":"{\"Coins\":\"5\"}","productsSpent":"{}"})"}},
+      // Last, as it moves the player on.
+      {[] { MasterManager::LevelManager().MoveToNextCampaignLevel(); },
+       {R"(social fb_mobile_level_achieved {"fb_level":20,"valueToSum":0.0})",
+        R"(product progressionEvent {"source":"mainGame","type":"featureUnlock","name":"challenges","levelIndex":20} +defaults)",
+        R"(product progressionEvent {"source":"mainGame","type":"levelUnlock","name":"","levelIndex":20} +defaults)"}},
   };
   for (const Case& test : cases) {
     const std::size_t before = lines().size();
