@@ -29,10 +29,15 @@ using nlohmann::json;
 
 class AnalyticsTest : public test::GameTest {
  protected:
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines = Split(ReadFile(profile.Path() / "analytics.jsonl").value_or(""), '\n');
+    std::erase(lines, "");
+    return lines;
+  }
   std::vector<json> Events(std::string_view channel) const {
     std::vector<json> events;
-    for (const auto& line : Split(ReadFile(profile.Path() / "analytics.jsonl").value_or(""), '\n')) {
-      if (!line.empty() && json::parse(line)["channel"] == channel) events.push_back(json::parse(line));
+    for (const auto& line : Lines()) {
+      if (json::parse(line)["channel"] == channel) events.push_back(json::parse(line));
     }
     return events;
   }
@@ -161,11 +166,6 @@ TEST_F(AnalyticsTest, EachSenderWritesItsEventsWithTheirParametersInOrder) {
   auto& ads = platform::Service<platform::Ads>().notices;
   const platform::AdInfo rewarded{.adUnitId = "rv", .placement = "eor", .network = "house"};
   const platform::AdInfo interstitial{.adUnitId = "is", .placement = "", .network = "house", .waterfall = "main"};
-  const auto lines = [&] {
-    std::vector<std::string> all = Split(ReadFile(profile.Path() / "analytics.jsonl").value_or(""), '\n');
-    std::erase(all, "");
-    return all;
-  };
   struct Case {
     std::function<void()> send;
     std::vector<std::string> expected;
@@ -213,10 +213,10 @@ TEST_F(AnalyticsTest, EachSenderWritesItsEventsWithTheirParametersInOrder) {
         R"(product progressionEvent {"source":"mainGame","type":"levelUnlock","name":"","levelIndex":20} +defaults)"}},
   };
   for (const Case& test : cases) {
-    const std::size_t before = lines().size();
+    const std::size_t before = Lines().size();
     test.send();
     Play("wait 0.2");
-    EXPECT_EQ(Story(lines(), before), test.expected);
+    EXPECT_EQ(Story(Lines(), before), test.expected);
   }
 }
 
@@ -261,8 +261,10 @@ TEST_F(BrokenServicesTest, EarlySendsWaitForStartUpAndKeepTheirOrder) {
   CreateObject("Ads").Add<AdManager>();
   CreateObject("Analytics").Add<AnalyticsManager>();
   RunSeconds(1);
-  // A second start of the attribution module, as its test screen makes, does nothing.
+  // A second start of the attribution module, as its test screen makes, does nothing; so does a second hub, as a
+  // restart's loading scene brings.
   CreateObject("Example").Add<AdIntegrationExample>();
+  CreateObject("Analytics").Add<AnalyticsManager>();
   RunFrames(2);
 
   std::vector<std::string> product, mobile, attribution;
@@ -277,6 +279,7 @@ TEST_F(BrokenServicesTest, EarlySendsWaitForStartUpAndKeepTheirOrder) {
   ASSERT_GE(product.size(), 3u);
   EXPECT_EQ(std::vector(product.begin(), product.begin() + 3),
             (std::vector<std::string>{"loadEvent Early", "loadEvent AnalyticsManager", "loadEvent AnalyticsManager"}));
+  EXPECT_EQ(std::ranges::count(product, "loadEvent AnalyticsManager"), 2);
   EXPECT_EQ(mobile, (std::vector<std::string>{"First", "Second", "Third"}));
   EXPECT_EQ(attribution, std::vector<std::string>{"session"});
   EXPECT_FALSE(AdIntegration::Instance().AdjustAdid().empty());
