@@ -15,7 +15,7 @@ AdState& State() { return AdState::Get(); }
 
 void LogRewardedAppEvent(std::string_view name) {
   const int level = MasterManager::LevelManager().CurrentCampaignLevelIndex();
-  AnalyticsManager::LogFBAppEvent(name, std::nullopt, {{"fb_level", level}, {"fb_ad_type", "RV"}});
+  AnalyticsManager::LogFBAppEvent(name, 0.f, {{"fb_level", level}, {"fb_ad_type", "RV"}});
 }
 
 void ReportRewardedView(std::string_view adType) {
