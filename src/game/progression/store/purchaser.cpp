@@ -92,14 +92,19 @@ void Purchaser::BuyProductID(std::string_view productId, PurchaseResultDelegate 
   if (started_) return refuse(PurchaseResult::Failure);
 
   UI_Debug::DebugLog("Purchasing product asychronously: '{}'", productId);
+  // Kept before asking, since a store may answer before it returns.
+  started_ = {std::string(productId), std::move(handler)};
   try {
     Store().InitiatePurchase(productId);
   } catch (const std::exception& error) {
     Log::Error("Initiate purchase failed with error: {}", error.what());
-    return refuse(PurchaseResult::Failure);
+    if (auto kept = std::exchange(started_, std::nullopt)) {
+      handler = std::move(kept->handler);
+      refuse(PurchaseResult::Failure);
+    }
+    return;
   }
-  started_ = {std::string(productId), std::move(handler)};
-  FullscreenBlocker::Enable();
+  if (started_) FullscreenBlocker::Enable();
 }
 
 void Purchaser::ProcessPurchase(const platform::Transaction& transaction) {
@@ -118,7 +123,9 @@ Routine Purchaser::ProcessOnceManagersAreReady(platform::Transaction transaction
 
   const platform::Product& product = *transaction.product;
   UI_Debug::DebugLog("ProcessPurchase: {}:{}", product.id, transaction.id);
-  if (!product.currencyCode.empty()) UI_Debug::DebugLog("ProcessPurchase: {}:{}", product.currencyCode, product.price);
+  if (!product.currencyCode.empty()) {
+    UI_Debug::DebugLog("ProcessPurchase: {}:{}", product.currencyCode, product.priceText);
+  }
   const bool startedHere = started_ && started_->productId == product.id;
 
   const auto purchaseType = StoreManager::FindPurchaseType(product.id);

@@ -7,6 +7,7 @@
 #include "game/ui/widgets/fullscreen_blocker.h"
 #include "platform/purchasing.h"
 #include "platform/services.h"
+#include "platform/sheets.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -53,6 +54,30 @@ TEST_F(PurchaserTest, EveryFailureFreesTheScreenAnswersOnceAndGrantsNothing) {
   Play("expect gems 107");
   Buy("iap_unheard_of");
   EXPECT_EQ(results, (std::vector{PurchaseResult::Failure, PurchaseResult::BadProductID}));
+}
+
+TEST_F(PurchaserTest, AStoreThatAnswersAtOnceIsHeardAndLeavesTheScreenFree) {
+  struct HastySheets : platform::Sheets {
+    void Show(platform::SheetRequest request) override {
+      if (request.onAnswer) request.onAnswer(answer);
+    }
+    std::string FullyShown() const override { return {}; }
+    void SetBannerShown(bool) override {}
+    std::string answer;
+  };
+  Boot(test::Veteran(5, {{"Gems", 7}}));
+  auto& sheets = platform::Provide<platform::Sheets, HastySheets>();
+  const std::pair<std::string, PurchaseResult> cases[] = {{"Cancel", PurchaseResult::Failure},
+                                                          {"Buy", PurchaseResult::Success}};
+  for (const auto& [answer, expected] : cases) {
+    results.clear();
+    sheets.answer = answer;
+    Buy("iap_gem_01_tiny");
+    Play("wait 0.5");
+    EXPECT_EQ(results, std::vector{expected}) << answer;
+    EXPECT_FALSE(FullscreenBlocker::Enabled()) << answer;
+  }
+  Play("expect gems 107");
 }
 
 TEST_F(PurchaserTest, AnUnconfirmedTransactionIsDeliveredOnceAtTheNextStart) {
