@@ -129,7 +129,6 @@ TEST_F(CardRevealsTest, AKindOnceHeldStaysUnlockedAndANewOneJoinsTheEndOfItsGrou
   Play("tap LockedAnimal/Ok\nwait 0.5\ntap Nav/Home\nuntil MainMenu 2");
 
   army.AddToArmy(locked->id, 1, false, false);
-  army.AddToArmy(kBoar);
   for (const UnitContainer& unit : army.GetUnits(kBoar)) army.RemoveFromArmy(kBoar, unit.armyID);
   Play("tap Nav/Collection\nuntil Collection");
   const auto& screen = *MasterManager::UIManager().collectionScreen;
