@@ -144,5 +144,23 @@ TEST_F(DragTest, TheBarracksListsByRankAndBadgesOnlyTilesThatCanMerge) {
   EXPECT_EQ(std::ranges::adjacent_find(objects), objects.end());
 }
 
+TEST_F(DragTest, APressThatMovesOffATileBeforeItLiftsIsAScroll) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 2}, {Boar, 3}}));
+  OpenBarracks();
+  const Vec2 tile = Where("BattlefieldSetUp/Tile");
+  Input::MovePointer(playtest::FlipY(tile));
+  Input::PressPointer();
+  player().RunFrames(1);
+  Input::MovePointer(playtest::FlipY(tile + Vec2(0, 100)));
+  player().Wait(0.3);
+  EXPECT_FALSE(MasterManager::InputManager().HasAnimal());
+  Input::MovePointer(playtest::FlipY(tile));
+  player().RunFrames(1);
+  Input::ReleasePointer();
+  player().Wait(0.3);
+  EXPECT_THAT(Formation(), ElementsAre("1@0,0"));
+  EXPECT_EQ(UI_AnimalTileManager::instance->AnimalTiles().size(), 2);
+}
+
 }  // namespace
 }  // namespace test
