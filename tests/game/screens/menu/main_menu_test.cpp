@@ -7,6 +7,7 @@
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/menu/ui_main_menu_screen.h"
+#include "game/screens/menu/ui_nav.h"
 #include "game/screens/menu/ui_settings.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/popups/popup_manager.h"
@@ -201,6 +202,16 @@ TEST_F(MainMenuTest, TheSettingsOpenOnTheirMainPageWithTheReportFormReset) {
   EXPECT_FALSE(Offers("Settings/Send"));
   EXPECT_EQ(settings.missingAnimalsSubjectInputField->Value(), blank);
   EXPECT_FALSE(settings.IsSendErrorReportTextValid());
+}
+
+TEST_F(MainMenuTest, TheChallengesTabOpensAtLevelIndexTwenty) {
+  for (const auto& [level, open] : {std::pair(19, false), {20, true}}) {
+    SCOPED_TRACE(level);
+    OpenMenu(level);
+    const UI_Nav& nav = *MasterManager::UIManager().nav;
+    EXPECT_EQ(nav.challengesUnlocked->ActiveSelf(), open);
+    EXPECT_EQ(nav.challengesLocked->ActiveSelf(), !open);
+  }
 }
 
 TEST_F(MainMenuTest, BackLeadsHomeFromAnyTabWhicheverCameBefore) {
