@@ -5,6 +5,8 @@
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/grid/grid_manager.h"
 #include "game/battle/input/input_manager.h"
+#include "game/screens/set_up/ui_animal_tile.h"
+#include "game/screens/set_up/ui_animal_tile_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -123,6 +125,41 @@ TEST_F(DragTest, TheSellZoneLetsGoOfThePointerOneFrameLate) {
   Input::MovePointer(playtest::FlipY(Tile(1, 2)));
   player().RunFrames(2);
   EXPECT_FALSE(input.cursorOverSell);
+}
+
+TEST_F(DragTest, TheBarracksListsByRankAndBadgesOnlyTilesThatCanMerge) {
+  // Six tiles, one more than the pool starts with; the rank-1 twin stands on the grid.
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 3}, {Boar, 10}, {Boar, 1}, {Boar, 2}, {Boar, 10}, {Boar, 2}}));
+  OpenBarracks();
+  std::vector<std::pair<int, bool>> listed;
+  std::vector<SceneObject*> objects;
+  for (const auto& tile : UI_AnimalTileManager::instance->AnimalTiles()) {
+    listed.emplace_back(tile->CurrentAnimalRank(), tile->mergeNotifier->ActiveSelf());
+    objects.push_back(&tile->Owner());
+    EXPECT_TRUE(tile->Owner().ActiveInHierarchy());
+  }
+  EXPECT_THAT(listed, ElementsAre(std::pair(1, true), std::pair(2, true), std::pair(2, true), std::pair(3, false),
+                                  std::pair(10, false), std::pair(10, false)));
+  std::ranges::sort(objects);
+  EXPECT_EQ(std::ranges::adjacent_find(objects), objects.end());
+}
+
+TEST_F(DragTest, APressThatMovesOffATileBeforeItLiftsIsAScroll) {
+  BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 2}, {Boar, 3}}));
+  OpenBarracks();
+  const Vec2 tile = Where("BattlefieldSetUp/Tile");
+  Input::MovePointer(playtest::FlipY(tile));
+  Input::PressPointer();
+  player().RunFrames(1);
+  Input::MovePointer(playtest::FlipY(tile + Vec2(0, 100)));
+  player().Wait(0.3);
+  EXPECT_FALSE(MasterManager::InputManager().HasAnimal());
+  Input::MovePointer(playtest::FlipY(tile));
+  player().RunFrames(1);
+  Input::ReleasePointer();
+  player().Wait(0.3);
+  EXPECT_THAT(Formation(), ElementsAre("1@0,0"));
+  EXPECT_EQ(UI_AnimalTileManager::instance->AnimalTiles().size(), 2);
 }
 
 }  // namespace

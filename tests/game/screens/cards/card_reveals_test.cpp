@@ -1,14 +1,18 @@
 // The screens that show units: chests, packs, their summary, the new card, the collection and the previews.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/text.h"
 #include "game/battle/army/army_manager.h"
+#include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/cards/ui_toy_preview.h"
 #include "game/screens/collection/toy_turntable.h"
 #include "game/screens/collection/ui_animal_info_panel.h"
 #include "game/screens/collection/ui_animal_tile_collection.h"
+#include "game/screens/collection/ui_collection_screen.h"
 #include "game/screens/rewards/ui_total_cards.h"
+#include "game/ui/localisation/loc_ids.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets/stars_container.h"
@@ -110,6 +114,31 @@ TEST_F(CardRevealsTest, ThePreviewWrapsRoundItsEntriesAndForgetsThemOnClosing) {
   preview.AddAnimalToPreview(kBoar, 4);
   EXPECT_EQ(preview.stars->CurrentRank(), 4);
   EXPECT_FALSE(preview.leftArrowButton->ActiveSelf());
+}
+
+TEST_F(CardRevealsTest, AKindOnceHeldStaysUnlockedAndANewOneJoinsTheEndOfItsGroup) {
+  const auto& catalogue = MasterManager::AnimalsContainer().AllAnimals();
+  ArmyManager& army = MasterManager::ArmyManager();
+  const auto locked = std::ranges::find_if(catalogue, [&](const auto& kind) {
+    return !army.AnimalUnlocked(kind.id) && kind.unlockDescription == LocIDs::Animal_Unlock_Description_At_Level;
+  });
+  ASSERT_NE(locked, catalogue.end());
+  const std::string name(EnumName(locked->animalEnum));
+  Play(fmt::format("tap Nav/Collection\nuntil Collection\ntap Collection/{}\nuntil LockedAnimal 2", name));
+  EXPECT_TRUE(Shows(fmt::format("Beat level {} to unlock this toy.", locked->levelUnlockedAt + 1)));
+  Play("tap LockedAnimal/Ok\nwait 0.5\ntap Nav/Home\nuntil MainMenu 2");
+
+  army.AddToArmy(locked->id, 1, false, false);
+  for (const UnitContainer& unit : army.GetUnits(kBoar)) army.RemoveFromArmy(kBoar, unit.armyID);
+  Play("tap Nav/Collection\nuntil Collection");
+  const auto& screen = *MasterManager::UIManager().collectionScreen;
+  const auto card = [](const SceneObject& object) { return object.Get<UI_AnimalTileCollection>(); };
+  EXPECT_EQ(screen.animalsUnlockedTransform->Children().back()->name, name);
+  EXPECT_EQ(card(*screen.animalsUnlockedTransform->Children().back())->amount->text, "1");
+  const auto boar = std::ranges::find(screen.animalsUnlockedTransform->Children(), "Boar", &SceneObject::name);
+  ASSERT_NE(boar, screen.animalsUnlockedTransform->Children().end());
+  EXPECT_EQ(card(**boar)->amount->text, "0");
+  EXPECT_FALSE(card(**boar)->lockedContainer->ActiveSelf());
 }
 
 }  // namespace

@@ -102,5 +102,16 @@ TEST_F(EndOfRoundTest, TheMissionsCalloutRaisesItsTabAndBackLeadsHome) {
   Play("back\nuntil MainMenu 2");
 }
 
+TEST_F(EndOfRoundTest, LeavingAChallengeReturnsToItsListAndBackThenLeadsHome) {
+  BootToMenu(WithArmy(21, {{Animals::Boar, 10, {{2, 0}}}}, {{"ForestFrenzy_hasBeenFronted", 1}}));
+  Play("wait 1.5");
+  while (playtest::Look().popup) Play("back\nwait 1");
+  Play("tap Nav/Challenges\nuntil Challenges 5\ntap Challenges/ForestFrenzy\nuntil BattlefieldSetUp 5");
+  Play("tap BattlefieldSetUp/Start\nuntil EOR_Win 60\ntap EOR_Win/Menu\nuntil Challenges 5\nexpect level 21");
+  EXPECT_EQ(playtest::Look().history, (std::vector<std::string>{"MainMenu", "Challenges"}));
+  EXPECT_EQ(Battle().PlayerArmySize(), 0);
+  Play("back\nuntil MainMenu 2");
+}
+
 }  // namespace
 }  // namespace test

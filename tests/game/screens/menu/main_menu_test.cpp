@@ -1,11 +1,15 @@
 // The home screen: its checks on opening, the chests, the back key and the settings.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/text_input.h"
 #include "game/core/master_manager.h"
 #include "game/core/variables.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/menu/ui_main_menu_screen.h"
+#include "game/screens/menu/ui_nav.h"
+#include "game/screens/menu/ui_settings.h"
+#include "game/ui/panels/panel_manager.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/game_test.h"
@@ -183,6 +187,31 @@ TEST_F(MainMenuTest, MusicAndLanguageSurviveARelaunch) {
   EXPECT_FALSE(Shows("Settings"));
   Play("tap Settings/Music");
   EXPECT_EQ(Audio::EffectiveGain("MUSIC"), normalVolume);
+}
+
+TEST_F(MainMenuTest, TheSettingsOpenOnTheirMainPageWithTheReportFormReset) {
+  OpenMenu(8);
+  Play("tap MainMenu/Settings\nuntil Settings\ntap Settings/Report\nwait 0.3");
+  auto& settings = *PanelManager::FindScreen<UI_Settings>(PanelID::Settings);
+  ASSERT_TRUE(Offers("Settings/Send"));
+  const std::string blank = settings.missingAnimalsSubjectInputField->Value();
+  settings.missingAnimalsSubjectInputField->SetValue("Where is the dragon?");
+  EXPECT_TRUE(settings.IsSendErrorReportTextValid());
+  Play("back\nwait 0.6\ntap MainMenu/Settings\nuntil Settings");
+  EXPECT_TRUE(Offers("Settings/Report"));
+  EXPECT_FALSE(Offers("Settings/Send"));
+  EXPECT_EQ(settings.missingAnimalsSubjectInputField->Value(), blank);
+  EXPECT_FALSE(settings.IsSendErrorReportTextValid());
+}
+
+TEST_F(MainMenuTest, TheChallengesTabOpensAtLevelIndexTwenty) {
+  for (const auto& [level, open] : {std::pair(19, false), {20, true}}) {
+    SCOPED_TRACE(level);
+    OpenMenu(level);
+    const UI_Nav& nav = *MasterManager::UIManager().nav;
+    EXPECT_EQ(nav.challengesUnlocked->ActiveSelf(), open);
+    EXPECT_EQ(nav.challengesLocked->ActiveSelf(), !open);
+  }
 }
 
 TEST_F(MainMenuTest, BackLeadsHomeFromAnyTabWhicheverCameBefore) {
