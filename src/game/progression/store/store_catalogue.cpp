@@ -11,19 +11,38 @@ namespace game {
 
 using Remote = RemoteSettingsManager;
 
+namespace {
+
+// A remote count of cards or toys beyond this can only be a mistake, and handing out that many would stall the game.
+constexpr int kMostRemoteCount = 100;
+
+int Count(std::string_view key, int remote, int designed) {
+  if (remote <= kMostRemoteCount) return remote;
+  Log::Error("The remote count {} of {} is too large, so the store keeps {}", key, remote, designed);
+  return designed;
+}
+
+int CompositeCount(std::string_view key, int index, int designed) {
+  return Count(key, Remote::GetCompositeOverride(key, index, designed), designed);
+}
+
+}  // namespace
+
 std::array<int, 3> StoreChest::UnitsByRarity() const {
   const int index = static_cast<int>(type);
-  return {Remote::GetCompositeOverride("ChestCommonCards", index, numberOfChestByRarity[0]),
-          Remote::GetCompositeOverride("ChestRareCards", index, numberOfChestByRarity[1]),
-          Remote::GetCompositeOverride("ChestLegendaryCards", index, numberOfChestByRarity[2])};
+  return {CompositeCount("ChestCommonCards", index, numberOfChestByRarity[0]),
+          CompositeCount("ChestRareCards", index, numberOfChestByRarity[1]),
+          CompositeCount("ChestLegendaryCards", index, numberOfChestByRarity[2])};
 }
 
 int PremiumPack::Coins() const { return Remote::GetOverride(KeyPrefix() + "Coins", coinsRecieved); }
 int PremiumPack::Gems() const { return Remote::GetOverride(KeyPrefix() + "Gems", gemsRecieved); }
 
 int PremiumPack::CardPacks(CardPackTypes packType) const {
-  return packType == CardPackTypes::Basic ? Remote::GetOverride(KeyPrefix() + "CommonCards", normalCardPacksRecieved)
-                                          : Remote::GetOverride(KeyPrefix() + "SuperCards", superCardPacksRecieved);
+  const bool basic = packType == CardPackTypes::Basic;
+  const std::string key = KeyPrefix() + (basic ? "CommonCards" : "SuperCards");
+  const int designed = basic ? normalCardPacksRecieved : superCardPacksRecieved;
+  return Count(key, Remote::GetOverride(key, designed), designed);
 }
 
 int CardPack::Cost() const { return Remote::GetCompositeOverride("CardPackCosts", static_cast<int>(type), cost); }

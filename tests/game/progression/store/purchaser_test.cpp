@@ -110,5 +110,21 @@ TEST_F(PurchaserTest, ANegativeRemoteAmountGrantsTheDesignedOne) {
   EXPECT_EQ(MasterManager::ArmyManager().ArmySize() - units, 3 * 3 + 2 * 5);
 }
 
+// Handing out two billion toys, one save each, would hold the game for good.
+TEST_F(PurchaserTest, AnAbsurdRemoteCountOfCardsOrToysGrantsTheDesignedOne) {
+  WriteFile("remote.json", R"({"PremiumCommonCards": 2000000000, "PremiumSuperCards": 101,
+                               "ChestCommonCards": "2000000000,2000000000,2000000000,2000000000,2000000000"})");
+  Boot(test::Veteran(5));
+  ArmyManager& army = MasterManager::ArmyManager();
+  int units = army.ArmySize();
+  StoreManager::Instance().AwardProduct(PurchaseTypes::PremiumPack_1);
+  EXPECT_EQ(army.ArmySize() - units, 3 * 3 + 2 * 5);
+  EXPECT_TRUE(Logged("too large"));
+
+  units = army.ArmySize();
+  StoreManager::Instance().AwardProduct(PurchaseTypes::PuppyChest);
+  EXPECT_LT(army.ArmySize() - units, 100);
+}
+
 }  // namespace
 }  // namespace game
