@@ -155,11 +155,8 @@ void UI_BattlefieldSetUp::StartBattle() {
 void UI_BattlefieldSetUp::ReturnToMenu() {
   MasterManager::InputManager().CancelDrag();
   MasterManager::BattleManager().EraseArmies();
-  // Back to the list that the level was chosen from.
-  const FightArea& area = *FightArea::instance;
-  LeaveBattlefield(PanelID::BattlefieldSetUp, area.IsChallengeLevel() ? PanelID::Challenges
-                                              : area.IsPvpLevel()     ? PanelID::PvpMain
-                                                                      : PanelID::MainMenu);
+  LeaveBattlefield(PanelID::BattlefieldSetUp,
+                   FightArea::instance->IsChallengeLevel() ? PanelID::Challenges : PanelID::MainMenu);
 }
 
 void UI_BattlefieldSetUp::ShowHideBarracks() {

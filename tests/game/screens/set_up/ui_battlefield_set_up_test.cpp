@@ -82,7 +82,7 @@ TEST_F(SetUpTest, TheBackKeyClosesTheBarracksThenLeavesButNeverAStartedBattle) {
   EXPECT_GT(Battle().EnemyArmySize(), 0);
 }
 
-TEST_F(SetUpTest, EachRoadTitlesItsSetUpAndLeadsBackToItsListByTheBackKeyOrButton) {
+TEST_F(SetUpTest, EachRoadTitlesItsSetUpAndTheBackKeyLeavesItAsItsButtonDoes) {
   struct Road {
     const char* there;
     const char* title;
@@ -93,8 +93,7 @@ TEST_F(SetUpTest, EachRoadTitlesItsSetUpAndLeadsBackToItsListByTheBackKeyOrButto
       {"tap MainMenu/Battle\nuntil StageSelect 5\ntap StageSelect/Battle", "Level 22", "MainMenu", "wait 0"},
       {"tap Nav/Challenges\nuntil Challenges 5\ntap Challenges/ForestFrenzy", "Forest Frenzy", "Challenges",
        "tap Nav/Home"},
-      {"tap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5\ntap PvpMain/Player0", "King Clockwork", "PvpMain",
-       "tap PvpMain/Back"},
+      {"tap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5\ntap PvpMain/Player0", "King Clockwork", "MainMenu", "wait 0"},
   };
   BootToMenu(WithArmy(21, {kFighter}));
   for (const auto& [there, title, list, home] : roads) {
