@@ -76,14 +76,15 @@ std::string FightArea::LevelNameForAnalytics() const {
 }
 
 void FightArea::SetUpFightArea() {
-  givenLevel_ = false;
+  currentConfig = FightAreaConfiguration::Campaign;
   currentChallengesInfo = nullptr;
   SetUp(MasterManager::LevelManager().GetCurrentCampaignLevel());
   enemyGrid->Owner().SetActive(false);
 }
 
 void FightArea::SetUpFightArea(const Level& level, ChallengeInfo* info) {
-  givenLevel_ = true;
+  currentConfig =
+      level.challengeLevel != ChallengeLevel::None ? FightAreaConfiguration::Challenge : FightAreaConfiguration::Pvp;
   currentChallengesInfo = info;
   SetUp(level);
 }

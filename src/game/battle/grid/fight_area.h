@@ -29,6 +29,7 @@ class FightArea : public Component {
   // Between the centres of the two front rows.
   float distanceBetweenGrids = 3;
   float bossDistanceFromPlayerGrid = 4;
+  // Which road set the current level up; the set-up screen's title and back key follow it.
   FightAreaConfiguration currentConfig = FightAreaConfiguration::Campaign;
   Ref<GridManager> playerGrid, enemyGrid;
   // Null outside a challenge.
@@ -40,7 +41,7 @@ class FightArea : public Component {
   const std::shared_ptr<const Level>& CurrentLevel() const { return currentLevel_; }
   bool IsChallengeLevel() const;
   // A battle against another player's army, which belongs to neither the campaign nor a challenge.
-  bool IsPvpLevel() const { return givenLevel_ && !IsChallengeLevel(); }
+  bool IsPvpLevel() const { return currentConfig == FightAreaConfiguration::Pvp; }
   bool IsSetup() const;
   // "level12" or "ForestFrenzy3".
   std::string LevelNameForAnalytics() const;
@@ -73,7 +74,6 @@ class FightArea : public Component {
   float PlayerFrontZ() const;
 
   std::shared_ptr<const Level> currentLevel_;
-  bool givenLevel_ = false;
 };
 
 }  // namespace game

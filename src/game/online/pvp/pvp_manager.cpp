@@ -2,6 +2,7 @@
 #include "game/online/pvp/pvp_manager.h"
 
 #include "engine/base/sequences.h"
+#include "engine/base/strings.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/grid/fight_area.h"
@@ -50,6 +51,14 @@ void SetUpBattle(const PvpArmyPacket& army) {
 
 }  // namespace
 
+std::string PvpPlayerData::ShownName() const {
+  std::string name(FirstCharacters(DisplayName.empty() ? PlayFabId : DisplayName, PlayFabAPI::User::kLongestName));
+  std::ranges::replace_if(
+      name, [](unsigned char c) { return c < ' '; }, ' ');
+  for (const char* lineBreak : {"\u0085", "\u2028", "\u2029"}) name = ReplaceAll(name, lineBreak, " ");
+  return name;
+}
+
 Routine PvpManager::InitialiseRoutine() {
   co_await WaitOneFrame();
   initialised_ = true;
@@ -96,6 +105,7 @@ Routine PvpManager::ChallengeRoutine(Challenger player) {
   co_await hasArmy;
   if (!MasterManager::UIManager().pvpMain->IsShowing()) co_return;
   if (hasArmy.Result()) {
+    rival_ = player;
     SetUpBattle(*player->ArmyPacket);
   } else {
     onChallengeFailed.Raise(lastArmyRead_);

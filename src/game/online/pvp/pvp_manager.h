@@ -18,6 +18,9 @@ struct PvpPlayerData {
   // Ships with the game.
   bool builtIn = false;
 
+  // The name as lists and titles show it: one short line, the id when there is no name.
+  std::string ShownName() const;
+
   // Never completed.
   AsyncResult<bool> RefreshPlayer() const { return {}; }
 };
@@ -45,6 +48,8 @@ class PvpManager : public Component {
   void RefreshChallengers();
   // Fetches the army and sets the battle up. Ignored while another challenge is loading.
   void ChallengePlayer(int index);
+  // The player whose army was last set up for a battle; none before the first.
+  const PvpPlayerData* Rival() const { return rival_.get(); }
   // True when the player holds an army afterwards, even one fetched earlier.
   AsyncResult<bool> RefreshPlayerArmy(const Challenger& player);
 
@@ -64,6 +69,7 @@ class PvpManager : public Component {
   void OnArmyUploaded(const backend::DataUpdate& result);
 
   std::vector<Challenger> currentChallengers_;
+  Challenger rival_;
   RefreshOutcome lastRefresh_ = RefreshOutcome::Succeeded;
   // How the last read of a challenger's army went.
   RefreshOutcome lastArmyRead_ = RefreshOutcome::Succeeded;

@@ -27,9 +27,15 @@ void Read(const Data& data, TicketRewardItem& item);
 // An asset type with nothing to say: odds and queues decide what a chest holds.
 struct ChestContents {};
 
+// A unit as it was credited, so that a reveal shows the rank that the army holds.
+struct CreditedCard {
+  int animal = 0;
+  int rank = 1;
+};
+
 struct OpenedPack {
   CardPackTypes type = CardPackTypes::Basic;
-  std::vector<int> animals;
+  std::vector<CreditedCard> cards;
 };
 
 }  // namespace game

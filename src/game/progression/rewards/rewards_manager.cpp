@@ -3,6 +3,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/sequences.h"
+#include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
@@ -11,6 +12,7 @@
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/missions/mission_manager.h"
+#include "game/progression/store/store_catalogue.h"
 #include "game/progression/wallet/inventory_manager.h"
 
 namespace game {
@@ -269,8 +271,19 @@ std::vector<int> RewardsManager::OpenCardPack(int numberOfCards, std::span<const
   return ids;
 }
 
+std::vector<CreditedCard> RewardsManager::CreditCardPack(const CardPack& pack, std::span<const int> rarityOdds) {
+  OpenCardPack(pack.cardsRecieved, rarityOdds, pack.type);
+  std::vector<CreditedCard>& cards = openedPacksHistory_.back().cards;
+  for (CreditedCard& card : cards) {
+    card.rank = pack.DrawRank();
+    MasterManager::ArmyManager().AddToArmy(card.animal, card.rank);
+  }
+  return cards;
+}
+
 void RewardsManager::OpenSpecificCardPack(CardPackTypes type, std::vector<int> animalIDs) {
-  openedPacksHistory_.push_back({type, std::move(animalIDs)});
+  OpenedPack& pack = openedPacksHistory_.emplace_back(OpenedPack{type, {}});
+  for (const int id : animalIDs) pack.cards.push_back({id});
 }
 
 std::vector<int> RewardsManager::OpenStoreChest(std::span<const int> amountsByRarity, ChestTypes type, int rank) {
@@ -284,11 +297,11 @@ std::vector<int> RewardsManager::OpenStoreChest(std::span<const int> amountsByRa
   return lastChestOpened_.animals;
 }
 
-std::vector<int> RewardsManager::GetCardHistory() const {
-  std::vector<int> ids;
-  for (const OpenedPack& pack : openedPacksHistory_) ids.insert(ids.end(), pack.animals.begin(), pack.animals.end());
-  ids.insert(ids.end(), lastChestOpened_.animals.begin(), lastChestOpened_.animals.end());
-  return ids;
+std::vector<CreditedCard> RewardsManager::GetCardHistory() const {
+  std::vector<CreditedCard> cards;
+  for (const OpenedPack& pack : openedPacksHistory_) std::ranges::copy(pack.cards, std::back_inserter(cards));
+  for (const int id : lastChestOpened_.animals) cards.push_back({id, lastChestOpened_.rank});
+  return cards;
 }
 
 void RewardsManager::ClearHistory() {

@@ -10,6 +10,7 @@
 
 namespace game {
 
+struct CardPack;
 struct Level;
 struct SpinWheelReward;
 
@@ -89,13 +90,16 @@ class RewardsManager : public Component, public RewardSettings {
 
   // Packs and store chests, and the record of them that the reveal screens show.
 
+  // The cards come at rank 1 until `CreditCardPack` ranks them.
   std::vector<int> OpenCardPack(int numberOfCards, std::span<const int> rarityOdds, CardPackTypes type);
+  // Opens a store card pack and adds each card to the army at the rank that it draws, which the record keeps.
+  std::vector<CreditedCard> CreditCardPack(const CardPack& pack, std::span<const int> rarityOdds);
   void OpenSpecificCardPack(CardPackTypes type, std::vector<int> animalIDs);
   std::vector<int> OpenStoreChest(std::span<const int> amountsByRarity, ChestTypes type, int rank);
   const ChestInfo& GetLastChestOpened() const { return lastChestOpened_; }
   const std::vector<OpenedPack>& GetCardPacksOpened() const { return openedPacksHistory_; }
-  // Every pack's units, then the last chest's.
-  std::vector<int> GetCardHistory() const;
+  // Every pack's cards, then the last chest's.
+  std::vector<CreditedCard> GetCardHistory() const;
   void ClearHistory();
 
   // The idle chest. Rates are per hour.

@@ -34,10 +34,8 @@ void GiveCard(int id, int rank, Items& given) {
 void GivePack(RewardsManager& rewards, CardPackTypes type, Items& given) {
   const CardPack* pack = MasterManager::StoreInfo().GetCardPack(type);
   if (!pack) return;
-  for (const int id : rewards.OpenCardPack(pack->cardsRecieved, pack->rarityOdds, type)) {
-    const int rank = pack->DrawRank();
-    MasterManager::ArmyManager().AddToArmy(id, rank);
-    given.push_back(TransactionParameter::Unit(id, 1, rank));
+  for (const CreditedCard& card : rewards.CreditCardPack(*pack, pack->rarityOdds)) {
+    given.push_back(TransactionParameter::Unit(card.animal, 1, card.rank));
   }
   PanelManager::EnablePanel(PanelID::OpeningPack);
 }

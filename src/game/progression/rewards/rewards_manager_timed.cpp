@@ -113,11 +113,10 @@ void RewardsManager::StartSubscription() {
     if (chest.endTime != kMinDateTime) SetChestEndTime(type, chest.endTime - VipChestWait(chest));
   }
   ResetSubscriptionTimer(0);
-  if (PanelManager::IsPanelEnabled(PanelID::VIP)) {
-    PanelManager::SwitchToScreen(PanelID::VIP, PanelID::MainMenu);
-  } else if (PanelManager::IsPanelEnabled(PanelID::MainMenu)) {
-    ForceRefreshMenu();
-  }
+  // The VIP panel lies over the menu, so leaving it alone would not run the menu's checks that offer the gift.
+  const bool menuShown = PanelManager::IsPanelEnabled(PanelID::MainMenu);
+  if (PanelManager::IsPanelEnabled(PanelID::VIP)) PanelManager::SwitchToScreen(PanelID::VIP, PanelID::MainMenu);
+  if (menuShown) ForceRefreshMenu();
   if (MenuDiorama::activeInstance) MenuDiorama::activeInstance->SpawnToys();
 }
 

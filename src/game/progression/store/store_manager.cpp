@@ -227,17 +227,14 @@ Items StoreManager::AwardProduct(PurchaseTypes purchaseType) {
 }
 
 std::vector<int> StoreManager::OpenCardPacks(const PremiumPack& pack) {
-  std::vector<int> units, ranks;
+  std::vector<int> units;
   for (const CardPack& cards : MasterManager::StoreInfo().cardPacks) {
     for (int left = pack.CardPacks(cards.type); left > 0; --left) {
-      for (const int unitID :
-           MasterManager::RewardsManager().OpenCardPack(cards.cardsRecieved, cards.rarityOdds, cards.type)) {
-        units.push_back(unitID);
-        ranks.push_back(cards.DrawRank());
+      for (const CreditedCard& card : MasterManager::RewardsManager().CreditCardPack(cards, cards.rarityOdds)) {
+        units.push_back(card.animal);
       }
     }
   }
-  for (std::size_t i = 0; i < units.size(); ++i) MasterManager::ArmyManager().AddToArmy(units[i], ranks[i]);
   if (pack.singlePurchase) ExtendedPlayerPrefs::SetInt(pack.playerPrefsID, 1);
   return units;
 }

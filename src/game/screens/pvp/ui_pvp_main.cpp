@@ -1,7 +1,6 @@
 // The list of players whose armies can be fought.
 #include "game/screens/pvp/ui_pvp_main.h"
 
-#include "engine/base/strings.h"
 #include "engine/canvas/text.h"
 #include "game/core/master_manager.h"
 #include "game/online/backend/play_fab_api.h"
@@ -26,15 +25,11 @@ LocIDs ProblemText(PvpManager::RefreshOutcome outcome) {
 
 }  // namespace
 
-void PvpPlayerTile::Initialise(int index, const std::string& displayName, int rank) {
+void PvpPlayerTile::Initialise(int index, const PvpPlayerData& player) {
   index_ = index;
   Owner().name = fmt::format("Player{}", index);
-  std::string name(FirstCharacters(displayName, PlayFabAPI::User::kLongestName));
-  std::ranges::replace_if(
-      name, [](unsigned char c) { return c < ' '; }, ' ');
-  for (const char* lineBreak : {"\u0085", "\u2028", "\u2029"}) name = ReplaceAll(name, lineBreak, " ");
-  displayNameText->text = std::move(name);
-  rankText->text = std::to_string(rank);
+  displayNameText->text = player.ShownName();
+  rankText->text = std::to_string(player.Rank);
 }
 
 void PvpPlayerTile::OnClick() const { MasterManager::PvpManager().ChallengePlayer(index_); }
@@ -65,7 +60,7 @@ void UI_PvpMain::UpdateChallengers() {
   const PvpManager& manager = MasterManager::PvpManager();
   for (int index = 0; const auto& player : manager.CurrentChallengers()) {
     const auto tile = Instantiate(playerTileTemplate, playersParent).Get<PvpPlayerTile>();
-    tile->Initialise(index++, player->DisplayName.empty() ? player->PlayFabId : player->DisplayName, player->Rank);
+    tile->Initialise(index++, *player);
     tile->builtInMark->SetActive(player->builtIn);
     tile->ownMark->SetActive(player->PlayFabId == PlayFabAPI::Authentication::PlayFabUserId());
     playerTiles_.push_back(tile);

@@ -17,8 +17,7 @@ class PvpPlayerTile : public Component {
   Ref<Text> displayNameText, rankText;
   Ref<SceneObject> builtInMark, ownMark;
 
-  // The name is another player's, so it is cut to one short line.
-  void Initialise(int index, const std::string& displayName, int rank);
+  void Initialise(int index, const PvpPlayerData& player);
   void OnClick() const;
 
  private:

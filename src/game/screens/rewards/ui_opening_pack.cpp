@@ -34,14 +34,14 @@ const OpenedPack* UI_OpeningPack::CurrentPack() const {
   return currentPackIndex_ < Packs().size() ? &Packs()[currentPackIndex_] : nullptr;
 }
 
-std::optional<int> UI_OpeningPack::CurrentCard() const {
+std::optional<CreditedCard> UI_OpeningPack::CurrentCard() const {
   const OpenedPack* pack = CurrentPack();
-  if (!pack || currentCardIndex_ >= pack->animals.size()) return std::nullopt;
-  return pack->animals[currentCardIndex_];
+  if (!pack || currentCardIndex_ >= pack->cards.size()) return std::nullopt;
+  return pack->cards[currentCardIndex_];
 }
 
 bool UI_OpeningPack::HasSeveralCards() const {
-  return Packs().size() > 1 || (CurrentPack() && CurrentPack()->animals.size() > 1);
+  return Packs().size() > 1 || (CurrentPack() && CurrentPack()->cards.size() > 1);
 }
 
 void UI_OpeningPack::ShowPack() {
@@ -51,10 +51,10 @@ void UI_OpeningPack::ShowPack() {
 }
 
 void UI_OpeningPack::UpdateCard() {
-  const auto id = CurrentCard();
-  animalTile->Owner().SetActive(id.has_value());
-  cardCount->text = id ? fmt::format("{}/{}", currentCardIndex_ + 1, CurrentPack()->animals.size()) : "";
-  if (id) animalTile->Initialise(*id, 1);
+  const auto card = CurrentCard();
+  animalTile->Owner().SetActive(card.has_value());
+  cardCount->text = card ? fmt::format("{}/{}", currentCardIndex_ + 1, CurrentPack()->cards.size()) : "";
+  if (card) animalTile->Initialise(card->animal, 1, card->rank);
 }
 
 void UI_OpeningPack::Press() {
@@ -62,7 +62,7 @@ void UI_OpeningPack::Press() {
   if (ac->CurrentState() != "CardIdle") return;
   if (!HasSeveralCards()) return Skip();
 
-  const bool moreInPack = currentCardIndex_ + 1 < CurrentPack()->animals.size();
+  const bool moreInPack = currentCardIndex_ + 1 < CurrentPack()->cards.size();
   newPack_ = !moreInPack && currentPackIndex_ + 1 < Packs().size();
   if (moreInPack) ++currentCardIndex_;
   if (newPack_) {
@@ -88,7 +88,9 @@ void UI_OpeningPack::Skip() {
 }
 
 void UI_OpeningPack::PlayNewCardSound() const {
-  if (const auto id = CurrentCard()) PlayCardRevealSound(MasterManager::AnimalsContainer().GetAnimalRarity(*id));
+  if (const auto card = CurrentCard()) {
+    PlayCardRevealSound(MasterManager::AnimalsContainer().GetAnimalRarity(card->animal));
+  }
 }
 
 }  // namespace game

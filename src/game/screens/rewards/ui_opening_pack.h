@@ -33,7 +33,7 @@ class UI_OpeningPack : public Component {
  private:
   // None when no pack was opened.
   const OpenedPack* CurrentPack() const;
-  std::optional<int> CurrentCard() const;
+  std::optional<CreditedCard> CurrentCard() const;
   bool HasSeveralCards() const;
   void ShowPack();
 

@@ -17,16 +17,14 @@ void UI_TotalCards::Start() {
 
 void UI_TotalCards::WhenEnabled() {
   const auto& rewards = MasterManager::RewardsManager();
-  const std::vector<int> ids = rewards.GetCardHistory();
-  const int count = static_cast<int>(ids.size());
+  const std::vector<CreditedCard> gained = rewards.GetCardHistory();
+  const int count = static_cast<int>(gained.size());
   while (std::ssize(cards_) < std::max(startingPrefabCount, count)) {
     cards_.push_back(Instantiate(animalCardPrefab, animalParentTransform).Get<UI_AnimalTileCollection>());
   }
-  const auto& chest = rewards.GetLastChestOpened();
-  const auto packCards = count - std::ssize(chest.animals);
   for (int i = 0; i < std::ssize(cards_); ++i) {
     cards_[i]->Owner().SetActive(i < count);
-    if (i < count) cards_[i]->Initialise(ids[i], 0, i < packCards ? 1 : chest.rank);
+    if (i < count) cards_[i]->Initialise(gained[i].animal, 0, gained[i].rank);
   }
   cardsGainedText->SetSubstituteStrings({count});
   animalParentTransform->GetInParents<ScrollView>()->SetVerticalNormalisedPosition(1);

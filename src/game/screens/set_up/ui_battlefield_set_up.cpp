@@ -17,6 +17,7 @@
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/online/ads/ad_manager.h"
+#include "game/online/pvp/pvp_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/progression/challenges/challenges_container.h"
 #include "game/progression/levels/level_manager.h"
@@ -105,6 +106,8 @@ void UI_BattlefieldSetUp::ShowLevelTitle() {
       if (const auto* challenge =
               MasterManager::ChallengesContainer().GetChallengeInfo(currentLevel_->challengeLevel)) {
         levelText->SetNewLocID(challenge->challengeTitle);
+      } else if (const PvpPlayerData* rival = MasterManager::PvpManager().Rival()) {
+        levelText->SetTextDirectly(rival->ShownName());
       }
       break;
     case FightAreaConfiguration::AttackingArmySetup:
@@ -124,8 +127,9 @@ void UI_BattlefieldSetUp::Update() {
 }
 
 bool UI_BattlefieldSetUp::BackKeyApplies() const {
-  const bool tutorialLevel =
-      currentLevel_->levelIndex < Global::PostFTUELevelId && !FightArea::instance->IsChallengeLevel();
+  // Only the campaign's first levels teach; a rival's army is set up as level index 0 too.
+  const bool tutorialLevel = FightArea::instance->currentConfig == FightAreaConfiguration::Campaign &&
+                             currentLevel_->levelIndex < Global::PostFTUELevelId;
   return !tutorialLevel && !ftueActive() && !MasterManager::InputManager().HasAnimal() &&
          !PanelManager::IsPanelDisabling(PanelID::NewCard);
 }

@@ -3,7 +3,6 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "game/battle/army/army_manager.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/online/analytics/analytics_manager.h"
@@ -33,9 +32,11 @@ void UI_CardPack::Buy() {
 
 void UI_CardPack::PurchaseSuccessfullCallback() {
   const CardPack& pack = currentPack_;
-  const auto units = MasterManager::RewardsManager().OpenCardPack(
-      pack.cardsRecieved, RewardsManager::ModifiedCardBuyingOdds(pack.rarityOdds), pack.type);
-  for (const int unitID : units) MasterManager::ArmyManager().AddToArmy(unitID, pack.DrawRank());
+  std::vector<int> units;
+  for (const CreditedCard& card :
+       MasterManager::RewardsManager().CreditCardPack(pack, RewardsManager::ModifiedCardBuyingOdds(pack.rarityOdds))) {
+    units.push_back(card.animal);
+  }
   AnalyticsManager::SendTransactionEvent("itemPurchased", TransactionParameter::Units(units),
                                          {TransactionParameter::OfCurrency(pack.costType, price_)});
   PanelManager::EnablePanel(PanelID::OpeningPack);

@@ -89,6 +89,24 @@ TEST_F(MainMenuTest, AFullIdleChestComesFirstAndKeepsTheNewUnitForLater) {
   Play("focus off\nfocus on\nuntil NewAnimalUnlock 2");
 }
 
+TEST_F(MainMenuTest, BuyingVIPOnTheMenuOffersTheGiftAtOnceUnlessAFullIdleChestComesFirst) {
+  const std::pair<int, std::string> cases[] = {{0, "VIPRewards"}, {48, "IdleRewards"}};
+  for (const auto& [hoursOnTheMenu, offered] : cases) {
+    SCOPED_TRACE(offered);
+    OpenMenu(8);
+    Play(fmt::format("clock {}\nwait 61", hoursOnTheMenu * 3600));
+    ASSERT_EQ(Rewards().IdleChestAtCapacity(), hoursOnTheMenu > 0);
+    Play(R"(tap MainMenu/VIP
+            until VIP 2
+            tap VIP/Weekly
+            until VIPPurchase 1
+            tap VIPPurchase/Subscribe
+            until Purchase 1
+            tap Purchase/Buy)");
+    EXPECT_THAT(PopupsInTurn(), ElementsAre(offered));
+  }
+}
+
 TEST_F(MainMenuTest, TheTriplingAdPaysEvenWhenThePopupIsLeftByTheBackKey) {
   OpenMenu(8, kFullIdleChest);
   const int before = playtest::Look().coins, stored = Rewards().CurrentIdleCoinCoffiers();

@@ -82,6 +82,35 @@ TEST_F(SetUpTest, TheBackKeyClosesTheBarracksThenLeavesButNeverAStartedBattle) {
   EXPECT_GT(Battle().EnemyArmySize(), 0);
 }
 
+TEST_F(SetUpTest, EachRoadTitlesItsSetUpAndTheBackKeyLeavesItAsItsButtonDoes) {
+  struct Road {
+    const char* there;
+    const char* title;
+    const char* list;
+    const char* home;
+  };
+  const Road roads[] = {
+      {"tap MainMenu/Battle\nuntil StageSelect 5\ntap StageSelect/Battle", "Level 22", "MainMenu", "wait 0"},
+      {"tap Nav/Challenges\nuntil Challenges 5\ntap Challenges/ForestFrenzy", "Forest Frenzy", "Challenges",
+       "tap Nav/Home"},
+      {"tap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5\ntap PvpMain/Player0", "King Clockwork", "MainMenu", "wait 0"},
+  };
+  BootToMenu(WithArmy(21, {kFighter}));
+  for (const auto& [there, title, list, home] : roads) {
+    for (const char* leave : {"back", "tap BattlefieldSetUp/Back"}) {
+      SCOPED_TRACE(fmt::format("{} by {}", title, leave));
+      Play(fmt::format("{}\nuntil BattlefieldSetUp 5\nwait 0.5", there));
+      EXPECT_TRUE(Shows(title));
+      EXPECT_FALSE(Shows("Level 1"));
+      Play(fmt::format("{}\nuntil {} 5\n{}\nuntil MainMenu 5", leave, list, home));
+    }
+  }
+
+  // The campaign's first levels keep the player in their lesson.
+  BootToSetUp(WithArmy(2, {kFighter}));
+  Play("back\nwait 1\nexpect panels BattlefieldSetUp");
+}
+
 TEST_F(SetUpTest, TheSplashLeadsStraightToBattleUntilTheLessonsAreOver) {
   const std::vector<std::tuple<int, int, std::string>> cases{
       {2, 1, "BattlefieldSetUp"}, {3, 0, "BattlefieldSetUp"}, {3, 1, "MainMenu"}};

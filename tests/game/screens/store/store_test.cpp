@@ -1,6 +1,7 @@
 // Shopping in the store, the mini store and the VIP club.
 #include <fmt/ranges.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
@@ -8,12 +9,17 @@
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/store/store_info.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/collection/ui_animal_tile_collection.h"
+#include "game/screens/rewards/ui_opening_pack.h"
+#include "game/screens/rewards/ui_total_cards.h"
 #include "game/screens/store/ui_featured_animal.h"
 #include "game/screens/store/ui_store_screen.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/stars_container.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -107,6 +113,57 @@ TEST_F(StoreTest, EveryOfferPaysWhatItShowsOnce) {
     Play("expect panels Store");
     EXPECT_EQ(Held() - before, gain);
   }
+}
+
+TEST_F(StoreTest, EachPackCardIsRevealedAndSummedUpAtTheRankThatTheArmyHolds) {
+  const auto press = [this](const std::string& button, bool forMoney) {
+    return [=, this] {
+      Press(button);
+      if (forMoney) Play("until Purchase 1\ntap Purchase/Buy\nwait 0.5");
+    };
+  };
+  const std::pair<const char*, std::function<void()>> openings[] = {
+      {"basic pack", press("CardPack", false)},
+      {"super pack", press("SuperCardPack", false)},
+      {"premium pack", press("PremiumPack", true)},
+      {"ticket reward", [] { MasterManager::RewardsManager().ClaimTicketReward(120); }},
+  };
+  // The army's new units in the order of their crediting.
+  const auto ranksAfter = [](std::size_t armySize) {
+    std::vector<UnitContainer> units = MasterManager::ArmyManager().GetAllUnits();
+    std::ranges::sort(units, {}, &UnitContainer::armyID);
+    std::vector<int> ranks;
+    for (std::size_t i = armySize; i < units.size(); ++i) ranks.push_back(units[i].unitRank);
+    return ranks;
+  };
+  OpenStore(10000);
+  const auto reveal = PanelManager::FindScreen<UI_OpeningPack>(PanelID::OpeningPack);
+  const auto summary = PanelManager::FindScreen<UI_TotalCards>(PanelID::TotalPacks);
+  int rankTwos = 0;
+  for (const auto& [name, open] : openings) {
+    SCOPED_TRACE(name);
+    const std::size_t armySize = MasterManager::ArmyManager().GetAllUnits().size();
+    open();
+    const std::vector<int> credited = ranksAfter(armySize);
+    ASSERT_FALSE(credited.empty());
+    rankTwos += static_cast<int>(std::ranges::count(credited, 2));
+
+    std::vector<int> revealed;
+    Play("until OpeningPack 2");
+    for (int taps = 0; taps < 100 && !playtest::IsFullyShown("TotalPacks"); ++taps) {
+      if (reveal->ac->CurrentState() == "CardIdle") revealed.push_back(reveal->animalTile->stars->CurrentRank());
+      Play("tap 270,480\nwait 1");
+    }
+    EXPECT_EQ(revealed, credited);
+    std::vector<int> summed;
+    for (const auto& card : summary->animalParentTransform->GetAllInChildren<UI_AnimalTileCollection>()) {
+      summed.push_back(card->stars->CurrentRank());
+    }
+    EXPECT_EQ(summed, credited);
+    Play("tap TotalPacks/Close\nwait 1");
+  }
+  // Otherwise one star everywhere would pass.
+  EXPECT_GT(rankTwos, 0);
 }
 
 TEST_F(StoreTest, TheStarterPackLeavesForGoodEvenIfTheGameIsKilled) {
