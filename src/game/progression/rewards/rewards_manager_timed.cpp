@@ -1,4 +1,6 @@
 // Rewards paid over time or outside battle: the idle chest, VIP gifts, offerwall credits and compensation.
+#include <cstdint>
+
 #include "engine/audio/audio.h"
 #include "engine/base/version.h"
 #include "game/battle/catalogue/animals_container.h"
