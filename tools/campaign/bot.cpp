@@ -102,7 +102,7 @@ class Sitting {
   }
 
   bool VisitMenu() {
-    const RewardsManager& rewards = MasterManager::RewardsManager();
+    RewardsManager& rewards = MasterManager::RewardsManager();
     for (const ChestTypes chest : {ChestTypes::BasicChest, ChestTypes::EpicChest}) {
       const bool ready =
           MasterManager::InventoryManager().HasEnoughChests(1, chest) && rewards.GetTimeRemaining(chest) == 0;

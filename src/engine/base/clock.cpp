@@ -77,6 +77,13 @@ DateTime Clock::Now() {
 void Clock::SetVirtual(DateTime now) { RunState<VirtualTime>() = {now}; }
 int Clock::SecondsUntil(DateTime time) { return std::max(0, ToInt(TotalSeconds(time - Now()))); }
 
+bool Clock::CapWait(DateTime& end, TimeSpan length) {
+  const DateTime latest = Now() + length;
+  if (end <= latest) return false;
+  end = latest;
+  return true;
+}
+
 bool Clock::IsVirtual() { return RunState<VirtualTime>().start.has_value(); }
 void Clock::Advance(double seconds) { RunState<VirtualTime>().elapsed += seconds; }
 

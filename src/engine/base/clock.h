@@ -29,6 +29,9 @@ class Clock {
   static DateTime UtcNow();
   // Whole seconds from Now, and 0 once the time has passed.
   static int SecondsUntil(DateTime time);
+  // Brings a wait's end to at most `length` from now, which a clock set back would otherwise stretch without limit.
+  // True when it moved, so that the caller saves it.
+  static bool CapWait(DateTime& end, TimeSpan length);
 
   // Leaves the machine's clock: from here on time is `now`, in UTC, and moves only by Advance.
   static void SetVirtual(DateTime now);

@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/data.h"
 #include "engine/base/numbers.h"
+#include "engine/base/run_state.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,25 @@ TEST(Dates, RoundTripAndRefuseWhatDoesNotExist) {
   for (const char* text : {"", "2030-02-30 00:00:00", "2030-01-31 24:00:00", "2030-01-31", "2030-01-31 13:05:00x"}) {
     EXPECT_FALSE(ParseDateTime(text)) << text;
   }
+}
+
+TEST(Dates, AWaitIsCappedAtItsLengthFromNow) {
+  using namespace std::chrono_literals;
+  const DateTime now = *MakeDateTime(2030, 1, 15, 12);
+  Clock::SetVirtual(now);
+  const struct {
+    DateTime end;
+    DateTime capped;
+  } cases[] = {
+      {now + 120h, now + 24h}, {now + 24h + 1s, now + 24h}, {now + 24h, now + 24h},
+      {now + 1h, now + 1h},    {now - 1h, now - 1h},        {kMinDateTime, kMinDateTime},
+  };
+  for (const auto& [end, capped] : cases) {
+    DateTime moved = end;
+    EXPECT_EQ(Clock::CapWait(moved, 24h), end != capped) << FormatDateTime(end);
+    EXPECT_EQ(moved, capped) << FormatDateTime(end);
+  }
+  EndRun();
 }
 
 TEST(Numbers, SaturateAndParseWholeTextsOnly) {

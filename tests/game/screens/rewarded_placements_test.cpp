@@ -21,13 +21,15 @@ TEST_F(RewardedPlacementsTest, ChestAdsShortenTheEpicWaitAndOpenTheBasicChest) {
         {"BasicChests", 1},
         {"BasicChestEndTime", "2030-01-15 12:30:00"},
         {"EpicChests", 1},
-        {"EpicChestEndTime", "2030-01-15 22:00:00"}});
+        {"EpicChestEndTime", "2030-01-15 13:50:00"}});
+  // A fresh epic chest waits less than an ad's hours, so the ad is made worth less to leave some wait.
+  Rewards().adWatchHoursValue = 1;
   const std::string epicAd = "tap MainMenu/EpicChest\nuntil ChestOpen 2\ntap ChestOpen/Ad";
   const auto hoursLeft = [] { return RoundToInt(Rewards().GetTimeRemaining(ChestTypes::EpicChest) / 3600.0); };
   LeaveEarly(epicAd);
-  EXPECT_EQ(hoursLeft(), 10);
+  EXPECT_EQ(hoursLeft(), 2);
   WatchOut(epicAd);
-  EXPECT_EQ(hoursLeft(), 10 - Rewards().adWatchHoursValue);
+  EXPECT_EQ(hoursLeft(), 1);
 
   WatchOut("tap MainMenu/BasicChest\nuntil ChestOpen 2\ntap ChestOpen/Ad");
   EXPECT_EQ(Rewards().NumberOfBasicChests(), 0);

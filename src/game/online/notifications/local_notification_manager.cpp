@@ -53,7 +53,7 @@ struct Reminder {
 
 // Most pressing first; the generic one is always there.
 std::vector<Reminder> WorthMentioning() {
-  const RewardsManager& rewards = MasterManager::RewardsManager();
+  RewardsManager& rewards = MasterManager::RewardsManager();
   const LevelManager& levels = MasterManager::LevelManager();
   std::vector<Reminder> reminders;
 

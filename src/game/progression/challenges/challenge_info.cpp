@@ -59,8 +59,7 @@ void ChallengeInfo::Reset() {
 void ChallengeInfo::ResetIfDue() {
   if (ExtendedPlayerPrefs::GetString(Key(challenge, "resetTime")).empty()) return;
   // A clock set back must not stretch the period beyond its length.
-  if (const DateTime latest = Clock::Now() + std::chrono::hours(hoursBetweenResets); resetTime > latest) {
-    resetTime = latest;
+  if (Clock::CapWait(resetTime, std::chrono::hours(hoursBetweenResets))) {
     ExtendedPlayerPrefs::SetString(Key(challenge, "resetTime"), FormatDateTime(resetTime));
   }
   if (resetTime < Clock::Now()) Reset();

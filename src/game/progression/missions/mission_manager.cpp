@@ -56,8 +56,7 @@ bool MissionManager::SavedSetIsSound() const {
 
 bool MissionManager::CheckForNewMissions() {
   // A clock set back must not make one day's set last for weeks.
-  if (const DateTime latest = Clock::Now() + std::chrono::days(1); endTime_ > latest) {
-    endTime_ = latest;
+  if (Clock::CapWait(endTime_, std::chrono::days(1))) {
     MasterManager::SaveManager().SetTime(SavedStrings::DailyMissionsEndTime, endTime_);
   }
   if (endTime_ >= Clock::Now()) return false;

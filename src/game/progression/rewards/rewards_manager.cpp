@@ -257,9 +257,11 @@ void RewardsManager::SubtractTimeFromChest(ChestTypes type) {
   }
 }
 
-int RewardsManager::GetTimeRemaining(ChestTypes chest) const {
+int RewardsManager::GetTimeRemaining(ChestTypes chest) {
   const auto* timed = FindTimedChest(chest);
-  return timed ? Clock::SecondsUntil(timed->endTime) : 0;
+  if (!timed) return 0;
+  if (DateTime end = timed->endTime; Clock::CapWait(end, VipChestWait(*timed))) SetChestEndTime(chest, end);
+  return Clock::SecondsUntil(timed->endTime);
 }
 
 // Packs and store chests.

@@ -85,8 +85,8 @@ class RewardsManager : public Component, public RewardSettings {
   void SkipChestTimer(ChestTypes type);
   // The reward of a chest ad.
   void SubtractTimeFromChest(ChestTypes type);
-  // Whole seconds; a held chest is ready at 0.
-  int GetTimeRemaining(ChestTypes chest) const;
+  // Whole seconds; a held chest is ready at 0. Pulls in an end that a clock set back has pushed beyond the wait.
+  int GetTimeRemaining(ChestTypes chest);
 
   // Packs and store chests, and the record of them that the reveal screens show.
 
@@ -121,7 +121,8 @@ class RewardsManager : public Component, public RewardSettings {
 
   void StartSubscription();
   void ResetSubscriptionTimer(int hoursBetween);
-  bool TimeToGetPremiumRewards() const { return nextSubscriptionRewardTime_ <= Clock::Now(); }
+  // Pulls in a due time that a clock set back has pushed more than a day ahead.
+  bool TimeToGetPremiumRewards();
   void CollectVIPRewards();
   static void ForceRefreshMenu();
 

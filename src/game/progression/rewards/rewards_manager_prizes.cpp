@@ -93,7 +93,7 @@ void RewardsManager::SetSpinsWheelSpins(int value) {
 void RewardsManager::UpdateSpinWheel() {
   if (CanSpinWheel()) return;
   // A clock set back must not keep the wheel shut for longer than a day.
-  if (spinWheelRefreshTime_ > Clock::Now() + std::chrono::days(1)) SetSpinWheelRefreshTime();
+  if (Clock::CapWait(spinWheelRefreshTime_, std::chrono::days(1))) SetSpinWheelRefreshTime();
   if (spinWheelRefreshTime_ <= Clock::Now()) SetSpinsWheelSpins(0);
 }
 

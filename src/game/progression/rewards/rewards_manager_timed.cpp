@@ -1,4 +1,6 @@
 // Rewards paid over time or outside battle: the idle chest, VIP gifts, offerwall credits and compensation.
+#include <cstdint>
+
 #include "engine/audio/audio.h"
 #include "engine/base/version.h"
 #include "game/battle/catalogue/animals_container.h"
@@ -31,6 +33,16 @@ constexpr int kLevelsPerCompensationChest = 500;
 SaveManager& Save() { return MasterManager::SaveManager(); }
 InventoryManager& Wallet() { return MasterManager::InventoryManager(); }
 DateTime ThisMinute() { return std::chrono::floor<std::chrono::minutes>(Clock::Now()); }
+
+// How many units `rate` an hour have come due by `time`, counted on one fixed grid of the clock. What an update pays is
+// the difference between two of these, so a fraction is never cut off: an hour of updates a minute apart pays the
+// hour's rate, and a restart between two minutes loses nothing.
+std::int64_t DueBy(DateTime time, int rate) {
+  const auto sinceEpoch = time.time_since_epoch();
+  const auto hours = std::chrono::floor<std::chrono::hours>(sinceEpoch);
+  constexpr TimeSpan kHour = std::chrono::hours(1);
+  return std::int64_t{rate} * hours.count() + std::int64_t{rate} * (sinceEpoch - hours).count() / kHour.count();
+}
 
 }  // namespace
 
@@ -73,10 +85,9 @@ void RewardsManager::UpdateIdleChest() {
   const DateTime now = ThisMinute();
   if (now == lastIdleIncrement_) return;
   UpdateIdleChestRates();
-  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(now - lastIdleIncrement_).count();
   for (IdleStore* store : {&idleCoins_, &idleGems_}) {
-    const float filled = static_cast<float>(minutes) * (static_cast<float>(store->rate) / 60) + store->amount;
-    store->amount = std::clamp(ToInt(filled), 0, IdleCap(*store));
+    const std::int64_t due = DueBy(now, store->rate) - DueBy(lastIdleIncrement_, store->rate);
+    store->amount = static_cast<int>(std::clamp<std::int64_t>(store->amount + due, 0, IdleCap(*store)));
   }
   SaveIdleStores();
   lastIdleIncrement_ = now;
@@ -123,6 +134,13 @@ void RewardsManager::StartSubscription() {
 void RewardsManager::ResetSubscriptionTimer(int hoursBetween) {
   nextSubscriptionRewardTime_ = Clock::Now() + std::chrono::hours(hoursBetween);
   Save().SetTime(SavedStrings::NextVIPRewardTime, nextSubscriptionRewardTime_, true);
+}
+
+bool RewardsManager::TimeToGetPremiumRewards() {
+  if (Clock::CapWait(nextSubscriptionRewardTime_, std::chrono::hours(Global::dayInHours))) {
+    Save().SetTime(SavedStrings::NextVIPRewardTime, nextSubscriptionRewardTime_, true);
+  }
+  return nextSubscriptionRewardTime_ <= Clock::Now();
 }
 
 void RewardsManager::CollectVIPRewards() {

@@ -40,7 +40,7 @@ void UI_Callouts::WhenEnabled() {
   const auto& won = MasterManager::BattleManager().LastLevelCompleted();
   toDisable_ = !won ? PanelID::EOR_Lose : won->hasBoss ? PanelID::EOR_WinBoss : PanelID::EOR_Win;
   entries->SetActive(MasterManager::UIManager().battleFieldSetup->SeenMergingFTUE());
-  const RewardsManager& rewards = MasterManager::RewardsManager();
+  RewardsManager& rewards = MasterManager::RewardsManager();
   Show(*idleChestContainer, true, rewards.IdleChestAtCapacity());
   Show(*epicChestContainer, rewards.NumberOfEpicChests() > 0, rewards.GetTimeRemaining(ChestTypes::EpicChest) == 0);
   Show(*basicChestContainer, rewards.NumberOfBasicChests() > 0, rewards.GetTimeRemaining(ChestTypes::BasicChest) == 0);

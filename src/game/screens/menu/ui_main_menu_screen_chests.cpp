@@ -29,8 +29,8 @@ constexpr float kSecondsPerHour = 3600;
 
 bool Holds(ChestTypes type) { return MasterManager::InventoryManager().HasEnoughChests(1, type); }
 
-// The whole wait costs the maximum, and the price falls evenly from there. A clock set back can leave more than the
-// whole wait, which still costs no more.
+// The whole wait costs the maximum, and the price falls evenly from there. A VIP factor above 1 would leave more than
+// the whole wait, which still costs no more.
 int SkipPrice(ChestTypes type) {
   const bool basic = type == ChestTypes::BasicChest;
   const float maxCost =

@@ -7,6 +7,7 @@
 
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
+#include "game/core/variables.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "support/game_test.h"
 
@@ -134,6 +135,70 @@ TEST_F(EconomyTest, TheIdleChestFillsByWholeMinutesUpToItsCapAndNeverGoesNegativ
   Rewards().ClaimIdleChest(true);
   EXPECT_EQ(Coins(), 3 * cap);
   EXPECT_EQ(Wallet().GetAmountOfCurrency(Currency::Gems), gems);
+}
+
+TEST_F(EconomyTest, MinuteUpdatesPayTheHourlyRateWithNoFractionCut) {
+  Boot(Veteran(8));
+  const auto anHourOfMinutes = [&] {
+    for (int minute = 0; minute < 60; ++minute) {
+      player().MoveClock(60);
+      Rewards().UpdateIdleChest();
+    }
+  };
+  for (const int rate : {1, 7, 59, 100}) {
+    Rewards().baseIdleCoinAmount = Rewards().baseIdleGemAmount = rate;
+    Rewards().ClaimIdleChest(false);
+    anHourOfMinutes();
+    EXPECT_EQ(Rewards().CurrentIdleCoinCoffiers(), rate);
+    EXPECT_EQ(Rewards().CurrentIdleGemCoffiers(), rate);
+  }
+}
+
+TEST_F(EconomyTest, AnIdleHourSplitByARestartBetweenMinutesStillPaysItsGem) {
+  Boot(Veteran(120));
+  ASSERT_EQ(Rewards().CurrentIdleGemRate(), 1);
+  const int coinRate = Rewards().CurrentIdleCoinRate();
+  const auto minutes = [&](int count) {
+    for (int minute = 0; minute < count; ++minute) {
+      player().MoveClock(60);
+      Rewards().UpdateIdleChest();
+    }
+  };
+  minutes(29);
+  player().MoveClock(30);
+  Restart();
+  minutes(31);
+  EXPECT_EQ(Rewards().CurrentIdleGemCoffiers(), 1);
+  EXPECT_EQ(Rewards().CurrentIdleCoinCoffiers(), coinRate);
+}
+
+TEST_F(EconomyTest, AClockSetBackNeverStretchesAChestOrTheDailyGift) {
+  const std::string fiveDaysOn = "2030-01-20 12:00:00";
+  Boot(Veteran(8, {{"BasicChests", 1},
+                   {"BasicChestEndTime", fiveDaysOn},
+                   {"EpicChests", 1},
+                   {"EpicChestEndTime", fiveDaysOn},
+                   {"NextVIPRewardTime", fiveDaysOn}}));
+  const auto chestsWaitTheirLength = [&](const char* when) {
+    for (const ChestTypes type : {BasicChest, EpicChest}) {
+      const int hours =
+          Variables::GetInt(type == BasicChest ? Variables::waitTimeForBasicChest : Variables::waitTimeForEpicChest);
+      EXPECT_NEAR(Rewards().GetTimeRemaining(type), hours * kHour * Rewards().vipTimerMultiplier, 30) << when;
+    }
+  };
+  chestsWaitTheirLength("saved ends five days on");
+  EXPECT_FALSE(Rewards().TimeToGetPremiumRewards());
+  Restart();
+  chestsWaitTheirLength("saved as pulled in");
+  player().MoveClock(24 * kHour + 1);
+  EXPECT_TRUE(Rewards().TimeToGetPremiumRewards()) << "saved as pulled in";
+
+  Rewards().CollectVIPRewards();
+  player().MoveClock(-48 * kHour);
+  chestsWaitTheirLength("a clock set back while running");
+  EXPECT_FALSE(Rewards().TimeToGetPremiumRewards());
+  player().MoveClock(24 * kHour + 1);
+  EXPECT_TRUE(Rewards().TimeToGetPremiumRewards()) << "a clock set back while running";
 }
 
 TEST_F(EconomyTest, CompensationIsPaidOncePerVersion) {

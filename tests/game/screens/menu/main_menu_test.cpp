@@ -132,16 +132,21 @@ TEST_F(MainMenuTest, HurryingAChestCostsGemsForTheTimeLeftAndIsChargedOnce) {
 
 TEST_F(MainMenuTest, AChestLeftLongerThanItsWaitByAClockSetBackCostsNoMoreThanTheWholeWait) {
   OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-02-15 12:00:00"}, {"Gems", 100}});
+  const int wait = Variables::GetInt("WaitTimeForEpicChest") * 3600;
+  const int left = Rewards().GetTimeRemaining(ChestTypes::EpicChest);
+  EXPECT_LE(left, wait * Rewards().vipTimerMultiplier) << "the wait is pulled in to a fresh chest's";
   Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil Unlock 2");
-  EXPECT_EQ(playtest::Look().gems, 100 - Variables::GetInt("MaxSkipCostForEpicChest"));
+  EXPECT_EQ(playtest::Look().gems, 100 - Variables::GetInt("MaxSkipCostForEpicChest") * left / wait);
 }
 
 TEST_F(MainMenuTest, WithTooFewGemsTheChestStaysShutAndAnAdShortensItsWait) {
-  OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 22:00:00"}, {"Gems", 0}});
+  // A fresh epic chest waits less than an ad's hours, so the ad is made worth less to leave some wait.
+  OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 13:50:00"}, {"Gems", 0}});
+  Rewards().adWatchHoursValue = 1;
   Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil MiniStore 2\nback\nwait 1");
   const int before = Rewards().GetTimeRemaining(ChestTypes::EpicChest);
   Play("tap MainMenu/EpicChest\nuntil ChestOpen");
-  EXPECT_TRUE(Shows(fmt::format("-{} hours", Rewards().adWatchHoursValue)));
+  EXPECT_TRUE(Shows("-1 hour"));
   Play("tap ChestOpen/Ad");
   WatchAd();
   EXPECT_NEAR(Rewards().GetTimeRemaining(ChestTypes::EpicChest), before - 3600 * Rewards().adWatchHoursValue, 30);
