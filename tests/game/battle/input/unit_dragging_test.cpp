@@ -93,12 +93,13 @@ TEST_F(DragTest, NoPutsTheUnitBackAndYesSellsIt) {
     const auto formation = Formation();
     const int units = Army().ArmySize(), coins = playtest::Look().coins;
     DragToSellZone(from);
-    Play("until SellConfirmation 2\ntap SellConfirmation/No\nwait 0.5");
+    // The counter holds what is in the barracks, and a unit from the grid is not, even while the question is open.
+    Play("until SellConfirmation 2\nexpect labels 1/100\ntap SellConfirmation/No\nwait 0.5");
     EXPECT_EQ(Formation(), formation);
     EXPECT_EQ(Army().ArmySize(), units);
 
     DragToSellZone(from);
-    Play("until SellConfirmation 2\ntap SellConfirmation/Yes\nwait 0.5");
+    Play("until SellConfirmation 2\nexpect labels 1/100\ntap SellConfirmation/Yes\nwait 0.5");
     EXPECT_EQ(Army().ArmySize(), units - 1);
     EXPECT_GT(playtest::Look().coins, coins);
     EXPECT_FALSE(MasterManager::InputManager().HasAnimal());
