@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/base/log.h"
 #include "platform/backend/server.h"
 #include "platform/worker.h"
 
@@ -48,6 +49,7 @@ class Client {
           }
         },
         [this, reply = std::move(reply)](Outcome<T> outcome) {
+          for (const std::string& note : server_->TakeNotes()) engine::Log::Warning("[Backend] {}", note);
           [[maybe_unused]] auto& session = session_;
           if constexpr (std::is_same_v<T, Session>) {
             if (!outcome.error) session = outcome.value;

@@ -1,6 +1,11 @@
 // The back end's operations, as the client's worker thread calls them.
 #pragma once
 
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/backend/records.h"
 
 namespace platform::backend {
@@ -63,6 +68,22 @@ class Server {
   virtual CouponResult RedeemCoupon(const Caller& caller, Text catalogVersion, Text code) = 0;
 
   virtual engine::DateTime GetTime(const Caller& caller) = 0;
+
+  // What the operations met and worked around, for the log, which only the main thread may write.
+  std::vector<std::string> TakeNotes() {
+    const std::scoped_lock lock(notesMutex_);
+    return std::exchange(notes_, {});
+  }
+
+ protected:
+  void Note(std::string line) {
+    const std::scoped_lock lock(notesMutex_);
+    notes_.push_back(std::move(line));
+  }
+
+ private:
+  std::mutex notesMutex_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace platform::backend

@@ -40,6 +40,8 @@ class InputManager : public Component {
   void SetInputLocked(bool locked);
 
   bool HasAnimal() const { return static_cast<bool>(currentAnimal); }
+  // A unit offered for sale from the grid has left the formation, yet is not in the barracks until the answer.
+  bool SellingFromGrid() const { return offeredForSale_ && sellingFromGrid_; }
   Ref<AnimalPrefabContainer> SellingAnimal() const { return currentAnimal; }
   // `panel` is the barracks list, in which the cursor tile moves.
   void AttachToCursorBarracks(int unitID, int rank, int armyID, RectTransform& panel);
@@ -79,7 +81,7 @@ class InputManager : public Component {
   bool TryMergeIntoTile();
   void OfferSale();
   void Sell();
-  void CancelSale(bool fromGrid);
+  void CancelSale();
   void LiftFromGrid();
   bool PlaceOnSelectedTile();
   bool MergeIntoSelectedTile();
@@ -95,7 +97,8 @@ class InputManager : public Component {
   // What is left of the wheel's notches, which are fed to the camera as a short pinch.
   float pendingZoom_ = 0;
   Vec2 touchStartPos_{0};
-  bool fromGrid_ = false, offeredForSale_ = false, adjustingCamera_ = false, inputLocked_ = false;
+  bool fromGrid_ = false, offeredForSale_ = false, sellingFromGrid_ = false, adjustingCamera_ = false;
+  bool inputLocked_ = false;
 };
 
 }  // namespace game

@@ -319,6 +319,7 @@ bool InputManager::TryMergeIntoTile() {
 void InputManager::OfferSale() {
   Audio::Play("UI_In");
   offeredForSale_ = true;
+  sellingFromGrid_ = fromGrid_;
   const CurrencyAndType value =
       MasterManager::AnimalsContainer().GetSellValue(currentAnimal->ID(), currentAnimal->Rank()).value();
   PopupManager::ShowOrEnqueuePopup(
@@ -328,7 +329,7 @@ void InputManager::OfferSale() {
        .subStrings = {value.amount},
        .popupImage = Global::globalIcons().currencyIcons[value.type],
        .buttonTexts = {LocIDs::Confirm_No, LocIDs::Confirm_Yes},
-       .buttonCallbacks = {Bind(*this, &InputManager::CancelSale, fromGrid_), Bind(*this, &InputManager::Sell)}},
+       .buttonCallbacks = {Bind(*this, &InputManager::CancelSale), Bind(*this, &InputManager::Sell)}},
       true);
 }
 
@@ -341,8 +342,8 @@ void InputManager::Sell() {
   EndDrag();
 }
 
-void InputManager::CancelSale(bool fromGrid) {
-  ReturnHeld(fromGrid);
+void InputManager::CancelSale() {
+  ReturnHeld(sellingFromGrid_);
   offeredForSale_ = false;
   EndDrag();
 }

@@ -32,11 +32,16 @@ PvpManager::RefreshOutcome OutcomeOf(const std::optional<backend::Error>& error)
   return error->code == backend::ErrorCode::ServiceBusy ? Busy : Unavailable;
 }
 
-void TakeArmy(const PlayFabGetPlayerDataResponse& response, PvpPlayerData& player) {
+// Unusable when the player has published an army that cannot be fought, which the challenge must not call none.
+PvpManager::RefreshOutcome TakeArmy(const PlayFabGetPlayerDataResponse& response, PvpPlayerData& player) {
+  using enum PvpManager::RefreshOutcome;
+  if (response.Error) return OutcomeOf(response.Error);
   const auto record = response.Objects.find(PvpManager::kDefendingArmyKey);
-  if (record == response.Objects.end()) return;
+  if (record == response.Objects.end() || record->second.value.empty()) return Succeeded;
   auto packet = PvpArmyPacket::FromJson(record->second.value);
-  if (packet && packet->IsPlayable()) player.ArmyPacket = std::move(packet);
+  if (!packet || !packet->IsPlayable()) return Unusable;
+  player.ArmyPacket = std::move(packet);
+  return Succeeded;
 }
 
 void SetUpBattle(const PvpArmyPacket& army) {
@@ -120,10 +125,7 @@ AsyncResult<bool> PvpManager::RefreshPlayerArmy(const Challenger& player) {
   const AsyncResult<bool> result;
   PlayFabManager::GetPlayerData({kDefendingArmyKey}, player->PlayFabId)
       .OnComplete([self = Ref(this), player, result](const PlayFabGetPlayerDataResponse& response) {
-        if (self) {
-          self->lastArmyRead_ = OutcomeOf(response.Error);
-          TakeArmy(response, *player);
-        }
+        if (self) self->lastArmyRead_ = TakeArmy(response, *player);
         result.Complete(player->ArmyPacket.has_value());
       });
   return result;

@@ -19,6 +19,8 @@ LocIDs ProblemText(PvpManager::RefreshOutcome outcome) {
       return LocIDs::Pvp_Busy;
     case PvpManager::RefreshOutcome::Unavailable:
       return LocIDs::Pvp_Unavailable;
+    case PvpManager::RefreshOutcome::Unusable:
+      return LocIDs::Pvp_UnusableArmy;
   }
   return LocIDs::Pvp_NoArmy;
 }

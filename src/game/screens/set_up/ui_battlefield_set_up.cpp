@@ -34,8 +34,11 @@ namespace {
 
 int CampaignIndex() { return MasterManager::LevelManager().CurrentCampaignLevelIndex(); }
 
+// What the barracks holds, so not a unit lifted off the grid while the player is asked whether to sell it.
 std::string StableCounter() {
-  return fmt::format("{}/{}", MasterManager::ArmyManager().AmountInBarracks(), UI_BattlefieldSetUp::StableCapacity());
+  const int held = MasterManager::InputManager().SellingFromGrid() ? 1 : 0;
+  return fmt::format("{}/{}", MasterManager::ArmyManager().AmountInBarracks() - held,
+                     UI_BattlefieldSetUp::StableCapacity());
 }
 
 bool BannerDue() {

@@ -17,7 +17,16 @@ using SetUp = UI_BattlefieldSetUp;
 
 constexpr float kHeaderY = -theme::kTopBar;
 constexpr float kButtonsY = 48, kButtonsHeight = 200, kSideButtonWidth = 270;
-constexpr float kBarracksHeight = 700;
+// The barracks list is as tall as two whole rows of tiles, so that no name or stars are cut before the player scrolls.
+constexpr int kBarracksColumns = 5, kBarracksRows = 2;
+constexpr float kTileGap = 12, kTilePad = 14, kListInset = 8;
+constexpr float kListTop = 172, kListBottom = 80;
+// Each row, the last too, ends with a gap, so two rows fill the view exactly and no edge of a third peeks in.
+constexpr Edges kTilePadding{kTilePad, kTilePad, kTilePad, kTileGap};
+constexpr float kListHeight = kTilePad + kBarracksRows * (kBarracksTileSize.y + kTileGap) + 2 * kListInset;
+constexpr float kBarracksHeight = kListTop + kListHeight + kListBottom;
+// The card's lower corners lie this far below the screen's edge.
+constexpr float kBarracksSunk = 60;
 
 Widget BossTitle(SetUp& screen) {
   const auto leave = [](SceneObject& object, float progress) { Fade(object, 1 - progress); };
@@ -160,19 +169,19 @@ Widget Barracks(SetUp& screen) {
   const auto rise = [](SceneObject& object, float progress) {
     RectTransform::Of(object).offset.y = -kBarracksHeight * (1 - ease::Out(progress));
   };
-  const Widget list = ScrollList(Grid(kBarracksTileSize, 5).Gap(12).Pad(14).Into(screen.barracksContentRect));
-  // The card's lower corners lie below the screen's edge.
+  const Widget list = ScrollList(
+      Grid(kBarracksTileSize, kBarracksColumns).Gap(kTileGap).Pad(kTilePadding).Into(screen.barracksContentRect));
   return Card(theme::kPaper,
               {
                   BarracksTools(screen).Across(1, 120, -34, 34),
-                  Well(theme::kSand, {Widget(list).Fill(Edges::Sides(0, 8)).Into(screen.barracksScrollRect),
+                  Well(theme::kSand, {Widget(list).Fill(Edges::Sides(0, kListInset)).Into(screen.barracksScrollRect),
                                       EmptyState("toybox", LocIDs::Barracks_Empty, Type::Body)})
-                      .Fill({30, 172, 30, 140})
+                      .Fill({30, kListTop, 30, kListBottom + kBarracksSunk})
                       .Into(screen.animalsPanel),
-                  Label(LocIDs::Barracks_Hint, Type::Caption).Across(0, 56, 74, theme::kMargin),
+                  Label(LocIDs::Barracks_Hint, Type::Caption).Across(0, 56, kBarracksSunk + 14, theme::kMargin),
               })
       .Named("Barracks")
-      .Across(0, kBarracksHeight + 60, -60)
+      .Across(0, kBarracksHeight + kBarracksSunk, -kBarracksSunk)
       .Into(screen.barracks)
       .Then([=, &screen](SceneObject& object) {
         AddAnimator(object, {{"On", {.length = 0.25f, .drive = rise}}});

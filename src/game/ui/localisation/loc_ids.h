@@ -194,6 +194,7 @@ NAMED_ENUM(LocIDs,
   Credits_Typefaces,
   Sheet_Leaderboard_Player,
   Sheet_Share_Text,
+  Pvp_UnusableArmy,
   EndOfTable)
 // clang-format on
 

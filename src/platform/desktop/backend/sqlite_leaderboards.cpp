@@ -33,8 +33,10 @@ void SqliteLeaderboards::ReportScore(const std::string& leaderboardId, int score
   Ask(
       [this, leaderboardId, score, member = member_] {
         if (!member) throw backend::Error{backend::ErrorCode::NotAuthenticated, "Nobody is signed in"};
+        // A score that someone wrote as text would beat every number in max().
         return database_.Query(
-            "INSERT INTO board_scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)",
+            "INSERT INTO board_scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE "
+            "SET score = CASE typeof(score) WHEN 'integer' THEN max(score, ?3) ELSE ?3 END",
             {leaderboardId, *member, score});
       },
       [reply = std::move(reply)](const std::optional<Rows>& rows) { reply(rows.has_value()); });
@@ -44,9 +46,12 @@ void SqliteLeaderboards::Show(const std::string& leaderboardId) {
   if (std::exchange(opening_, true)) return;
   Ask(
       [this, leaderboardId, member = member_.value_or(0)] {
+        // Anyone may write the shared file, and SQLite orders any text above every integer: such a score comes
+        // after the whole numbers, as 0.
         return database_.Query(
-            "SELECT * FROM (SELECT row_number() OVER (ORDER BY score DESC, member) AS place, member, score "
-            "FROM board_scores WHERE board = ?) WHERE place <= ? OR member = ?",
+            "SELECT * FROM (SELECT row_number() OVER (ORDER BY typeof(score) = 'integer' DESC, "
+            "CASE typeof(score) WHEN 'integer' THEN score END DESC, member) AS place, member, score, "
+            "typeof(score) = 'integer' FROM board_scores WHERE board = ?) WHERE place <= ? OR member = ?",
             {leaderboardId, kPlacesShown, member});
       },
       [this](const std::optional<Rows>& rows) {
@@ -55,7 +60,10 @@ void SqliteLeaderboards::Show(const std::string& leaderboardId) {
         if (!rows) request.fields["unavailable"] = "true";
         for (const auto& row : rows.value_or(Rows{})) {
           const std::string player = row.Int(1) == member_ ? "" : row.Text(1);
-          request.rows.push_back({row.Text(0), player, std::to_string(row.Int(2))});
+          const bool whole = row.Int(3) != 0;
+          if (!whole)
+            engine::Log::Warning("The score of member {} is not a whole number, so it counts as 0", row.Text(1));
+          request.rows.push_back({row.Text(0), player, std::to_string(whole ? row.Int(2) : 0)});
         }
         Service<Sheets>().Show(std::move(request));
       });

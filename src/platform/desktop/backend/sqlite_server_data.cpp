@@ -1,4 +1,6 @@
 // The SQLite back end's player data, leaderboards, entities and economy.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/numbers.h"
@@ -215,14 +217,24 @@ void SqliteServer::StoreStatistic(Text player, Text name, int value) {
 }
 
 Server::Entries SqliteServer::Standings(Text statistic, Text alsoPlayer) {
+  // Anyone may write the shared file, and SQLite orders text, reals and blobs above every integer: only whole numbers
+  // are ranked, then any other value, as 0, then `alsoPlayer` without one.
+  constexpr char kQuery[] =
+      "SELECT id, display_name, value, typeof(value) FROM players "
+      "LEFT JOIN statistics ON player = id AND name = ?1 WHERE value IS NOT NULL OR id = ?2 "
+      "ORDER BY CASE typeof(value) WHEN 'integer' THEN 0 WHEN 'null' THEN 2 ELSE 1 END, "
+      "CASE typeof(value) WHEN 'integer' THEN value END DESC, players.rowid";
   Entries entries;
-  for (const auto& row :
-       database_.Query("SELECT id, display_name, value FROM players LEFT JOIN statistics ON player = id AND name = ? "
-                       "WHERE value IS NOT NULL OR id = ? ORDER BY value DESC NULLS LAST, players.rowid",
-                       {statistic, alsoPlayer})) {
+  for (const auto& row : database_.Query(kQuery, {statistic, alsoPlayer})) {
+    const std::string& type = row.Text(3);
+    const bool whole = type == "integer";
+    if (!whole && type != "null") {
+      Note(fmt::format("The {} of player {} is {}, not a whole number, so it counts as 0", statistic, row.Text(0),
+                       type));
+    }
     entries.push_back({row.Text(0),
                        static_cast<int>(entries.size()) + 1,
-                       row.Int(2),
+                       whole ? row.Int(2) : 0,
                        {row.Text(0), row.Text(1), IsBuiltIn(row.Text(0))}});
   }
   return entries;

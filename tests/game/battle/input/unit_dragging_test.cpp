@@ -1,12 +1,16 @@
 // Dragging units between the grid, the barracks and the sell zone.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/scene/input.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/grid/grid_manager.h"
 #include "game/battle/input/input_manager.h"
 #include "game/screens/set_up/ui_animal_tile.h"
 #include "game/screens/set_up/ui_animal_tile_manager.h"
+#include "game/screens/set_up/ui_battlefield_set_up.h"
+#include "game/ui/ui_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -93,12 +97,13 @@ TEST_F(DragTest, NoPutsTheUnitBackAndYesSellsIt) {
     const auto formation = Formation();
     const int units = Army().ArmySize(), coins = playtest::Look().coins;
     DragToSellZone(from);
-    Play("until SellConfirmation 2\ntap SellConfirmation/No\nwait 0.5");
+    // The counter holds what is in the barracks, and a unit from the grid is not, even while the question is open.
+    Play("until SellConfirmation 2\nexpect labels 1/100\ntap SellConfirmation/No\nwait 0.5");
     EXPECT_EQ(Formation(), formation);
     EXPECT_EQ(Army().ArmySize(), units);
 
     DragToSellZone(from);
-    Play("until SellConfirmation 2\ntap SellConfirmation/Yes\nwait 0.5");
+    Play("until SellConfirmation 2\nexpect labels 1/100\ntap SellConfirmation/Yes\nwait 0.5");
     EXPECT_EQ(Army().ArmySize(), units - 1);
     EXPECT_GT(playtest::Look().coins, coins);
     EXPECT_FALSE(MasterManager::InputManager().HasAnimal());
@@ -142,6 +147,29 @@ TEST_F(DragTest, TheBarracksListsByRankAndBadgesOnlyTilesThatCanMerge) {
                                   std::pair(10, false), std::pair(10, false)));
   std::ranges::sort(objects);
   EXPECT_EQ(std::ranges::adjacent_find(objects), objects.end());
+}
+
+TEST_F(DragTest, TheBarracksShowsItsFirstTwoRowsWholeAtAnyWindowSize) {
+  std::vector<Owned> army(12);
+  army.push_back({Boar, 1, {{0, 0}}});
+  BootToSetUp(WithArmy(2, army));
+  OpenBarracks();
+  const RectTransform& view = MasterManager::UIManager().battleFieldSetup->barracksScrollRect->Viewport();
+  for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1000, 700), Vec2i(720, 1600)}) {
+    SCOPED_TRACE(testing::PrintToString(size));
+    Screen::SetSize(size);
+    player().RunFrames(2);
+    int shown = 0;
+    for (const auto& tile : UI_AnimalTileManager::instance->AnimalTiles()) {
+      const Rect whole = RectTransform::Of(*tile).ScreenRect();
+      const Rect seen = whole.Intersection(view.ScreenRect());
+      // Rounding may leave a sliver of no height where a row below meets the view's edge.
+      if (seen.IsEmpty() || seen.Height() < 0.5f) continue;
+      ++shown;
+      EXPECT_NEAR(seen.Height(), whole.Height(), 0.5f) << "a tile is cut";
+    }
+    EXPECT_EQ(shown, 10);
+  }
 }
 
 TEST_F(DragTest, APressThatMovesOffATileBeforeItLiftsIsAScroll) {

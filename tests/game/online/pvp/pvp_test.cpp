@@ -36,13 +36,18 @@ class PvpTest : public test::GameTest {
     }
     return ranks;
   }
-  // Puts another player at the top of the list.
-  void AddPeer(const std::string& name, const std::string& army) const {
+  static constexpr int kPeerRank = 2'000'000'000;
+  // Puts another player at the top of the list, with that army or none.
+  void AddPeer(const std::string& name, const std::optional<std::string>& army) const {
     backend::SqliteServer server(options.launch.backend, {});
     const backend::Caller peer{"", server.LoginWithCustomId({}, "peer").ticket, {}};
     server.UpdateDisplayName(peer, name);
-    server.UpdatePlayerData(peer, "defendingArmy", army, backend::Permission::Public);
-    server.UpdateStatistic(peer, "rank", 2'000'000'000);
+    if (army) server.UpdatePlayerData(peer, "defendingArmy", *army, backend::Permission::Public);
+    server.UpdateStatistic(peer, "rank", kPeerRank);
+  }
+  void Administer(const std::string& sql) const {
+    backend::Database database(options.launch.backend);
+    database.Write([&] { return database.Query(sql.c_str()); });
   }
 
   TempFolder shared;
@@ -134,7 +139,35 @@ TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
     EXPECT_FALSE(PvpArmyPacket::FromJson(text));
   }
   Play("expect labels <b>[0]</b> x xxxxxxxxxxxx\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
-  Play("expect labels That player has no army to fight.");
+  Play("expect labels That player's army cannot be fought.");
+}
+
+TEST_F(PvpTest, ARivalWithNoArmyIsToldApartFromOneWhoseArmyCannotBeFought) {
+  const std::string unknownKind = PvpArmyPacket{{{999, 0, 1, {0, 0}, {1, 1}}}, {5, 3}}.ToJson();
+  const std::pair<std::optional<std::string>, std::string> cases[]{
+      {std::nullopt, "That player has no army to fight."},
+      {"", "That player has no army to fight."},
+      {"[1, 2]", "That player's army cannot be fought."},
+      {unknownKind, "That player's army cannot be fought."},
+  };
+  for (const auto& [army, told] : cases) {
+    SCOPED_TRACE(army.value_or("none"));
+    AddPeer("Peer", army);
+    OpenList();
+    Play("tap PvpMain/Player0\nwait 1\nexpect panels PvpMain\nexpect labels " + told);
+  }
+}
+
+TEST_F(PvpTest, ARankThatIsNoWholeNumberIsLoggedAndComesAfterEveryOneThatIs) {
+  AddPeer("Cheat", PvpArmyPacket{{{2, 0, 1, {0, 0}, {1, 1}}}, {5, 3}}.ToJson());
+  Administer(fmt::format("UPDATE statistics SET value = 'abc' WHERE value = {}", kPeerRank));
+  OpenList();
+  ASSERT_EQ(Rivals().size(), 7u);
+  EXPECT_EQ(Rivals().front()->DisplayName, "King Clockwork");
+  // Below the five built-in rivals, and above the player, who has no rank yet.
+  EXPECT_EQ(Rivals().at(5)->DisplayName, "Cheat");
+  EXPECT_EQ(Rivals().at(5)->Rank, 6);
+  EXPECT_TRUE(Logged("is text, not a whole number"));
 }
 
 TEST_F(PvpTest, AFuzzedArmyIsRefusedOrStandsWhollyOnItsGrid) {

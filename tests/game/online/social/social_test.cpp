@@ -1,4 +1,6 @@
 // The leaderboard, the review prompt and sharing.
+#include <gmock/gmock.h>
+
 #include "engine/base/files.h"
 #include "game/core/global.h"
 #include "game/online/social/leaderboard_achievement_manager.h"
@@ -25,6 +27,31 @@ TEST_F(SocialTest, TheLeaderboardKeepsTheBestScore) {
   database.Write([&] { return database.Query("DROP TABLE board_scores"); });
   LeaderboardAchievementManager::Instance().ShowLeaderboards();
   Play("until Leaderboard 5\nexpect labels The rivals file is damaged or cannot be opened.");
+}
+
+TEST_F(SocialTest, AScoreThatIsNoWholeNumberNeitherTopsTheBoardNorOutlastsANewOne) {
+  Boot();
+  LeaderboardAchievementManager& boards = LeaderboardAchievementManager::Instance();
+  boards.ReportLeaderboardScore(41);
+  Play("wait 0.5");
+  // Another game wrote text over the player's own score and planted a rival with another.
+  platform::backend::Database database(profile.Path() / "backend.sqlite");
+  database.Write([&] {
+    database.Query("UPDATE board_scores SET score = 'xyz'");
+    database.Query("INSERT INTO board_members (device_digest) VALUES ('planted')");
+    return database.Query("INSERT INTO board_scores SELECT board, last_insert_rowid(), 'abc' FROM board_scores");
+  });
+  boards.ReportLeaderboardScore(12);
+  boards.ShowLeaderboards();
+  Play("until Leaderboard 5");
+  std::vector<std::string> texts;
+  for (const auto& label : playtest::Look().labels) texts.push_back(label.text);
+  EXPECT_THAT(texts, testing::IsSupersetOf({"1", "You", "12", "2", "0"}));
+  const auto you = std::ranges::find(texts, "You");
+  ASSERT_NE(you, texts.end());
+  EXPECT_EQ(*std::prev(you), "1");
+  EXPECT_EQ(*std::next(you), "12");
+  EXPECT_TRUE(Logged("is not a whole number"));
 }
 
 TEST_F(SocialTest, TheStoreOpensOnlyWhenASettingNamesIt) {

@@ -106,6 +106,28 @@ TEST_F(SqliteServerTest, TheBoardCentresOnThePlayerWhoComesLastWithoutAScore) {
   EXPECT_THAT(Values(ann.server.GetFriendLeaderboard(ann.caller, "rank", 9)), ElementsAre(99));
 }
 
+TEST_F(SqliteServerTest, OnlyWholeNumbersAreRankedAndAnyOtherValueCountsAsNoneAndIsNoted) {
+  ann.server.UpdateStatistic(ann.caller, "rank", 5);
+  bob.server.UpdateStatistic(bob.caller, "rank", -2);
+  // Someone else's game wrote these straight into the shared file; a text that reads as a number is stored as one.
+  const char* written[]{"'abc'", "3.5", "x'00'", "'7'"};
+  for (const char* value : written) {
+    Player rival(file, value);
+    rival.server.UpdateStatistic(rival.caller, "rank", 1);
+    Administer(fmt::format("UPDATE statistics SET value = {} WHERE value = 1", value).c_str());
+  }
+  const Server::Entries board = bob.server.GetLeaderboard(bob.caller, "rank", 0, 10);
+  EXPECT_THAT(Values(board), ElementsAre(7, 5, -2, 0, 0, 0));
+  EXPECT_EQ(board.at(1).playerId, ann.session.playerId);
+  EXPECT_EQ(board.at(5).position, 6);
+  const std::vector<std::string> notes = bob.server.TakeNotes();
+  ASSERT_EQ(notes.size(), 3u);
+  for (const char* type : {"text", "real", "blob"}) {
+    EXPECT_THAT(notes, testing::Contains(testing::HasSubstr(fmt::format("is {}, not a whole number", type))));
+  }
+  EXPECT_TRUE(bob.server.TakeNotes().empty());
+}
+
 TEST_F(SqliteServerTest, OnlyTheShippedOpponentsAreMarkedAsSuch) {
   SqliteServer server(file, {{"B0B", "Bot", {{"rank", 5}}, {}}});
   const Caller caller{"title", server.LoginWithCustomId({}, "ann's device").ticket, {}};
