@@ -26,13 +26,13 @@ class PvpManager : public Component {
  public:
   // Shared with the requests under way, since a refresh may replace the list meanwhile.
   using Challenger = std::shared_ptr<PvpPlayerData>;
-  enum class RefreshOutcome { Succeeded, Busy, Unavailable };
+  enum class RefreshOutcome { Succeeded, Busy, Unavailable, Full };
 
   static constexpr char kDefendingArmyKey[] = "defendingArmy";
 
   // Raised with whether the army and its rating were both stored.
   Event<bool> onUploadFinished;
-  // No army can be fought: the challenger has none, or Busy or Unavailable when the file could not be read.
+  // No army can be fought: the challenger has none, or why the file could not be read.
   Event<RefreshOutcome> onChallengeFailed;
 
   void Initialise() { StartRoutine(InitialiseRoutine()); }

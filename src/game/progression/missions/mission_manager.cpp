@@ -123,6 +123,7 @@ void MissionManager::ClaimMission(const Mission& mission) {
   own->claimed = true;
   RefreshTicketCounts();
   MasterManager::SaveManager().SaveDailyMissions(currentMissions);
+  MasterManager::SaveManager().RequestSave();
 }
 
 bool MissionManager::HasCompletedUnclaimedMissions() const {

@@ -20,6 +20,8 @@ LocIDs ProblemText(PvpManager::RefreshOutcome outcome) {
       return LocIDs::Pvp_Busy;
     case PvpManager::RefreshOutcome::Unavailable:
       return LocIDs::Pvp_Unavailable;
+    case PvpManager::RefreshOutcome::Full:
+      return LocIDs::Pvp_Full;
   }
   return LocIDs::Pvp_NoArmy;
 }

@@ -194,6 +194,9 @@ NAMED_ENUM(LocIDs,
   Credits_Typefaces,
   Sheet_Leaderboard_Player,
   Sheet_Share_Text,
+  Save_Failed_Title,
+  Save_Failed_Body,
+  Pvp_Full,
   EndOfTable)
 // clang-format on
 
