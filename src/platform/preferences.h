@@ -31,7 +31,7 @@ class Preferences {
 
   // Writes everything to storage and waits for it. A failure is logged and leaves what was stored before whole.
   virtual bool Flush() { return true; }
-  // The same without waiting: writes come at most once a second, each of the newest values, and the last within a
+  // The same without waiting: writes come about once a second at most, each of the newest values, and the last within a
   // second of the call.
   virtual void FlushSoon() { Flush(); }
   // Waits for what FlushSoon has handed over. Tells whether the last write reached storage.

@@ -17,8 +17,9 @@ using engine::Log;
 
 constexpr char kFile[] = "preferences.json";
 constexpr char kLastGoodFile[] = "preferences.last-good.json";
-// Saving often costs a write of two files and their folder each time; a crash loses at most this much of play.
-constexpr std::chrono::seconds kPace{1};
+// Saving often costs a write of two files and their folder each time. A little under a second, so that with the write
+// itself (a few milliseconds, twenty at worst) a crash loses at most the last second of play.
+constexpr std::chrono::milliseconds kPace{950};
 
 std::error_code WriteBoth(const std::filesystem::path& folder, std::string_view text) {
   for (const char* name : {kFile, kLastGoodFile}) {
