@@ -12,7 +12,11 @@
 
 inline void AddLaunchArguments(CLI::App& app, game::LaunchOptions& options) {
   app.set_version_flag("--version", app.get_name() + ' ' + std::string(engine::ApplicationVersion()));
-  app.add_option("--profile", options.profile, "The folder that holds the save")->option_text("DIR");
+  const auto setProfile = [&options](const std::string& folder) {
+    if (folder.empty()) throw CLI::ValidationError("--profile", "expected a folder, not an empty name");
+    options.profile = folder;
+  };
+  app.add_option_function<std::string>("--profile", setProfile, "The folder that holds the save")->option_text("DIR");
   app.add_option("--backend", options.backend, "A back-end file to share with other players")->option_text("FILE");
   const auto setSize = [&options](const std::string& text) {
     const auto size = game::ParseScreenSize(text);

@@ -25,8 +25,21 @@ int Play(game::LaunchOptions options) {
   engine::World world;
   engine::Random() = engine::Generator(std::random_device{}());
   game::Launch(options);
-  engine::Window(world, "Windup Brigade", options.size).Run();
+  try {
+    engine::Window(world, "Windup Brigade", options.size).Run();
+  } catch (const engine::FatalError&) {
+    // What the player has done so far is still whole: keep it before saying why the game stops.
+    world.Quit();
+    game::FinishSaving();
+    throw;
+  }
   world.Quit();
+  if (!game::FinishSaving()) {
+    throw engine::FatalError(
+        fmt::format("The last save could not be written to {}: free some space on its disk or "
+                    "check that the folder can be written, then start again",
+                    options.profile.string()));
+  }
   return 0;
 }
 

@@ -29,8 +29,15 @@ class Preferences {
   void DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
   void DeleteAll() { values_.clear(); }
 
-  // Writes everything to storage. A failure is logged and leaves what was stored before whole.
+  // Writes everything to storage and waits for it. A failure is logged and leaves what was stored before whole.
   virtual bool Flush() { return true; }
+  // The same without waiting: writes come about once a second at most, each of the newest values, and the last within a
+  // second of the call.
+  virtual void FlushSoon() { Flush(); }
+  // Waits for what FlushSoon has handed over. Tells whether the last write reached storage.
+  virtual bool Settle() { return !WriteFailed(); }
+  // Whether the last write that has finished failed; a later success clears it.
+  virtual bool WriteFailed() const { return false; }
   // For an entry whose content turns out to be unreadable: keeps it where no later write reaches it, and puts the last
   // good copy's entry in its place, if there is one.
   virtual void SetAside(std::string_view key) { DeleteKey(key); }

@@ -27,6 +27,7 @@ refused --nonsense "$windup" --nonsense
 refused --size "$windup" --size 5x
 touch file
 refused file/below "$windup" --profile file/below
+refused --profile "$windup" --profile ""
 refused file/below/.local/share/windup-brigade env XDG_DATA_HOME=relative HOME="$scratch/file/below" "$windup"
 refused "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$windup" --profile profile
 
@@ -40,10 +41,20 @@ refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
 rm broken/settings.json
 refused settings.json env WINDUP_ASSETS=broken "$windup" --profile profile
 
+# private PROFILE WHEN: the profile holds password hashes, so nobody else may read what the game writes there.
+private() {
+  [[ $(stat -c %a "$1") == 700 ]] || fail "SIG$1 $2: the profile is $(stat -c %a "$1")"
+  local open
+  open=$(find "$1" -type f ! -perm 600 -printf '%f %m; ')
+  [[ -z $open ]] || fail "SIG$1 $2: others may read $open"
+}
+
 # Each game gets as far as the main scene, where there is something to save.
 check_signal() {
-  mkdir "$1"
+  mkdir -m 755 "$1"
   echo '{ "ConsentGiven": 1 }' >"$1/preferences.json"
+  echo "the sitting before" >"$1/log.txt"
+  chmod 644 "$1/preferences.json" "$1/log.txt"
   "$windup" --profile "$1" --size 270x480 &
   local game=$!
   for _ in {1..1200}; do
@@ -51,9 +62,12 @@ check_signal() {
     sleep 0.1
   done
   refused "$1" "$windup" --profile "$1"
+  private "$1" while
   kill -s "$1" $game
   wait $game || fail "SIG$1 ended the game with status $?"
   grep -q LastTimeSaved "$1/preferences.json" || fail "SIG$1 did not save"
+  grep -q "the sitting before" "$1/log.previous.txt" || fail "SIG$1: the last log was not kept"
+  private "$1" after
   return $failures
 }
 checks=()

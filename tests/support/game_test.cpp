@@ -30,7 +30,8 @@ GameTest::GameTest() {
   options.log = LogSink();
 }
 
-void GameTest::WriteSave(const SavedValues& values) const {
+void GameTest::WriteSave(const SavedValues& values) {
+  Kill();
   auto saved = nlohmann::json::object();
   for (const auto& entry : values) std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
   WriteFile("preferences.json", nlohmann::json{{"SavedValues", saved.dump()}}.dump());
@@ -67,6 +68,11 @@ void GameTest::Restart() {
 }
 
 void GameTest::KillAndRestart() { Boot(); }
+
+void GameTest::Kill() {
+  if (player_) options.now = Clock::Now();
+  player_.reset();
+}
 
 void GameTest::Play(std::string_view script) {
   for (const std::string& line : Split(script, '\n')) {

@@ -26,8 +26,9 @@ class GameTest : public LoggedTest {
  protected:
   GameTest();
 
-  // Before Boot. WriteSave replaces preferences.json; WriteFile puts any other file, such as remote.json, beside it.
-  void WriteSave(const SavedValues& values) const;
+  // Before Boot. WriteSave replaces preferences.json, having killed a game still running, so that no save it has yet to
+  // write lands over the file; WriteFile puts any other file, such as remote.json, beside it.
+  void WriteSave(const SavedValues& values);
   void WriteFile(const std::string& name, std::string_view contents) const;
 
   // Starts the game and leaves it on the loading scene. A game that is still running is killed first.
@@ -40,6 +41,8 @@ class GameTest : public LoggedTest {
   // Each boots again from the same profile, at the same time of day. Restart quits first; the other saves nothing.
   void Restart();
   void KillAndRestart();
+  // Ends a running game as a kill would: it saves nothing more, though a write it has begun still lands.
+  void Kill();
 
   // Runs playtest commands, one a line.
   void Play(std::string_view script);

@@ -19,6 +19,11 @@ std::string Line(Log::Level level, std::string_view message) {
 }  // namespace
 
 Log::Sink FileLog(const std::filesystem::path& path) {
+  // The last run's log tells what went wrong when it crashed; it is no larger than the cap.
+  auto previous = path;
+  previous.replace_extension(".previous" + path.extension().string());
+  std::error_code ignored;
+  std::filesystem::rename(path, previous, ignored);
   return [path, file = std::make_shared<std::ofstream>(path)](Log::Level level, std::string_view message) {
     if (file->tellp() > kLargestLog) *file = std::ofstream(path);
     file->clear();  // A disk that was full may have room again.

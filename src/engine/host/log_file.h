@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Starts the file afresh, and again whenever it has grown large.
+// Starts the file afresh, and again whenever it has grown large. The one it finds is kept beside it: log.txt becomes
+// log.previous.txt.
 Log::Sink FileLog(const std::filesystem::path& path);
 Log::Sink StandardErrorLog();
 

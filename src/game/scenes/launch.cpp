@@ -6,6 +6,8 @@
 #include "engine/scene/input.h"
 #include "game/scenes/scenes.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 
 namespace game {
 
@@ -31,5 +33,7 @@ void Launch(const LaunchOptions& options) {
 
   RegisterScenes();
 }
+
+bool FinishSaving() { return platform::Service<platform::Preferences>().Settle(); }
 
 }  // namespace game

@@ -21,5 +21,7 @@ std::optional<Vec2i> ParseScreenSize(std::string_view text);
 
 // Opens the profile and asks for the loading scene. Throws a FatalError when the profile cannot be used.
 void Launch(const LaunchOptions& options);
+// Once the world has quit: waits for the last save, and tells whether it reached the disk.
+bool FinishSaving();
 
 }  // namespace game

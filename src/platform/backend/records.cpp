@@ -39,6 +39,8 @@ std::string_view Error::CodeName() const {
       return "ServiceBusy";
     case ErrorCode::ServiceUnavailable:
       return "ServiceUnavailable";
+    case ErrorCode::ServiceFull:
+      return "ServiceFull";
   }
   return "Unknown";
 }

@@ -29,7 +29,9 @@ enum class ErrorCode {
   // The database is held by someone else for too long.
   ServiceBusy,
   // The database cannot be opened, or is damaged.
-  ServiceUnavailable
+  ServiceUnavailable,
+  // The database's disk has no room for it to grow.
+  ServiceFull
 };
 
 struct Error {

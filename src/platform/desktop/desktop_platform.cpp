@@ -1,6 +1,8 @@
 // Provides the desktop implementation of every platform interface.
 #include "platform/desktop/desktop_platform.h"
 
+#include <sys/stat.h>
+
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
 #include "platform/backend/client.h"
@@ -38,6 +40,21 @@ Settings LoadSettings(const std::filesystem::path& profile) {
   return settings;
 }
 
+// The profile holds logins and password hashes: it and all that the game writes in it are the player's alone, however
+// an older version left them.
+void KeepPrivate(const std::filesystem::path& profile) {
+  using std::filesystem::perms;
+  umask(S_IRWXG | S_IRWXO);
+  std::error_code ignored;
+  std::filesystem::permissions(profile, perms::owner_all, ignored);
+  for (const auto& entry : std::filesystem::directory_iterator(profile, ignored)) {
+    if (entry.symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+      std::filesystem::permissions(entry.path(), perms::group_all | perms::others_all,
+                                   std::filesystem::perm_options::remove, ignored);
+    }
+  }
+}
+
 void ProvideDeviceServices(const std::filesystem::path& profile) {
   Provide<Preferences, FilePreferences>(profile);
   const Device& device = Provide<Device>(DescribeDevice(profile));
@@ -68,6 +85,7 @@ void ProvideCommerce(const std::filesystem::path& profile) {
 
 void ProvideDesktopServices(const DesktopOptions& options) {
   Provide<ProfileLock>(options.profile);
+  KeepPrivate(options.profile);
   Provide<Settings>(LoadSettings(options.profile));
   ProvideDeviceServices(options.profile);
   ProvideCommerce(options.profile);

@@ -17,6 +17,16 @@ using engine::Log;
 
 constexpr char kFile[] = "preferences.json";
 constexpr char kLastGoodFile[] = "preferences.last-good.json";
+// Saving often costs a write of two files and their folder each time. A little under a second, so that with the write
+// itself (a few milliseconds, twenty at worst) a crash loses at most the last second of play.
+constexpr std::chrono::milliseconds kPace{950};
+
+std::error_code WriteBoth(const std::filesystem::path& folder, std::string_view text) {
+  for (const char* name : {kFile, kLastGoodFile}) {
+    if (const auto error = WriteDurably(folder / name, text)) return error;
+  }
+  return {};
+}
 
 std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
   if (json.is_string()) return json.get<std::string>();
@@ -33,14 +43,21 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path folder) : folder_(std::move(folder)) {
+FilePreferences::FilePreferences(std::filesystem::path folder)
+    : folder_(std::move(folder)),
+      writer_([folder = folder_](std::string_view text) { return WriteBoth(folder, text); },
+              [this](std::error_code error) { Told(error); }, kPace) {
   const auto file = folder_ / kFile;
   const auto text = engine::ReadFile(file);
+  if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
+  if (auto copy = Parse(engine::ReadFile(folder_ / kLastGoodFile).value_or(""))) lastGood_ = std::move(copy->values);
   if (!text) {
-    if (std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
+    if (lastGood_.empty()) return;
+    Log::Error("The save {} is missing, so the last good copy {} stands in for it", file.string(), kLastGoodFile);
+    values_ = lastGood_;
+    FilePreferences::Flush();
     return;
   }
-  if (auto copy = Parse(engine::ReadFile(folder_ / kLastGoodFile).value_or(""))) lastGood_ = std::move(copy->values);
 
   const auto content = Parse(*text);
   values_ = content ? content->values : lastGood_;
@@ -53,14 +70,19 @@ FilePreferences::FilePreferences(std::filesystem::path folder) : folder_(std::mo
 }
 
 bool FilePreferences::Flush() {
-  const std::string text = Serialise();
-  for (const char* name : {kFile, kLastGoodFile}) {
-    if (const auto error = WriteDurably(folder_ / name, text)) {
-      Log::Error("Cannot write {}: {}", (folder_ / name).string(), error.message());
-      return false;
-    }
-  }
-  return true;
+  FlushSoon();
+  return Settle();
+}
+
+void FilePreferences::FlushSoon() { writer_.Post(Serialise()); }
+
+bool FilePreferences::Settle() { return !writer_.Finish(); }
+
+// Only a change is logged: a full disk would fail every second.
+void FilePreferences::Told(std::error_code error) {
+  if (error && !failed_) Log::Error("Cannot write {}: {}", (folder_ / kFile).string(), error.message());
+  if (!error && failed_) Log::Info("The save reaches {} again", (folder_ / kFile).string());
+  failed_ = static_cast<bool>(error);
 }
 
 void FilePreferences::SetAside(std::string_view key) {

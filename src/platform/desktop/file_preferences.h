@@ -5,17 +5,23 @@
 #include <optional>
 #include <vector>
 
+#include "platform/desktop/paced_writer.h"
 #include "platform/preferences.h"
 
 namespace platform {
 
-// Whatever cannot be read is first copied to preferences.damaged-N.json, so that no save destroys it.
+// Whatever cannot be read is first copied to preferences.damaged-N.json, so that no save destroys it. The last good
+// copy stands in for a missing file as for a damaged one; with neither, the start is a fresh one. Writes run on a
+// thread of their own.
 class FilePreferences : public Preferences {
  public:
-  // A missing file is a fresh start. Throws a FatalError for one that exists but can be neither read nor set aside.
+  // Throws a FatalError for a file that exists but can be neither read nor set aside.
   explicit FilePreferences(std::filesystem::path folder);
 
   bool Flush() override;
+  void FlushSoon() override;
+  bool Settle() override;
+  bool WriteFailed() const override { return failed_; }
   void SetAside(std::string_view key) override;
 
  private:
@@ -28,10 +34,14 @@ class FilePreferences : public Preferences {
   std::string Serialise() const;
   void KeepDamaged(std::string_view text) const;
   void TakeLastGood(std::string_view key);
+  void Told(std::error_code error);
 
   std::filesystem::path folder_;
   // As this run found it.
   Values lastGood_;
+  bool failed_ = false;
+  // Last, so that it finishes its writes while the rest is whole.
+  PacedWriter writer_;
 };
 
 }  // namespace platform

@@ -190,6 +190,7 @@ int ArmyManager::AddToArmy(int unitID, int rank, bool addToNewAnimals, bool addT
     newAnimalQueue_.push_back(armyID);
     SaveNewAnimalQueue();
   }
+  MasterManager::SaveManager().RequestSave();
   return armyID;
 }
 
@@ -212,6 +213,7 @@ void ArmyManager::SellAnimal(int unitID, int armyID, const CurrencyAndType& sell
   MasterManager::InventoryManager().AddToCurrencies(sellValue.amount, sellValue.type);
   RemoveFromArmy(unitID, armyID);
   if (const auto& setUp = MasterManager::UIManager().battleFieldSetup) setUp->UpdateMergeAllButton();
+  MasterManager::SaveManager().RequestSave();
 }
 
 void ArmyManager::AddArmyID(int armyID) {

@@ -7,6 +7,7 @@
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/core/save/save_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/missions/mission_manager.h"
@@ -57,6 +58,7 @@ UnitContainer ArmyManager::MergeAnimals(int unitID, int baseArmyID, int mergingA
     PanelManager::EnablePanel(PanelID::ToyPreview);
     screens.toyPreview->AddAnimalToPreview(unitID, base.unitRank);
   }
+  MasterManager::SaveManager().RequestSave();
   return base;
 }
 

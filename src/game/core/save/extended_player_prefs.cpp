@@ -142,8 +142,8 @@ void ExtendedPlayerPrefs::Save() {
   BeforeSave().Raise();
   SetInt(TimeLastSavedKey, ToInt(TotalSeconds(Clock::UtcNow() - EpochTime)));
   Device().SetString(SavedValueKey, SerialisePlayerPrefs());
-  Device().Flush();
   PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
+  Device().FlushSoon();
 }
 
 Event<>& ExtendedPlayerPrefs::BeforeSave() { return RunState<Store>().beforeSave; }

@@ -53,7 +53,7 @@ PlayerPrefsValueHandler::~PlayerPrefsValueHandler() {
 
 bool PlayerPrefsValueHandler::Save() {
   if (SaveInternal() == SaveResult::NotModified) return false;
-  Device().Flush();
+  Device().FlushSoon();
   return true;
 }
 
@@ -78,7 +78,7 @@ bool PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs() {
   for (const auto& handler : std::exchange(RunState<Registry>().dirty, {})) {
     if (handler && handler->SaveInternal() == SaveResult::Saved) saved = true;
   }
-  if (saved) Device().Flush();
+  if (saved) Device().FlushSoon();
   return saved;
 }
 

@@ -2,10 +2,35 @@
 #include "game/core/save/save_manager.h"
 
 #include "game/core/save/extended_player_prefs.h"
+#include "game/ui/popups/popup_manager.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 
 namespace game {
+namespace {
+
+struct SaveTrouble {
+  bool told = false;
+};
+
+}  // namespace
 
 void SaveManager::OnCreate() { ExtendedPlayerPrefs::BeforeSave().Subscribe(this, &SaveManager::CopyTablesToStore); }
+
+void SaveManager::Update() {
+  const bool failed = platform::Service<platform::Preferences>().WriteFailed();
+  if (failed == std::exchange(saveFailed_, failed)) return;
+  if (failed && !std::exchange(RunState<SaveTrouble>().told, true)) {
+    PopupManager::ShowOrEnqueuePopup(
+        {.popupID = PopupIDs::Default, .titleLocID = LocIDs::Save_Failed_Title, .bodyLocID = LocIDs::Save_Failed_Body});
+  } else if (!failed && PopupManager::IsPopupActive(PopupIDs::Default)) {
+    PopupManager::CloseActivePopup();
+  }
+}
+
+void SaveManager::LateUpdate() {
+  if (std::exchange(saveRequested_, false)) SaveToPlayerPrefs();
+}
 
 void SaveManager::OnApplicationQuit() { SaveToPlayerPrefs(); }
 

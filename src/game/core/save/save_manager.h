@@ -35,8 +35,11 @@ class SaveManager : public Component {
   }
   void SaveIndividualIntsToPrefs(SavedInts parameter);
   void SaveIndividualStringToPrefs(SavedStrings parameter);
-  // Writes everything to the device.
+  // Writes everything to the device, soon and without waiting.
   void SaveToPlayerPrefs();
+  // Asks for the same at the end of this frame, once the change in hand is whole. Ask after every change a player would
+  // hate to lose: many requests cost one write.
+  void RequestSave() { saveRequested_ = true; }
 
   // The codecs. Their writers save immediately; the army's and the formation's validate both ways.
 
@@ -55,10 +58,15 @@ class SaveManager : public Component {
   bool ValidateFormation(std::vector<UnitLoccationContainer>& formation, bool sendAnalytic);
 
   void OnCreate() override;
+  // Tells the player, once a sitting, when saves stop reaching the disk.
+  void Update() override;
+  void LateUpdate() override;
   void OnApplicationQuit() override;
 
  private:
   void CopyTablesToStore();
+
+  bool saveRequested_ = false, saveFailed_ = false;
 
   EnumArray<SavedInts, std::optional<int>> runtimeInts_;
   EnumArray<SavedStrings, std::optional<std::string>> runtimeStrings_;

@@ -29,6 +29,7 @@ bool LoggedIn() { return PlayFabAPI::Authentication::UserLoggedIn(); }
 PvpManager::RefreshOutcome OutcomeOf(const std::optional<backend::Error>& error) {
   using enum PvpManager::RefreshOutcome;
   if (!error) return Succeeded;
+  if (error->code == backend::ErrorCode::ServiceFull) return Full;
   return error->code == backend::ErrorCode::ServiceBusy ? Busy : Unavailable;
 }
 

@@ -29,15 +29,16 @@ class PvpManager : public Component {
  public:
   // Shared with the requests under way, since a refresh may replace the list meanwhile.
   using Challenger = std::shared_ptr<PvpPlayerData>;
-  // Unusable comes only from reading a challenger's army: there is one, but it cannot be fought.
-  enum class RefreshOutcome { Succeeded, Busy, Unavailable, Unusable };
+  // Unusable comes only from reading a challenger's army: there is one, but it cannot be fought. Full when the file
+  // has no room left to grow.
+  enum class RefreshOutcome { Succeeded, Busy, Unavailable, Unusable, Full };
 
   static constexpr char kDefendingArmyKey[] = "defendingArmy";
 
   // Raised with whether the army and its rating were both stored.
   Event<bool> onUploadFinished;
-  // No army can be fought: Succeeded when the challenger has none, Unusable when theirs cannot be fought, or Busy or
-  // Unavailable when the file could not be read.
+  // No army can be fought: Succeeded when the challenger has none, Unusable when theirs cannot be fought, or why the
+  // file could not be read.
   Event<RefreshOutcome> onChallengeFailed;
 
   void Initialise() { StartRoutine(InitialiseRoutine()); }

@@ -122,6 +122,7 @@ void MissionManager::ClaimMission(const Mission& mission) {
   own->claimed = true;
   RefreshTicketCounts();
   MasterManager::SaveManager().SaveDailyMissions(currentMissions);
+  MasterManager::SaveManager().RequestSave();
 }
 
 bool MissionManager::HasCompletedUnclaimedMissions() const {

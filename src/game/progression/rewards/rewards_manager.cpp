@@ -214,6 +214,7 @@ int RewardsManager::OpenChest(ChestTypes type, bool shouldRemoveFromChests) {
   }
   MasterManager::MissionManager().AddToMissionProgress(Missions::OpenChests);
   lastChestOpened_ = {type, {id}, 1};
+  Save().RequestSave();
   return id;
 }
 

@@ -105,6 +105,7 @@ void RewardsManager::ClaimIdleChest(bool addMultiplier) {
   Audio::Play("UI_MMChestCollect");
   AnalyticsManager::SendTransactionEvent("idleReward", AnalyticsManager::TransactionType::source,
                                          {TransactionParameter::Coins(coins), TransactionParameter::Gems(gems)});
+  Save().RequestSave();
 }
 
 int RewardsManager::GetIdleTimeRemaining() const {

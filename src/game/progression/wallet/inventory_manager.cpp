@@ -103,6 +103,7 @@ void InventoryManager::EndRound() {
   for (const Currency currency : EnumValues<Currency>()) {
     AddToCurrencies(std::exchange(rewardsThisRound_[currency], 0), currency);
   }
+  MasterManager::SaveManager().RequestSave();
 }
 
 void InventoryManager::AddToChests(int amount, ChestTypes type) {

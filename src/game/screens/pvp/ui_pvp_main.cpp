@@ -21,6 +21,8 @@ LocIDs ProblemText(PvpManager::RefreshOutcome outcome) {
       return LocIDs::Pvp_Unavailable;
     case PvpManager::RefreshOutcome::Unusable:
       return LocIDs::Pvp_UnusableArmy;
+    case PvpManager::RefreshOutcome::Full:
+      return LocIDs::Pvp_Full;
   }
   return LocIDs::Pvp_NoArmy;
 }

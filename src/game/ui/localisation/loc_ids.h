@@ -195,6 +195,9 @@ NAMED_ENUM(LocIDs,
   Sheet_Leaderboard_Player,
   Sheet_Share_Text,
   Pvp_UnusableArmy,
+  Save_Failed_Title,
+  Save_Failed_Body,
+  Pvp_Full,
   EndOfTable)
 // clang-format on
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "engine/base/numbers.h"
 
@@ -12,6 +13,9 @@ namespace {
 // Another game's write takes milliseconds; a lock held for longer is reported instead of waited out.
 constexpr int kBusyMilliseconds = 400;
 constexpr int kSchemaVersion = 1;
+// The file grows only while this much stays free on its disk, which it often shares with the save: the save, which
+// matters more, then always has room for its two copies and their replacements.
+constexpr unsigned long long kRoomKeptFree = 1 << 20;
 
 // Times are milliseconds since 1970, in UTC. Logins are kept only as digests and password hashes.
 constexpr char kSchema[] = R"(
@@ -70,6 +74,7 @@ std::vector<Database::Row> Database::Query(const char* sql, std::initializer_lis
 
 void Database::RunTransaction(const char* begin, const std::function<void()>& work) {
   try {
+    if (!connection_ || std::string_view(begin) != "BEGIN") KeepRoomFree();
     if (!connection_) Open();
     Execute(begin);
     work();
@@ -99,12 +104,23 @@ void Database::Open() {
   }
 }
 
+void Database::KeepRoomFree() const {
+  struct statvfs disk {};
+  const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+  if (statvfs(folder.c_str(), &disk) != 0) return;
+  if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize >= kRoomKeptFree) return;
+  throw Error{ErrorCode::ServiceFull, "Too little room is left on the disk", {{"file", {file_.string()}}}};
+}
+
 void Database::Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK) return;
   const bool busy = result == SQLITE_BUSY || result == SQLITE_LOCKED;
-  throw Error{busy ? ErrorCode::ServiceBusy : ErrorCode::ServiceUnavailable,
+  const bool full = result == SQLITE_FULL;
+  throw Error{busy   ? ErrorCode::ServiceBusy
+              : full ? ErrorCode::ServiceFull
+                     : ErrorCode::ServiceUnavailable,
               sqlite3_errmsg(connection_.get()),
               {{"file", {file_.string()}}}};
 }

@@ -14,7 +14,8 @@ struct sqlite3;
 
 namespace platform::backend {
 
-// For one thread. Every failure is thrown as an Error, and a lock held by someone else is waited for only briefly.
+// For one thread. Every failure is thrown as an Error, and a lock held by someone else is waited for only briefly. It
+// neither opens nor writes on a disk that is nearly full.
 class Database {
  public:
   // A bound value.
@@ -64,6 +65,8 @@ class Database {
     return result;
   }
   void RunTransaction(const char* begin, const std::function<void()>& work);
+  // Throws unless the disk has room for the file to grow.
+  void KeepRoomFree() const;
   void Open();
   void Execute(const char* sql);
   void Check(int result) const;

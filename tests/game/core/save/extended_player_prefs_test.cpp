@@ -21,6 +21,7 @@ class SavedValuesTest : public test::WorldTest {
   SavedValuesTest() { Reopen(); }
   // As a new process would find the device.
   void Reopen() {
+    if (device) device->Settle();
     device = &platform::Provide<platform::Preferences, platform::FilePreferences>(folder.Path());
     Prefs::Load();
   }

@@ -89,11 +89,13 @@ TEST_F(TourTest, OpensEveryPanelPopupAndSheet) {
     if (view.sheet) seen.emplace("sheet", *view.sheet);
   };
   for (const char* tour : kTours) {
+    Kill();
     for (const auto& file : fs::directory_iterator(profile.Path())) fs::remove_all(file);
     Tour(
         tour, [] {}, [](const std::string& /*picture*/) {}, record);
   }
-  // The testers' panel removes itself, and only it opens the ad debugger. No code shows the default popup.
+  // The testers' panel removes itself, and only it opens the ad debugger. The default popup tells only of a failed
+  // save.
   const std::set<std::pair<std::string, std::string>> unreachable{
       {"panel", "Debug"}, {"sheet", std::string(platform::sheet::kAdDebugger)}, {"popup", "Default"}};
   std::set<std::pair<std::string, std::string>> built;

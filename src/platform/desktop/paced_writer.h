@@ -1,0 +1,58 @@
+// Writes the newest of a run of texts on a thread of its own, at most once a pace, so that saving often stalls no
+// frame.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/scene/system.h"
+
+namespace platform {
+
+// The first text after a quiet pace is written at once; a later one waits until the pace has passed since the last
+// write began, and a text overtaken while it waits is never written. The pace runs on the machine's steady clock, not
+// the game's: a run on a virtual clock, or one that stands still waiting for input, still writes within it.
+class PacedWriter : private engine::System {
+ public:
+  // Runs on the writer's thread, so it must not log.
+  using Write = std::function<std::error_code(std::string_view text)>;
+  // On the main thread, once for each finished write: at the start of a frame, or within Finish.
+  using Told = std::function<void(std::error_code)>;
+
+  PacedWriter(Write write, Told told, std::chrono::steady_clock::duration pace);
+  // Writes what is waiting, untold.
+  ~PacedWriter() override;
+
+  void Post(std::string text);
+  // Writes what is waiting at once, and returns when every write has finished. Answers how the last one went.
+  std::error_code Finish();
+
+ private:
+  void BeginFrame() override;
+  void Work();
+  std::error_code TellFinished();
+
+  const Write write_;
+  const Told told_;
+  const std::chrono::steady_clock::duration pace_;
+  std::error_code last_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::string> waiting_;
+  bool writing_ = false, hurry_ = false, stopping_ = false;
+  std::chrono::steady_clock::time_point nextWrite_{};
+  std::vector<std::error_code> finished_;
+  // Started by the first text, so that a process may fork before it writes.
+  std::thread thread_;
+};
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+// Each change a player would hate to lose reaches the disk by itself, and a save that fails is told.
+#include <filesystem>
+#include <functional>
+
+#include "engine/base/files.h"
+
+#include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/wallet/inventory_manager.h"
+#include "game/scenes/launch.h"
+#include "game/screens/menu/ui_main_menu_screen.h"
+#include "game/ui/popups/popup_manager.h"
+#include "game/ui/ui_manager.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "support/field_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using enum Animals;
+
+// What the screens show of a player's progress.
+struct Progress {
+  int coins, gems, level, units, epicChests, idleCoins;
+  bool operator==(const Progress&) const = default;
+  friend void PrintTo(const Progress& p, std::ostream* out) {
+    *out << fmt::format("coins {} gems {} level {} units {} epic chests {} idle coins {}", p.coins, p.gems, p.level,
+                        p.units, p.epicChests, p.idleCoins);
+  }
+};
+
+class SavePointsTest : public FieldTest {
+ protected:
+  static Progress Now() {
+    const playtest::View view = playtest::Look();
+    const RewardsManager& rewards = MasterManager::RewardsManager();
+    return {view.coins,
+            view.gems,
+            view.level,
+            Army().ArmySize(),
+            rewards.NumberOfEpicChests(),
+            rewards.CurrentIdleCoinCoffiers()};
+  }
+  // Waits for the save that the game has handed over.
+  static bool Settle() { return platform::Service<platform::Preferences>().Settle(); }
+  std::filesystem::path File(const char* name) const { return profile.Path() / name; }
+};
+
+struct Moment {
+  const char* name;
+  std::function<void()> start, act;
+};
+
+// Neither a quit nor a loss of focus comes between the change and the kill.
+TEST_F(SavePointsTest, WhatTheScreenShowedSurvivesAKillAfterEachChangeWorthKeeping) {
+  const Owned strong{Boar, 8, {{1, 0}}}, weak{Boar, 1, {{0, 0}}}, twin{Boar, 1, {{1, 0}}};
+  const std::vector<Moment> moments{
+      {"a won round, back on the menu",
+       [&] {
+         BootToSetUp(WithArmy(4, {strong, {Boar, 8, {{3, 0}}}}));
+       },
+       [&] { Play("tap BattlefieldSetUp/Start\nuntil EOR_Win 90\ntap EOR_Win/Menu\nuntil MainMenu 5\nwait 1"); }},
+      {"a card bought",
+       [&] {
+         BootToSetUp(WithArmy(4, {strong}, {{"Coins", 5000}}));
+       },
+       [&] { Play("tap BattlefieldSetUp/BuyCard\nuntil NewCard 2\nwait 1"); }},
+      {"a merge",
+       [&] {
+         BootToSetUp(WithArmy(4, {weak, twin}));
+       },
+       [&] {
+         Play(
+             "tap BattlefieldSetUp/Barracks\nwait 0.5\ntap BattlefieldSetUp/MergeAll\nuntil MergeAll 2\n"
+             "tap MergeAll/Yes\nwait 1");
+       }},
+      {"a unit sold",
+       [&] {
+         BootToSetUp(WithArmy(4, {weak, {Boar, 2, {{2, 0}}}}));
+       },
+       [&] {
+         Play("tap BattlefieldSetUp/Barracks\nwait 0.6");
+         DragToSellZone(Tile(2, 0));
+         Play("until SellConfirmation 2\ntap SellConfirmation/Yes\nwait 0.5");
+       }},
+      {"a chest opened",
+       [&] {
+         BootToMenu(WithArmy(8, {strong}, {{"EpicChests", 2}, {"EpicChestEndTime", "2030-01-01 00:00:00"}}));
+       },
+       [&] {
+         MasterManager::UIManager().mainMenuScreen->OpenChest(ChestTypes::EpicChest);
+         Play("until Unlock 2\nwait 1");
+       }},
+      {"an idle chest claimed",
+       [&] {
+         BootToMenu(WithArmy(8, {strong}, {{"CurrentCoinCoffiers", 700}}));
+       },
+       [&] {
+         MasterManager::RewardsManager().ClaimIdleChest(false);
+         Play("wait 0.1");
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    moment.start();
+    const Progress before = Now();
+    moment.act();
+    const Progress shown = Now();
+    EXPECT_NE(shown, before);
+    KillAndRestart();
+    EXPECT_EQ(Now(), shown);
+  }
+}
+
+TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole) {
+  BootToMenu(Undisturbed(8, {{"Coins", 40}}));
+  Play("focus off\nfocus on");
+  ASSERT_TRUE(Settle());
+  const auto good = ReadFile(File("preferences.json")), lastGood = ReadFile(File("preferences.last-good.json"));
+
+  // As a full disk would fail every write.
+  std::filesystem::create_symlink("/dev/full", File("preferences.json.new"));
+  MasterManager::InventoryManager().AddToCurrencies(5, Currency::Coins);
+  Play("focus off\nfocus on");
+  EXPECT_FALSE(Settle());
+  Play("until Default 2");
+  EXPECT_TRUE(Shows("Progress not saved"));
+  EXPECT_FALSE(FinishSaving());
+  EXPECT_EQ(ReadFile(File("preferences.json")), good);
+  EXPECT_EQ(ReadFile(File("preferences.last-good.json")), lastGood);
+
+  // Room again: the next save gets through and takes the message away.
+  std::filesystem::remove(File("preferences.json.new"));
+  Play("focus off\nfocus on");
+  EXPECT_TRUE(Settle());
+  Play("wait 1");
+  EXPECT_FALSE(PopupManager::PopupShowing());
+
+  std::filesystem::create_symlink("/dev/full", File("preferences.json.new"));
+  Play("focus off\nfocus on");
+  EXPECT_FALSE(Settle());
+  Play("wait 1");
+  EXPECT_FALSE(PopupManager::PopupShowing()) << "told once a sitting";
+  std::filesystem::remove(File("preferences.json.new"));
+  Play("focus off\nfocus on");
+  EXPECT_TRUE(FinishSaving());
+  KillAndRestart();
+  EXPECT_EQ(playtest::Look().coins, 45);
+}
+
+}  // namespace
+}  // namespace test
