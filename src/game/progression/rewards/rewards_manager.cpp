@@ -17,8 +17,8 @@ namespace game {
 namespace {
 
 constexpr int kRerollAttempts = 100;
-constexpr EnumArray<AnimalRarity, SavedInts> kLuckyBoostKeys{
-    {SavedInts::LuckyBoostNormal, SavedInts::LuckyBoostEpic, SavedInts::LuckyBoostLegendary}};
+constexpr EnumArray<AnimalRarity, SavedInts> kLuckyBoostKeys{SavedInts::LuckyBoostNormal, SavedInts::LuckyBoostEpic,
+                                                             SavedInts::LuckyBoostLegendary};
 
 SaveManager& Save() { return MasterManager::SaveManager(); }
 AnimalsContainer& Catalogue() { return MasterManager::AnimalsContainer(); }
