@@ -37,7 +37,7 @@ SavedStrings EndTimeKey(ChestTypes type) {
 
 }  // namespace
 
-void RewardsManager::OnCreate() { Read(Assets::ReadData("economy/rewards.json"), static_cast<RewardSettings&>(*this)); }
+void RewardsManager::OnCreate() { Assets::ReadInto("economy/rewards.json", static_cast<RewardSettings&>(*this)); }
 
 void RewardsManager::Initialise() {
   LoadCards();
