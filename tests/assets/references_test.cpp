@@ -10,6 +10,8 @@
 #include "engine/canvas/image.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/particle_effect.h"
+#include "game/progression/areas/environment_template.h"
+#include "game/progression/levels/level_container.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "support/game_test.h"
 
@@ -80,15 +82,26 @@ std::vector<std::string> NamesOf(const std::string& asset) {
 
 using AssetReferences = test::GameTest;
 
-// Models and environments are built by tests of their own.
+// Models are built by tests of their own. Level lists and scenery are read only as play reaches them, so they are read
+// here through their own readers, which also refuse keys that nothing reads.
 TEST_F(AssetReferences, EveryFileLoads) {
   Launch();
+  constexpr std::string_view kScenery = "environments/", kProps = "environments/props/", kJson = ".json";
+  const auto isScenery = [&](const std::string& path) {
+    return path.starts_with(kScenery) && !path.starts_with(kProps) && path.ends_with(kJson) &&
+           std::ranges::count(path, '/') >= 2;
+  };
   for (const std::string& path : Assets::List("")) {
     SCOPED_TRACE(path);
     if (path.ends_with(".svg")) {
       EXPECT_NO_THROW(RasteriseSvg(path, {16, 16}));
     } else if (path.starts_with("effects/")) {
       EXPECT_NO_THROW(Assets::Load<ParticleEffect>(path));
+    } else if (path.starts_with("levels/") && path != "levels/index.json") {
+      EXPECT_NO_THROW(Assets::Load<LevelContainer>(path));
+    } else if (isScenery(path)) {
+      const std::string resource = path.substr(kScenery.size(), path.size() - kScenery.size() - kJson.size());
+      EXPECT_NO_THROW(Instantiate(EnvironmentTemplate(resource)));
     } else if (path.ends_with(".json")) {
       EXPECT_NO_THROW(Assets::ReadData(path));
     } else {

@@ -3,6 +3,10 @@
 
 #include <cairo.h>
 
+#include <memory>
+
+#include "engine/base/log.h"
+
 namespace modelview {
 
 using namespace engine;
@@ -25,6 +29,21 @@ Bitmap MakeContactSheet(const std::vector<Cell>& cells, int columns) {
     });
   }
   return sheet;
+}
+
+Bitmap ReadPicture(const std::string& file, int width) {
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
+      cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy);
+  if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) throw FatalError("Cannot read " + file);
+  const double scale = static_cast<double>(width) / cairo_image_surface_get_width(png.get());
+  Bitmap picture({width, static_cast<int>(cairo_image_surface_get_height(png.get()) * scale)});
+  picture.Paint([&](cairo_t* cairo) {
+    cairo_scale(cairo, scale, scale);
+    cairo_set_source_surface(cairo, png.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BEST);
+    cairo_paint(cairo);
+  });
+  return picture;
 }
 
 }  // namespace modelview

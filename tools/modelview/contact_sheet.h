@@ -14,5 +14,7 @@ struct Cell {
 };
 
 engine::Bitmap MakeContactSheet(const std::vector<Cell>& cells, int columns);
+// A PNG file, scaled to the width.
+engine::Bitmap ReadPicture(const std::string& file, int width);
 
 }  // namespace modelview

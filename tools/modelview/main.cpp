@@ -1,4 +1,4 @@
-// Renders models, effects or environments to a labelled contact sheet. docs/art.md shows how to use it.
+// Renders models, effects or environments, or lays out pictures, on a labelled contact sheet. docs/art.md shows how.
 #include <CLI/CLI.hpp>
 
 #include "contact_sheet.h"
@@ -29,7 +29,7 @@ constexpr float kFieldOfView = 20;
 constexpr float kBattleTolerance = 0.015f;
 
 struct Options {
-  std::vector<std::string> models, effects, environments, labels;
+  std::vector<std::string> models, effects, environments, pictures, labels;
   std::string output = "sheet.png", animator;
   std::vector<int> levels{1};
   std::vector<std::string> looks{"Paint"}, clips{""};
@@ -149,7 +149,8 @@ void Run(Options options) {
   }
   for (const std::string& name : options.effects) ShootEffect(options, name, cells);
   for (const std::string& name : options.environments) ShootEnvironment(options, name, cells);
-  if (cells.empty()) throw FatalError("Name a model, an effect or an environment; see --help");
+  for (const std::string& file : options.pictures) cells.push_back({ReadPicture(file, options.size), file});
+  if (cells.empty()) throw FatalError("Name a model, an effect, an environment or a picture; see --help");
   for (std::size_t i = 0; i < std::min(cells.size(), options.labels.size()); ++i) cells[i].label = options.labels[i];
   if (!MakeContactSheet(cells, options.columns).SavePng(options.output)) {
     throw FatalError("Cannot write " + options.output);
@@ -161,13 +162,16 @@ void Run(Options options) {
 
 int main(int argc, char** argv) {
   modelview::Options options;
-  CLI::App app("Renders models, effects or environments to a contact sheet, with one cell for every combination.");
+  CLI::App app(
+      "Renders models, effects or environments to a contact sheet, with one cell for every combination, or lays out "
+      "pictures on one.");
   const auto list = [&app](const std::string& name, auto& values, const std::string& help) {
     return app.add_option(name, values, help)->delimiter(',');
   };
   app.add_option("models", options.models, "Below assets/models, such as toys/Barbarian");
   list("--effects", options.effects, "Below assets/effects, such as SmokePuff");
   list("--environments", options.environments, "Below assets/environments, such as MenuPrefabs/Bedroom");
+  list("--pictures", options.pictures, "PNG files, scaled to the cell's width");
   app.add_option("-o,--output", options.output, "The PNG to write");
   list("--labels", options.labels, "Captions for the cells in order, in place of their details");
   list("--levels", options.levels, "Mesh levels")->check(CLI::Range(1, engine::kMaxMeshLevel));

@@ -54,15 +54,16 @@ class LoadedSounds {
   SoundLibrary library;
 
   LoadedSounds() {
-    for (const auto& [name, data] : Assets::ReadData(kInstrumentsFile).Members()) {
-      instruments_[name] = ReadInstrument(data);
-    }
+    const Data instruments = Assets::ReadData(kInstrumentsFile);
+    for (const auto& [name, data] : instruments.Members()) instruments_[name] = ReadInstrument(data);
+    instruments.Finish();
     for (const std::string& path : Assets::List("sounds")) {
       if (path == kInstrumentsFile) continue;
       const Data file = Assets::ReadData(path);
       for (const auto& [id, data] : file["sounds"].Members()) {
         data.Check(library.emplace(id, ReadRecipe(file, data)).second, "another file has this id too");
       }
+      file.Finish();
     }
   }
 

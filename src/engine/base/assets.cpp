@@ -42,4 +42,11 @@ std::string Assets::ReadText(std::string_view path) {
 
 Data Assets::ReadData(std::string_view path) { return Data::Parse(ReadText(path), fmt::format("assets/{}", path)); }
 
+const Data& Assets::ReadDataOnce(std::string_view path) {
+  auto& files = RunState<Cache<Data>>().records;
+  auto found = files.find(path);
+  if (found == files.end()) found = files.emplace(path, ReadData(path)).first;
+  return found->second;
+}
+
 }  // namespace engine

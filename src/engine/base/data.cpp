@@ -2,9 +2,12 @@
 #include "engine/base/data.h"
 
 #include <charconv>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/numbers.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
@@ -26,7 +29,26 @@ std::optional<std::string> PathTo(const Json& from, const Json* target) {
 struct Data::Document {
   Json root;
   std::string source;
+  // The keys that reads have asked each object for.
+  mutable std::map<const Json*, std::set<std::string, std::less<>>> asked;
 };
+
+namespace {
+
+constexpr std::size_t kNearestShown = 3;
+
+std::string NearestKeys(const std::set<std::string, std::less<>>& known, std::string_view key) {
+  if (known.empty()) return "; this object takes no keys";
+  std::vector<std::pair<int, std::string_view>> ranked;
+  for (const std::string& name : known) ranked.emplace_back(EditDistance(key, name), name);
+  std::ranges::stable_sort(ranked, {}, &std::pair<int, std::string_view>::first);
+  ranked.resize(std::min(ranked.size(), kNearestShown));
+  std::string list;
+  for (const auto& [distance, name] : ranked) list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", name);
+  return "; the nearest known: " + list;
+}
+
+}  // namespace
 
 Data Data::Parse(std::string_view text, std::string source) {
   auto document = std::make_shared<Document>();
@@ -57,6 +79,7 @@ bool Data::IsObject() const { return value_->is_object(); }
 
 bool Data::Has(std::string_view key) const {
   Check(IsObject(), "expected an object");
+  document_->asked[value_].emplace(key);
   return value_->contains(key);
 }
 
@@ -76,8 +99,27 @@ std::vector<Data> Data::Items() const {
 std::vector<std::pair<std::string, Data>> Data::Members() const {
   Check(IsObject(), "expected an object");
   std::vector<std::pair<std::string, Data>> members;
-  for (const auto& item : value_->items()) members.emplace_back(item.key(), Data{document_, item.value()});
+  auto& asked = document_->asked[value_];
+  for (const auto& item : value_->items()) {
+    asked.emplace(item.key());
+    members.emplace_back(item.key(), Data{document_, item.value()});
+  }
   return members;
+}
+
+void Data::Finish() const {
+  if (value_->is_array()) {
+    for (const Data& item : Items()) item.Finish();
+  }
+  if (!value_->is_object()) return;
+  static const std::set<std::string, std::less<>> kNone;
+  const auto found = document_->asked.find(value_);
+  const auto& known = found == document_->asked.end() ? kNone : found->second;
+  for (const auto& item : value_->items()) {
+    const Data member{document_, item.value()};
+    if (!known.contains(item.key())) member.Fail("unknown key" + NearestKeys(known, item.key()));
+    member.Finish();
+  }
 }
 
 void Read(const Data& data, bool& value) {

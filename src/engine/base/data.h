@@ -1,4 +1,5 @@
-// Typed reading of JSON assets. A value that is missing or of the wrong kind stops the load with its file and key.
+// Typed reading of JSON assets. A value that is missing or of the wrong kind, or a key that nothing reads, stops the
+// load with its file and key.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,7 @@ struct AssetError : FatalError {
 };
 
 // One value of a data file. A record becomes readable by giving it `void Read(const Data&, Record&)` in its namespace.
+// Asking for a key, whether or not it is there, marks it as known to its object; listing the members marks them all.
 class Data {
  public:
   // `source` names the text in errors. Comments are allowed.
@@ -31,6 +33,10 @@ class Data {
   std::vector<Data> Items() const;
   // In the file's order.
   std::vector<std::pair<std::string, Data>> Members() const;
+
+  // Call once the record has been read: a misspelt key would otherwise leave its field at the built-in value unseen.
+  // Fails on the first key, here or anywhere below, that was never asked for, naming the nearest known keys.
+  void Finish() const;
 
   bool IsText() const;
   bool IsNumber() const;

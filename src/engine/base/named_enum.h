@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #define NAMED_ENUM(Name, ...)      \
@@ -59,13 +60,32 @@ constexpr std::array<E, kEnumCount<E>> EnumValues() {
   return members;
 }
 
-// One value for each member.
-template <NamedEnum E, class T>
-struct EnumArray {
-  std::array<T, kEnumCount<E>> values{};
+namespace detail {
 
-  constexpr T& operator[](E member) { return values.at(static_cast<std::size_t>(member)); }
-  constexpr const T& operator[](E member) const { return values.at(static_cast<std::size_t>(member)); }
+template <class T, std::size_t>
+using Entry = T;
+
+// Takes one value for each index or none, so that a table that misses a member does not compile.
+template <class T, class Indices>
+struct EnumTable;
+template <class T, std::size_t... I>
+struct EnumTable<T, std::index_sequence<I...>> {
+  std::array<T, sizeof...(I)> values{};
+
+  constexpr EnumTable() = default;
+  constexpr EnumTable(Entry<T, I>... entries) : values{std::move(entries)...} {}
+  bool operator==(const EnumTable&) const = default;
+};
+
+}  // namespace detail
+
+// One value for each member: filled from a list, it needs exactly one entry for each.
+template <NamedEnum E, class T>
+struct EnumArray : detail::EnumTable<T, std::make_index_sequence<kEnumCount<E>>> {
+  using detail::EnumTable<T, std::make_index_sequence<kEnumCount<E>>>::EnumTable;
+
+  constexpr T& operator[](E member) { return this->values.at(static_cast<std::size_t>(member)); }
+  constexpr const T& operator[](E member) const { return this->values.at(static_cast<std::size_t>(member)); }
   bool operator==(const EnumArray&) const = default;
 };
 

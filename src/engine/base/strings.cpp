@@ -15,6 +15,21 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 
 }  // namespace
 
+int EditDistance(std::string_view from, std::string_view to) {
+  // One row of the table at a time: row[j] is the distance from the prefix read so far to to's first j bytes.
+  std::vector<int> row(to.size() + 1);
+  for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(j);
+  for (const char c : from) {
+    int diagonal = row[0]++;
+    for (std::size_t j = 1; j < row.size(); ++j) {
+      const int above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (c == to[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row.back();
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   for (;;) {

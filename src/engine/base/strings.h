@@ -17,6 +17,8 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 enum class Comparison { Exact, IgnoreCase };
 bool Contains(std::string_view text, std::string_view substring, Comparison comparison = Comparison::Exact);
+// The fewest insertions, deletions and substitutions of bytes that turn one text into the other.
+int EditDistance(std::string_view from, std::string_view to);
 // "st", "nd", "rd" or "th".
 std::string_view GetOrdinalSuffix(int number);
 // A flag as the logs spell it.

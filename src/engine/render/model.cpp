@@ -20,12 +20,6 @@ using Palette = std::map<std::string, Colour>;
 
 std::string ModelPath(std::string_view name) { return fmt::format("models/{}.json", name); }
 
-// Included files are parsed once, however often they are used.
-struct ModelSource {
-  std::optional<Data> data;
-};
-void Read(const Data& data, ModelSource& source) { source.data = data; }
-
 Colour ReadColour(const Data& data, const Palette& palette) {
   const auto name = data.As<std::string>();
   if (name.starts_with('#')) return data.As<Colour>();
@@ -128,7 +122,7 @@ class ModelReader {
   void ReadModel(const Data& file) {
     ReadBones(file);
     Scope scope;
-    for (const auto& [name, colour] : Assets::Load<ModelSource>("models/palette.json").data->Members()) {
+    for (const auto& [name, colour] : Assets::ReadDataOnce("models/palette.json").Members()) {
       scope.shared[name] = colour.As<Colour>();
     }
     AddFile(file, scope);
@@ -156,9 +150,11 @@ class ModelReader {
       model_.bones = {{"root"}};
       return;
     }
-    for (const auto& [name, bone] : Assets::ReadData(ModelPath("rigs/" + model_.rig)).Members()) {
+    const Data rig = Assets::ReadData(ModelPath("rigs/" + model_.rig));
+    for (const auto& [name, bone] : rig.Members()) {
       model_.bones.push_back({name, bone.Has("parent") ? BoneNamed(bone["parent"]) : -1, bone.Get<Vec3>("at")});
     }
+    rig.Finish();
     file.Check(!model_.bones.empty() && model_.bones.size() <= kMaxBones, "a rig has 1 to 16 bones");
     if (!file.Has("pivots")) return;
     for (const auto& [name, pivot] : file["pivots"].Members()) {
@@ -270,7 +266,8 @@ class ModelReader {
     } else if (node.Has("include")) {
       const auto name = node.Get<std::string>("include");
       node["include"].Check(Model::Exists(name), "no such model");
-      AddFile(*Assets::Load<ModelSource>(ModelPath(name)).data, scope);
+      // Included files are parsed once, however often they are used.
+      AddFile(Assets::ReadDataOnce(ModelPath(name)), scope);
     } else {
       Piece piece = scope.piece;
       piece.shape = ReadShape(node, piece.transform);

@@ -74,6 +74,7 @@ AreaManager& BuildAreas() {
   const auto fallback = catalogue.Get<LevelPrefabInfo>("fallback");
   BuildMenuArea(manager, catalogue["menuCamera"], fallback);
   BuildGameArea(manager, fallback);
+  catalogue.Finish();
   for (const Ref<Camera>& camera : manager.areaCameras.values) {
     camera->cullingMask = ~MaskOf(Global::PreviewLayer);
     camera->nearClip = 2;

@@ -73,6 +73,7 @@ void AddFightArea(SceneObject& gameArea) {
   // Just under the tiles, so that a held unit follows the finger off the grid too.
   AddSlab(AddGrid(object, true, settings).AddChild("CarryPlane"), Global::GridsLayer, kSolidFloorSide);
   AddGrid(object, false, settings);
+  settings.Finish();
 }
 
 }  // namespace
@@ -80,9 +81,9 @@ void AddFightArea(SceneObject& gameArea) {
 void BuildBattleManagers(MasterManager& master) {
   SceneObject& root = master.Owner().AddChild("Battle");
   master.armyManager = root.Add<ArmyManager>();
-  Read(Assets::ReadData("battle/army.json"), *master.armyManager);
+  Assets::ReadInto("battle/army.json", *master.armyManager);
   master.battleManager = root.Add<BattleManager>();
-  Read(Assets::ReadData("battle/flow.json"), *master.battleManager);
+  Assets::ReadInto("battle/flow.json", *master.battleManager);
   master.inputManager = root.Add<InputManager>();
   master.inputManager->cursorTilePrefab = PictureTileTemplate();
   master.inputManager->infoPrefab = HeldUnitLabelTemplate();
@@ -100,7 +101,7 @@ Camera& BuildBattlefield(SceneObject& gameArea) {
   AddFightArea(gameArea);
 
   SceneObject& rig = gameArea.AddChild("CameraRig");
-  Read(Assets::ReadData("battle/camera.json"), rig.Add<BattlefieldCamera>());
+  Assets::ReadInto("battle/camera.json", rig.Add<BattlefieldCamera>());
   return rig.AddChild("Camera").Add<Camera>();
 }
 

@@ -44,6 +44,7 @@ void SheetPurchasing::Initialise(std::vector<ProductDefinition> products) {
     const std::string text = fmt::format("{}{:.2f}", prices.Get<std::string>("symbol"), price);
     listings_.push_back({{id, true, text, price, prices.Get<std::string>("currency")}, type});
   }
+  prices.Finish();
   engine::World::Current().Post(engine::Bind(*this, &SheetPurchasing::FinishInitialising));
 }
 

@@ -1,10 +1,11 @@
-// Sequence operations, random draws and the dictionary that can be stored.
+// Sequence operations, random draws, tables keyed by an enumeration and the dictionary that can be stored.
 #include <gmock/gmock.h>
 
 #include <list>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/named_enum.h"
 #include "engine/base/random_draws.h"
 #include "engine/base/sequences.h"
 #include "engine/base/serializable_dictionary.h"
@@ -23,6 +24,21 @@ auto Walk(Range&& range) {
   for (auto&& element : range) all.push_back(element);
   return all;
 }
+
+NAMED_ENUM(Season, Spring, Summer, Autumn)
+using SeasonTable = EnumArray<Season, std::string_view>;
+
+template <class Table, class... Entries>
+concept ListedFrom = requires(Entries... entries) {
+  Table{entries...};
+};
+
+// A table that leaves out a member, or has one too many, must not build.
+static_assert(ListedFrom<SeasonTable, const char*, const char*, const char*>);
+static_assert(!ListedFrom<SeasonTable, const char*, const char*>);
+static_assert(!ListedFrom<SeasonTable, const char*, const char*, const char*, const char*>);
+static_assert(SeasonTable{"mild", "hot", "wet"}[Season::Autumn] == "wet");
+static_assert(SeasonTable{}[Season::Summer].empty());
 
 TEST(Sequences, SearchInsertCountAndConvert) {
   Ints numbers{3, 1, 3};

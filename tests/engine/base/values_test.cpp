@@ -62,5 +62,44 @@ TEST(DataFiles, ABadValueNamesItsFileKeyAndReason) {
               testing::ThrowsMessage<AssetError>("toys.json: /toys/0/speed: expected a number"));
 }
 
+TEST(DataFiles, AKeyThatNothingReadsNamesItsFileKeyAndTheNearestKnownKeys) {
+  using Reading = void (*)(const Data&);
+  struct Case {
+    const char* text;
+    Reading read;
+    const char* failure;  // none when every key is read
+  };
+  const Reading charge = [](const Data& perk) {
+    for (const char* key : {"chargeRunSpeed", "chargeupLength", "chargeDelayMin", "runningLength", "rushFx"}) {
+      perk.Has(key);
+    }
+  };
+  const Case cases[] = {
+      {R"({"chargeRunSpeeed": 9})", charge,
+       R"(perk.json: /chargeRunSpeeed: unknown key; the nearest known: "chargeRunSpeed", "chargeupLength", )"
+       R"("chargeDelayMin")"},
+      {R"({"toys": [{"name": "Ann"}, {"name": "Bo", "nmae": "Bo"}]})",
+       [](const Data& file) {
+         for (const Data& toy : file["toys"].Items()) toy.Get<std::string>("name");
+       },
+       R"(perk.json: /toys/1/nmae: unknown key; the nearest known: "name")"},
+      {R"({"price": 5, "sale": {"price": 4}})", [](const Data& file) { file.Get<int>("price"), file["sale"]; },
+       "perk.json: /sale/price: unknown key; this object takes no keys"},
+      // An optional key that is absent, a listed map and comments are all fine.
+      {R"({"odds": {"a": 1, "b": [2, 3]}} // for people)",
+       [](const Data& file) { file.Has("missing"), file["odds"].Members(); }, nullptr},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.text);
+    const Data data = Data::Parse(test.text, "perk.json");
+    test.read(data);
+    if (test.failure) {
+      EXPECT_THAT([&] { data.Finish(); }, testing::ThrowsMessage<AssetError>(test.failure));
+    } else {
+      EXPECT_NO_THROW(data.Finish());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,11 +10,7 @@ namespace game {
 namespace {
 
 constexpr int kBossTitles = 5;
-
-struct UnitDefaults {
-  std::optional<Data> data;
-};
-void Read(const Data& data, UnitDefaults& defaults) { defaults.data = data; }
+constexpr std::string_view kUnitDefaults = "units/defaults.json";
 
 // A kind's texts are the rows that are named after it.
 void ReadTexts(const Data& data, AnimalUnit& unit) {
@@ -71,7 +67,7 @@ AnimalUnit LoadAnimalUnit(std::string_view name) {
 }
 
 AnimalUnit ReadAnimalUnit(const Data& data) {
-  const Data& defaults = *Assets::Load<UnitDefaults>("units/defaults.json").data;
+  const Data& defaults = Assets::ReadDataOnce(kUnitDefaults);
 
   AnimalUnit unit;
   data.Required("kind", unit.animalEnum);
@@ -94,7 +90,10 @@ AnimalUnit ReadAnimalUnit(const Data& data) {
   }
   unit.bossAnimator = ReadBossClips(data["clips"]);
   AttachUnitTemplate(data, defaults, unit);
+  data.Finish();
   return unit;
 }
+
+void FinishUnitDefaults() { Assets::ReadDataOnce(kUnitDefaults).Finish(); }
 
 }  // namespace game

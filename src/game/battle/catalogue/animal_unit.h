@@ -66,5 +66,7 @@ struct AnimalUnit {
 // Reads assets/units/<name>.json, laid over assets/units/defaults.json.
 AnimalUnit LoadAnimalUnit(std::string_view name);
 AnimalUnit ReadAnimalUnit(const Data& data);
+// Fails on a key of the defaults that no unit has asked for, so it belongs after reading them all.
+void FinishUnitDefaults();
 
 }  // namespace game

@@ -35,6 +35,8 @@ AnimalsContainer::AnimalsContainer() {
     name.Check(!FindAnimal(unit.id), "another entry has the same id");
     animals_.push_back(std::move(unit));
   }
+  data.Finish();
+  FinishUnitDefaults();
   data.Check(std::ranges::count(animals_, Animals::Boar, &AnimalUnit::animalEnum) > 0, "the Boar needs an entry");
   Initialise();
 }

@@ -134,6 +134,10 @@ void AttachUnitTemplate(const Data& data, const Data& defaults, AnimalUnit& unit
   unit.model = ToyModelName(plan.baseName);
   const auto shared = std::make_shared<const Blueprint>(std::move(plan));
   unit.prefab = {className, [shared](SceneObject& root) { BuildUnit(root, *shared); }};
+  // A figure's class reads its perk as the figure is built, so one is built now, off the scene, before the file is
+  // finished: a key that the class never asks for then stops the load rather than the first battle.
+  SceneObject probe(className);
+  BuildUnit(probe, *shared);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ std::vector<FXPool> LoadPools() {
     pools.push_back({kind, {name, build}, entry.Get<int>("poolSize"), entry.Get<PoolBehaviourType>("behaviourType")});
     entry.Check(pools.back().poolSize > 0, "\"poolSize\" must be above 0");
   }
+  data.Finish();
   return pools;
 }
 

@@ -20,8 +20,8 @@ namespace {
 // Up to this campaign level index the player cannot lose.
 constexpr int kLastProtectedLevel = 2;
 
-constexpr EnumArray<AnimalWeights, std::string_view> kEnemyDeathSounds{
-    {"SFX_EnemyDeath1", "SFX_EnemyDeath2", "SFX_EnemyDeath3"}};
+constexpr EnumArray<AnimalWeights, std::string_view> kEnemyDeathSounds{"SFX_EnemyDeath1", "SFX_EnemyDeath2",
+                                                                       "SFX_EnemyDeath3"};
 
 }  // namespace
 

@@ -14,8 +14,8 @@
 namespace game {
 namespace {
 
-constexpr EnumArray<GridDirection, Vec2i> kDirectionValues{
-    {{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}}};
+constexpr EnumArray<GridDirection, Vec2i> kDirectionValues{{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                                           {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
 
 bool Holds(const GridElement& tile, int unitID, int rank) {
   return tile.Filled() && tile.currentAnimal->ID() == unitID && tile.currentAnimal->Rank() == rank;

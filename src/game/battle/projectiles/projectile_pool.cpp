@@ -37,7 +37,11 @@ ProjectilePool::ProjectilePool() : GrowingPool("Projectile") {
     const Data entry = data["projectiles"][EnumName(type)];
     templates.push_back(
         {std::string(EnumName(type)), [=](SceneObject& object) { BuildProjectile(object, type, entry); }});
+    // Built once off the scene, so that the file is wholly read before it is finished.
+    SceneObject probe(templates.back().name);
+    BuildProjectile(probe, type, entry);
   }
+  data.Finish();
 }
 
 void ProjectilePool::OnCreate() {

@@ -12,7 +12,6 @@ platform::Leaderboards& Boards() { return platform::Service<platform::Leaderboar
 }  // namespace
 
 void LeaderboardAchievementManager::OnCreate() {
-  if (!instance) instance = this;
   if (!disableLeaderboards) Boards().SignIn(false, SignInCallback);
 }
 

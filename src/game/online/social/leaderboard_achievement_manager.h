@@ -9,9 +9,6 @@ namespace game {
 
 class LeaderboardAchievementManager : public Component {
  public:
-  // The first one created.
-  static inline Ref<LeaderboardAchievementManager> instance;
-  static LeaderboardAchievementManager& Instance() { return *instance; }
   // Switches the component off and hides the menu's button.
   static constexpr bool disableLeaderboards = false;
 

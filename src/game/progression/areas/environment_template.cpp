@@ -43,7 +43,9 @@ void AddProp(SceneObject& parent, const Data& data) {
   AddIfGiven<PulseScaler>(object, data, "pulse");
   AddIfGiven<ScrollingUVsWater>(object, data, "flow");
   if (data.Has("include")) {
-    AddProp(object, Assets::ReadData(fmt::format("environments/props/{}.json", data.Get<std::string>("include"))));
+    const Data included = Assets::ReadData(fmt::format("environments/props/{}.json", data.Get<std::string>("include")));
+    AddProp(object, included);
+    included.Finish();
   }
   if (!data.Has("props")) return;
   for (const Data& child : data["props"].Items()) AddProp(object, child);
@@ -96,6 +98,7 @@ void BuildEnvironment(SceneObject& root, const Data& data) {
     for (const Data& prop : data["props"].Items()) AddProp(root, prop);
   }
   if (data.Has("diorama")) AddDiorama(root, data["diorama"]);
+  data.Finish();
 }
 
 }  // namespace

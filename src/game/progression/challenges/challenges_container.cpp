@@ -7,7 +7,7 @@
 
 namespace game {
 
-ChallengesContainer::ChallengesContainer() { Read(Assets::ReadData("economy/challenges.json"), challengeInfos); }
+ChallengesContainer::ChallengesContainer() { Assets::ReadInto("economy/challenges.json", challengeInfos); }
 
 void ChallengesContainer::Initialise() {
   for (ChallengeInfo& info : challengeInfos) info.Initialise();

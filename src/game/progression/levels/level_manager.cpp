@@ -18,7 +18,8 @@ namespace {
 
 // Read past the asset cache, so that a list is freed when it leaves the window.
 LevelContainerPtr LoadList(std::string_view path, int position = 0) {
-  auto list = std::make_shared<LevelContainer>(Assets::ReadData(path).As<LevelContainer>());
+  auto list = std::make_shared<LevelContainer>();
+  Assets::ReadInto(path, *list);
   list->CurrentIndex = position;
   return list;
 }
@@ -45,6 +46,7 @@ void LevelManager::OnCreate() {
   index.Required("maxiumLevelStorage", maxiumLevelStorage);
   index.Check(!campaignLevelContainers.empty(), "the campaign needs a level list");
   index.Check(maxiumLevelStorage >= 2, "the window must hold a list on each side");
+  index.Finish();
 }
 
 void LevelManager::Initialise() {

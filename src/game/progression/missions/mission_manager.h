@@ -12,7 +12,7 @@ namespace game {
 class MissionManager : public Component {
  public:
   // Per day.
-  EnumArray<MissionDifficulty, int> numberOfMissions{{2, 2, 2}};
+  EnumArray<MissionDifficulty, int> numberOfMissions{2, 2, 2};
   std::vector<Mission> currentMissions;
 
   void Initialise();

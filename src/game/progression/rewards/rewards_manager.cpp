@@ -19,8 +19,8 @@ namespace game {
 namespace {
 
 constexpr int kRerollAttempts = 100;
-constexpr EnumArray<AnimalRarity, SavedInts> kLuckyBoostKeys{
-    {SavedInts::LuckyBoostNormal, SavedInts::LuckyBoostEpic, SavedInts::LuckyBoostLegendary}};
+constexpr EnumArray<AnimalRarity, SavedInts> kLuckyBoostKeys{SavedInts::LuckyBoostNormal, SavedInts::LuckyBoostEpic,
+                                                             SavedInts::LuckyBoostLegendary};
 
 SaveManager& Save() { return MasterManager::SaveManager(); }
 AnimalsContainer& Catalogue() { return MasterManager::AnimalsContainer(); }
@@ -39,7 +39,7 @@ SavedStrings EndTimeKey(ChestTypes type) {
 
 }  // namespace
 
-void RewardsManager::OnCreate() { Read(Assets::ReadData("economy/rewards.json"), static_cast<RewardSettings&>(*this)); }
+void RewardsManager::OnCreate() { Assets::ReadInto("economy/rewards.json", static_cast<RewardSettings&>(*this)); }
 
 void RewardsManager::Initialise() {
   LoadCards();

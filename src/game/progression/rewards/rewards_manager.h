@@ -199,7 +199,7 @@ class RewardsManager : public Component, public RewardSettings {
   int animalUnlockedId_ = -1;
   int cardsBought_ = 0, cardsRerolled_ = 0, cardsBoughtSinceLastUnlock_ = 0, currentCostForCard_ = 0;
   int luckyBoostProgress_ = 0;
-  EnumArray<AnimalRarity, int> luckyBoostCards_{{-1, -1, -1}};
+  EnumArray<AnimalRarity, int> luckyBoostCards_{-1, -1, -1};
 
   TimedChest basicChest_, epicChest_;
   std::vector<OpenedPack> openedPacksHistory_;

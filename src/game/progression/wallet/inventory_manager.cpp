@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr EnumArray<Currency, SavedInts> kCurrencyKeys{{SavedInts::Coins, SavedInts::Gems, SavedInts::StableExpansion}};
+constexpr EnumArray<Currency, SavedInts> kCurrencyKeys{SavedInts::Coins, SavedInts::Gems, SavedInts::StableExpansion};
 
 void PlayIfSet(std::string_view sound) {
   if (!sound.empty()) Audio::Play(sound);

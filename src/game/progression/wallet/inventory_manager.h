@@ -10,8 +10,8 @@ namespace game {
 
 class InventoryManager : public Component {
  public:
-  EnumArray<Currency, std::string> currencyGetSounds{{"UI_Coins", "UI_Gems", ""}};
-  EnumArray<Currency, std::string> currencyLoseSounds{{"UI_Spend", "UI_Spend", ""}};
+  EnumArray<Currency, std::string> currencyGetSounds{"UI_Coins", "UI_Gems", ""};
+  EnumArray<Currency, std::string> currencyLoseSounds{"UI_Spend", "UI_Spend", ""};
   // Raised by the currency bar once it has redrawn the amounts.
   Event<> onUpdateCurrencies;
 

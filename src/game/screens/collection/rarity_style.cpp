@@ -14,11 +14,11 @@ struct Style {
   std::string_view sound, fanfare;
 };
 
-constexpr EnumArray<AnimalRarity, Style> kStyles{{{
+constexpr EnumArray<AnimalRarity, Style> kStyles{
     {LocIDs::AnimalRarity_Normal, theme::kNormal, "UI_CardRevealCommon", ""},
     {LocIDs::AnimalRarity_Epic, theme::kEpic, "UI_CardRevealEpic", "MUSIC_CardEpic"},
     {LocIDs::AnimalRarity_Legendary, theme::kLegendary, "UI_CardRevealLegendary", "MUSIC_CardLegendary"},
-}}};
+};
 
 }  // namespace
 

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kDefaultLevelRange = 10;
 
-constexpr EnumArray<UI_Debug::OpenType, std::string_view> kOpenTypeTexts{
-    {"Button is visible", "Button is hidden", "Touch/hold for 1s in top 25% of screen"}};
+constexpr EnumArray<UI_Debug::OpenType, std::string_view> kOpenTypeTexts{"Button is visible", "Button is hidden",
+                                                                         "Touch/hold for 1s in top 25% of screen"};
 
 struct DebugState {
   float battleSpeed = 1;

@@ -252,7 +252,7 @@ void UI_MainMenuScreen::GoToStore() {
   MasterManager::UIManager().nav->PressNavIcon(UI_Nav::NavIndexes::Store);
 }
 
-void UI_MainMenuScreen::OpenLeaderboards() { LeaderboardAchievementManager::Instance().ShowLeaderboards(); }
+void UI_MainMenuScreen::OpenLeaderboards() { MasterManager::LeaderboardAchivementManager().ShowLeaderboards(); }
 
 void UI_MainMenuScreen::OpenSalePopup() {
   PopupManager::ShowOrEnqueuePopup(

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-constexpr EnumArray<UI_Nav::NavIndexes, PanelID> kTabPanels{
-    {PanelID::Store, PanelID::Collection, PanelID::MainMenu, PanelID::Challenges, PanelID::Missions}};
+constexpr EnumArray<UI_Nav::NavIndexes, PanelID> kTabPanels{PanelID::Store, PanelID::Collection, PanelID::MainMenu,
+                                                            PanelID::Challenges, PanelID::Missions};
 
 // Triggers latch, also while the bar is hidden, so the opposite one is withdrawn.
 void Mark(Animator& tab, bool selected) {

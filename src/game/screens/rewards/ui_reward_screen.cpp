@@ -16,10 +16,10 @@
 namespace game {
 namespace {
 
-constexpr EnumArray<ChestTypes, LocIDs> kChestNames{{LocIDs::Basic_Chest, LocIDs::Epic_Chest, LocIDs::StoreChest_Puppy,
-                                                     LocIDs::StoreChest_Beast, LocIDs::StoreChest_Kingdom}};
+constexpr EnumArray<ChestTypes, LocIDs> kChestNames{LocIDs::Basic_Chest, LocIDs::Epic_Chest, LocIDs::StoreChest_Puppy,
+                                                    LocIDs::StoreChest_Beast, LocIDs::StoreChest_Kingdom};
 constexpr EnumArray<ChestTypes, std::string_view> kChestSounds{
-    {"UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestLegendary"}};
+    "UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestLegendary"};
 
 }  // namespace
 

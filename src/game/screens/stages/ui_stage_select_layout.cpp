@@ -53,7 +53,7 @@ Widget Reward(std::string_view icon, Ref<SceneObject>& object, Ref<Text>& count)
 }
 
 Widget Rewards(StageSelectTileState& state, LocIDs heading) {
-  state.animalRaritySprites = {{"cards/normal", "cards/epic", "cards/legendary"}};
+  state.animalRaritySprites = {"cards/normal", "cards/epic", "cards/legendary"};
   Widget newToy = Portrait().Size(88, 108).With({Icon("question", 60)}).Into(state.animalUnlockImage);
   return Column({
                     Label(heading, Type::Caption).Height(46),

@@ -4,8 +4,8 @@
 namespace game {
 namespace {
 
-constexpr engine::EnumArray<LocLanguages, std::string_view> kTags{
-    {"ar", "pt-BR", "zh-CN", "zh-TW", "en", "fr", "de", "it", "ja", "ko", "ru", "es", "th"}};
+constexpr engine::EnumArray<LocLanguages, std::string_view> kTags{"ar", "pt-BR", "zh-CN", "zh-TW", "en", "fr", "de",
+                                                                  "it", "ja",    "ko",    "ru",    "es", "th"};
 
 }  // namespace
 

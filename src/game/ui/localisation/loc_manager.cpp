@@ -50,6 +50,7 @@ void LocManager::LoadFontOverrides() {
       missing += fmt::format(", {}", EnumName(language));
     }
   }
+  fonts.Finish();
   if (!missing.empty()) Debug::LogWarning("No FontOverride found for " + missing);
 }
 

@@ -1,6 +1,9 @@
 // The catalogue's data and its picks.
 #include "game/battle/catalogue/animals_container.h"
 
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/base/assets.h"
@@ -41,6 +44,30 @@ TEST_F(AnimalsContainerTest, EveryEntryBuildsAndIsUnlockedByTheLevelThatItNames)
   }
   EXPECT_EQ(Catalogue().GetRelativeProbability(99), -1);
   EXPECT_TRUE(Logged("There is no entry for 99"));
+}
+
+// The perk is read only as a figure is built, so this also shows that one is built while the file is read.
+TEST_F(AnimalsContainerTest, AMisspeltKeyAnywhereInAUnitFileStopsItsReadingWithTheKeysNearestToIt) {
+  Launch();
+  const struct {
+    const char* object;
+    const char* key;
+    const char* nearest;
+  } cases[] = {
+      {"/perk", "chargeRunSpeeed", "chargeRunSpeed"},
+      {"/stats", "baseMoveSpeedz", "baseMoveSpeeds"},
+      {"/visual", "modle", "model"},
+      {"/clips", "atack", "attack"},
+      {"", "levelUnlockedAtt", "levelUnlockedAt"},
+  };
+  for (const auto& [object, key, nearest] : cases) {
+    SCOPED_TRACE(key);
+    auto file = nlohmann::ordered_json::parse(Assets::ReadText("units/toys/Barbarian.json"), nullptr, true, true);
+    file[nlohmann::ordered_json::json_pointer(object)][key] = 9;
+    EXPECT_THAT([&] { ReadAnimalUnit(Data::Parse(file.dump(), "Barbarian.json")); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith(fmt::format(
+                    R"(Barbarian.json: {}/{}: unknown key; the nearest known: "{}")", object, key, nearest))));
+  }
 }
 
 TEST_F(AnimalsContainerTest, PicksKeepToWhatIsUnlocked) {

@@ -25,7 +25,7 @@ struct Species {
   std::vector<std::string> toySounds{};
   // The trigger of its perk move, and the operation that the move calls.
   std::string trigger{}, event{};
-  // Laid over the toy's perk values.
+  // A twin's are laid over its toy's perk values; a lone species' are its whole perk.
   std::string perk = "{}";
 };
 
@@ -92,7 +92,7 @@ const Species kLone[] = {
      {},
      "",
      "",
-     R"({"projectileType": "Poison", "chanceToUsePerk": 1, "poisonPoolFX": "PoisonPoolSmall", "poisonPoolRange": 2,
+     R"({"projectileType": "Poison", "projectileSpeed": 9, "chanceToUsePerk": 1, "poisonPoolFX": "PoisonPoolSmall", "poisonPoolRange": 2,
          "poisonPoolLifespan": 2})"},
     {"Crocodile",
      "Pony",
@@ -101,7 +101,13 @@ const Species kLone[] = {
      "BigAttack",
      "Chomp",
      R"({"chanceToChomp": 1, "percentHealed": 0.5, "basedOnHealth": false, "chompStunLevel": "Light"})"},
-    {"Komodo", "LizardLauncher", "", {}, "", "", R"({"projectileType": "Poison", "chanceToUsePerk": 1})"},
+    {"Komodo",
+     "LizardLauncher",
+     "",
+     {},
+     "",
+     "",
+     R"({"projectileType": "Poison", "projectileSpeed": 9, "chanceToUsePerk": 1})"},
     {"Turtle", "Pony", "", {}, "", "", R"({"chanceToShellUp": 1, "shellDamageModifier": 0.25})"},
     {"Template", "Pony"},
 };
@@ -125,7 +131,12 @@ class SpeciesTest : public PerkTrialTest {
     if (!species.trigger.empty()) {
       file["clips"]["triggers"][species.trigger] = hits ? Move({"Attack", species.event}) : Move({species.event});
     }
-    file["perk"].update(Json::parse(species.perk));
+    const bool twin = std::ranges::find(kTwins, species.name, &Species::name) != std::end(kTwins);
+    if (twin) {
+      file["perk"].update(Json::parse(species.perk));
+    } else {
+      file["perk"] = Json::parse(species.perk);
+    }
 
     auto units = MasterManager::AnimalsContainer().AllAnimals();
     const Animals kind = units.emplace_back(ReadAnimalUnit(Data::Parse(file.dump(), species.name))).animalEnum;

@@ -3,6 +3,7 @@
 
 #include "engine/base/files.h"
 #include "game/core/global.h"
+#include "game/core/master_manager.h"
 #include "game/online/social/leaderboard_achievement_manager.h"
 #include "game/online/social/rate_me.h"
 #include "game/online/social/share_screen_button.h"
@@ -18,14 +19,14 @@ using SocialTest = test::GameTest;
 
 TEST_F(SocialTest, TheLeaderboardKeepsTheBestScore) {
   Boot();
-  for (const int score : {41, 57, 12}) LeaderboardAchievementManager::Instance().ReportLeaderboardScore(score);
-  LeaderboardAchievementManager::Instance().ShowLeaderboards();
+  for (const int score : {41, 57, 12}) MasterManager::LeaderboardAchivementManager().ReportLeaderboardScore(score);
+  MasterManager::LeaderboardAchivementManager().ShowLeaderboards();
   Play("until Leaderboard 5\nexpect labels 57\ntap Leaderboard/Close\nwait 1");
 
   // A board that cannot be read is not passed off as an empty one.
   platform::backend::Database database(profile.Path() / "backend.sqlite");
   database.Write([&] { return database.Query("DROP TABLE board_scores"); });
-  LeaderboardAchievementManager::Instance().ShowLeaderboards();
+  MasterManager::LeaderboardAchivementManager().ShowLeaderboards();
   Play("until Leaderboard 5\nexpect labels The rivals file is damaged or cannot be opened.");
 }
 
