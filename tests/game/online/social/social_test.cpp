@@ -32,7 +32,7 @@ TEST_F(SocialTest, TheLeaderboardKeepsTheBestScore) {
 
 TEST_F(SocialTest, AScoreThatIsNoWholeNumberNeitherTopsTheBoardNorOutlastsANewOne) {
   Boot();
-  LeaderboardAchievementManager& boards = LeaderboardAchievementManager::Instance();
+  LeaderboardAchievementManager& boards = MasterManager::LeaderboardAchivementManager();
   boards.ReportLeaderboardScore(41);
   Play("wait 0.5");
   // Another game wrote text over the player's own score and planted a rival with another.
