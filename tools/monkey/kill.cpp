@@ -82,7 +82,7 @@ void WriteOrders(const ChildOrders& orders) {
   const Json json{{"profile", orders.profile.string()}, {"gameSeed", orders.gameSeed},
                   {"whimSeed", orders.whimSeed},        {"now", engine::FormatDateTime(orders.now)},
                   {"actions", orders.actions},          {"lastAction", orders.lastAction},
-                  {"checkSave", orders.checkSave}};
+                  {"checkSave", orders.checkSave},      {"eager", orders.eager}};
   std::ofstream(orders.journal / kOrders) << json.dump();
 }
 
@@ -95,7 +95,8 @@ ChildOrders ReadOrders(const fs::path& journal) {
           .now = engine::ParseDateTime(json.at("now").get<std::string>()).value(),
           .actions = json.at("actions"),
           .lastAction = json.at("lastAction"),
-          .checkSave = json.at("checkSave")};
+          .checkSave = json.at("checkSave"),
+          .eager = json.at("eager")};
 }
 
 pid_t Spawn(const fs::path& self, const fs::path& journal) {
@@ -130,17 +131,19 @@ std::string KilledSitting::Lost(const std::optional<Progress>& before, const std
                                 std::chrono::duration<double> patience) const {
   if (!killedAt) return {};
   if (!onDisk) return "the save on disk does not read";
-  // What held `patience` before the kill, and everything since, may stand on disk; anything older is a loss.
-  std::optional<Progress> due = before;
-  auto since = changes.begin();
-  for (auto change = changes.begin(); change != changes.end() && change->at <= *killedAt - patience; ++change) {
-    due = change->progress;
-    since = change;
+  // What held `patience` before the kill, and everything since, may stand on disk; anything older is a loss. A save
+  // written in the middle of a frame holds part of that frame's change.
+  std::vector<Progress> allowed;
+  if (before) allowed.push_back(*before);
+  for (const Change& change : changes) {
+    if (change.at <= *killedAt - patience) allowed.clear();
+    allowed.push_back(change.progress);
   }
-  if (!due) return {};
-  const bool kept = *onDisk == *due ||
-                    std::any_of(since, changes.end(), [&](const Change& change) { return change.progress == *onDisk; });
-  return kept ? std::string() : Progress::Differences(*due, *onDisk);
+  if (allowed.empty() || *onDisk == allowed.front()) return {};
+  for (std::size_t i = 1; i < allowed.size(); ++i) {
+    if (onDisk->Between(allowed[i - 1], allowed[i])) return {};
+  }
+  return Progress::Differences(allowed.front(), *onDisk);
 }
 
 KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engine::Generator& random) {
@@ -192,6 +195,7 @@ int PlayAsChild(const fs::path& journal) {
   };
   engine::Generator random(orders.whimSeed);
   Sitting sitting(options, orders.checkSave, notes);
+  sitting.eager = orders.eager;
 
   int actions = orders.actions;
   if (const auto problem = sitting.Play(actions, orders.lastAction, random)) {

@@ -22,7 +22,7 @@ struct ChildOrders {
   std::uint64_t gameSeed = 1, whimSeed = 1;
   engine::DateTime now;
   int actions = 0, lastAction = 0;
-  bool checkSave = true;
+  bool checkSave = true, eager = false;
 };
 
 struct KilledSitting {

@@ -76,6 +76,7 @@ class Monkey final : public monkey::Journal {
   // Each sitting is killed, and what it showed a second before the kill must be on disk, and at the next start.
   bool RunKills(int kills) {
     ReportCrashes();
+    eager_ = true;
     std::map<std::string, int> losses, moments;
     int kept = 0;
     bool reported = false;
@@ -159,7 +160,8 @@ class Monkey final : public monkey::Journal {
                                      .now = options_.now,
                                      .actions = actionsDone_,
                                      .lastAction = lastAction,
-                                     .checkSave = checkSave};
+                                     .checkSave = checkSave,
+                                     .eager = eager_};
     monkey::KilledSitting sitting = monkey::PlayAndKill(fs::read_symlink("/proc/self/exe"), orders, random_);
     script_ = sitting.script;
     actionsDone_ = std::max(actionsDone_ + 1, sitting.actions);
@@ -201,6 +203,7 @@ class Monkey final : public monkey::Journal {
   std::vector<std::string> script_;
   std::set<std::string> seen_;
   int actionsDone_ = 0, sittings_ = 0, kills_ = 0, level_ = 0;
+  bool eager_ = false;
 };
 
 }  // namespace

@@ -51,6 +51,16 @@ const Json* Saved(const Json& saved, const Json& file, const std::string& key) {
 
 }  // namespace
 
+bool Progress::Between(const Progress& from, const Progress& to) const {
+  const auto within = [](int value, int a, int b) { return std::min(a, b) <= value && value <= std::max(a, b); };
+  std::vector<Unit> shared, either;
+  std::ranges::set_intersection(from.army, to.army, std::back_inserter(shared));
+  std::ranges::set_union(from.army, to.army, std::back_inserter(either));
+  return within(coins, from.coins, to.coins) && within(gems, from.gems, to.gems) &&
+         within(level, from.level, to.level) && std::ranges::includes(army, shared) &&
+         std::ranges::includes(either, army);
+}
+
 std::string Progress::Text() const { return fmt::format("{} {} {} {}", coins, gems, level, ArmyText(army)); }
 
 std::optional<Progress> Progress::FromText(std::string_view text) {

@@ -18,6 +18,9 @@ struct Progress {
 
   bool operator==(const Progress&) const = default;
 
+  // Whether it could be `from` with part of the change to `to`: each number between theirs, and every unit the two
+  // share but none that neither has.
+  bool Between(const Progress& from, const Progress& to) const;
   // One line, which FromText reads back.
   std::string Text() const;
   static std::optional<Progress> FromText(std::string_view text);

@@ -39,7 +39,7 @@ std::optional<std::string> Sitting::Play(int& actions, int lastAction, engine::G
     journal_.Looked(view);
     if (problem_) return problem_;
     if (auto problem = invariants_.Check(view)) return problem;
-    for (const std::string& command : NextWhim(view, random)) {
+    for (const std::string& command : NextWhim(view, random, eager)) {
       if (player_.HasQuit()) break;
       journal_.Command(command);
       if (const auto answer = playtest::RunCommand(player_, command); !answer->ok) return answer->json;

@@ -29,6 +29,9 @@ class Sitting {
  public:
   Sitting(playtest::PlayerOptions options, bool checkSave, Journal& journal);
 
+  // Plays more to progress than chance would.
+  bool eager = false;
+
   // Plays until `actions` reaches `lastAction` or the game quits; counts them in `actions`. Says what went wrong, if
   // anything did. It does not quit: the caller decides how the sitting ends.
   std::optional<std::string> Play(int& actions, int lastAction, engine::Generator& random);
