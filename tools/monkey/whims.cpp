@@ -64,7 +64,7 @@ std::string AnyThing(const playtest::View& view, Generator& random) {
 std::vector<std::string> NextWhim(const playtest::View& view, Generator& random, bool eager) {
   // Without this nearly every battle would be given up.
   if (view.fighting && random.Range(0, eager ? 12 : 3) > 0) return {"wait 2"};
-  if (eager && random.Range(0, 5) < 2) return {"tap " + ButtonThatProgresses(view, random)};
+  if (eager && random.Range(0, 5) < 3) return {"tap " + ButtonThatProgresses(view, random)};
 
   int roll = random.Range(0, 100);
   const auto chance = [&roll](int percent) { return (roll -= percent) < 0; };
