@@ -158,7 +158,8 @@ KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engin
   std::optional<Moment> loaded, killAt;
   std::size_t changesSeen = 0;
   const pid_t child = Spawn(self, orders.journal);
-  for (int status = 0;;) {
+  int status = 0;
+  for (;;) {
     if (waitpid(child, &status, WNOHANG) == child) break;
     const Moment now = std::chrono::steady_clock::now();
     if (!killAt) {
@@ -180,6 +181,12 @@ KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engin
     std::this_thread::sleep_for(kPoll);
   }
   ReadJournal(orders.journal, sitting);
+  // Ending by itself is only fine for a game that quit.
+  if (!sitting.killedAt && !sitting.problem && WIFSIGNALED(status)) {
+    sitting.problem = fmt::format("the game crashed: {}", strsignal(WTERMSIG(status)));
+  } else if (!sitting.killedAt && !sitting.problem && WEXITSTATUS(status) != 0) {
+    sitting.problem = fmt::format("the game ended with status {}", WEXITSTATUS(status));
+  }
   return sitting;
 }
 

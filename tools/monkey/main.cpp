@@ -16,9 +16,6 @@ namespace fs = std::filesystem;
 using namespace engine;
 using namespace std::chrono_literals;
 
-// A kill may take what the screen showed this shortly before it, but nothing older.
-constexpr std::chrono::duration<double> kLossAllowed = 1s;
-
 // What the last change of progress before the kill was.
 std::string KillMoment(const monkey::KilledSitting& sitting) {
   const auto& changes = sitting.changes;
@@ -73,8 +70,9 @@ class Monkey final : public monkey::Journal {
     return true;
   }
 
-  // Each sitting is killed, and what it showed a second before the kill must be on disk, and at the next start.
-  bool RunKills(int kills) {
+  // Each sitting is killed, and what it showed `patience` before the kill must be on disk, and at the next start.
+  // A kill may take what the screen showed up to `patience` before it, but nothing older.
+  bool RunKills(int kills, std::chrono::duration<double> patience) {
     ReportCrashes();
     eager_ = true;
     std::map<std::string, int> losses, moments;
@@ -95,13 +93,13 @@ class Monkey final : public monkey::Journal {
         continue;
       }
       ++moments[KillMoment(sitting)];
-      if (const std::string lost = sitting.Lost(before, monkey::ProgressOnDisk(options_.launch.profile), kLossAllowed);
+      if (const std::string lost = sitting.Lost(before, monkey::ProgressOnDisk(options_.launch.profile), patience);
           !lost.empty()) {
         fmt::print("kill {}: lost {}\n", kills_, lost);
         for (const std::string& what : {"coins", "gems", "level", "army"}) {
           if (lost.find(what + ' ') != lost.npos) ++losses[what];
         }
-        fail("a kill lost what the screen had shown a second before it: " + lost);
+        fail(fmt::format("a kill lost what the screen had shown {} s before it: ", patience.count()) + lost);
       } else {
         ++kept;
       }
@@ -117,7 +115,7 @@ class Monkey final : public monkey::Journal {
     for (const auto& [what, count] : moments) after.push_back(fmt::format("{} {}", what, count));
     fmt::print("seed {}: {} kills in {} actions, the last change before each being: {}\n", seed_, kills_, actionsDone_,
                fmt::join(after, ", "));
-    fmt::print("{} kept all that was shown {} s before the kill; losses: {}\n", kept, kLossAllowed.count(),
+    fmt::print("{} kept all that was shown {} s before the kill; losses: {}\n", kept, patience.count(),
                tally.empty() ? "none" : fmt::to_string(fmt::join(tally, ", ")));
     return !reported;
   }
@@ -214,6 +212,7 @@ int main(int argc, char** argv) {
   fs::path profile, child;
   std::uint64_t seed = 1;
   int actions = 2000, kills = 0;
+  double patience = 1;
   bool fuzz = false;
   app.add_flag("--fuzz", fuzz, "Damage the save and remote.json between sittings");
   app.add_option("--from", profile, "A profile to start from; it is only read")->check(CLI::ExistingDirectory);
@@ -221,11 +220,15 @@ int main(int argc, char** argv) {
   app.add_option("--actions", actions)->capture_default_str();
   app.add_option("--kills", kills,
                  "Instead, kill the game this many times at moments of play, and check that each next start holds "
-                 "what the screen showed a second before the kill");
+                 "what the screen showed --patience before the kill");
+  app.add_option("--patience", patience, "With --kills, how many seconds of play before a kill it may lose")
+      ->capture_default_str();
   app.add_option(monkey::kChildOption, child)->group("");
   return RunProgram(app, argc, argv, [&] {
     if (!child.empty()) return monkey::PlayAsChild(child);
     Monkey monkey(profile, seed);
-    return (kills > 0 ? monkey.RunKills(kills) : monkey.Run(actions, fuzz)) ? 0 : 1;
+    return (kills > 0 ? monkey.RunKills(kills, std::chrono::duration<double>(patience)) : monkey.Run(actions, fuzz))
+               ? 0
+               : 1;
   });
 }
