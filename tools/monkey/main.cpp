@@ -70,59 +70,56 @@ class Monkey final : public monkey::Journal {
     return true;
   }
 
-  // Each sitting is killed, and what it showed `patience` before the kill must be on disk, and at the next start.
-  // A kill may take what the screen showed up to `patience` before it, but nothing older.
+  // Each sitting is killed. What it showed up to `patience` before the kill must be on disk, and the next start must
+  // hold what is on disk. Stops at anything else that goes wrong.
   bool RunKills(int kills, std::chrono::duration<double> patience) {
     ReportCrashes();
     eager_ = true;
     std::map<std::string, int> losses, moments;
-    int kept = 0;
-    bool reported = false;
-    const auto fail = [&](const std::string& problem) {
-      if (!std::exchange(reported, true)) Report(problem);
-    };
-    for (int lastAction = 0; kills_ < kills;) {
-      lastAction = actionsDone_ + random_.Range(200, 2000);
+    int kept = 0, starts = 0;
+    std::optional<std::string> failure, problem;
+    while (kills_ < kills && !problem) {
       const auto before = monkey::ProgressOnDisk(options_.launch.profile);
-      const monkey::KilledSitting sitting = PlayKilled(lastAction, true);
-      if (sitting.problem) {
-        if (!sitting.problem->starts_with(kStartProblem)) return Report(*sitting.problem), false;
-        ++losses["a start that differs from the save"];
-        fail(*sitting.problem);
-      } else if (!sitting.killedAt) {
+      const int killsBefore = kills_;
+      const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + random_.Range(200, 2000), true);
+      starts += killsBefore > 0;
+      if ((problem = sitting.problem) || !sitting.killedAt) continue;
+      ++moments[KillMoment(sitting)];
+      const std::string lost = sitting.Lost(before, monkey::ProgressOnDisk(options_.launch.profile), patience);
+      if (lost.empty()) {
+        ++kept;
         continue;
       }
-      ++moments[KillMoment(sitting)];
-      if (const std::string lost = sitting.Lost(before, monkey::ProgressOnDisk(options_.launch.profile), patience);
-          !lost.empty()) {
-        fmt::print("kill {}: lost {}\n", kills_, lost);
-        for (const std::string& what : {"coins", "gems", "level", "army"}) {
-          if (lost.find(what + ' ') != lost.npos) ++losses[what];
-        }
-        fail(fmt::format("a kill lost what the screen had shown {} s before it: ", patience.count()) + lost);
-      } else {
-        ++kept;
+      fmt::print("kill {}: lost {}\n", kills_, lost);
+      for (const std::string& what : {"coins", "gems", "level", "army"}) {
+        if (lost.find(what + ' ') != lost.npos) ++losses[what];
+      }
+      if (!failure) {
+        failure = fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(), lost);
+        Report(*failure);
       }
     }
     // The last kill's save must load too.
-    if (const auto problem = PlayOneSitting(actionsDone_, true)) {
-      ++losses["a start that differs from the save"];
-      fail(*problem);
+    if (!problem) {
+      ++starts;
+      problem = PlayOneSitting(actionsDone_, true);
     }
-    std::vector<std::string> tally;
-    for (const auto& [what, count] : losses) tally.push_back(fmt::format("{} {}", what, count));
-    std::vector<std::string> after;
-    for (const auto& [what, count] : moments) after.push_back(fmt::format("{} {}", what, count));
+    if (problem) Report(*problem);
+
+    const auto tally = [](const std::map<std::string, int>& counts) {
+      std::vector<std::string> pieces;
+      for (const auto& [what, count] : counts) pieces.push_back(fmt::format("{} {}", what, count));
+      return pieces.empty() ? std::string("none") : fmt::to_string(fmt::join(pieces, ", "));
+    };
     fmt::print("seed {}: {} kills in {} actions, the last change before each being: {}\n", seed_, kills_, actionsDone_,
-               fmt::join(after, ", "));
-    fmt::print("{} kept all that was shown {} s before the kill; losses: {}\n", kept, patience.count(),
-               tally.empty() ? "none" : fmt::to_string(fmt::join(tally, ", ")));
-    return !reported;
+               tally(moments));
+    fmt::print("{} kept all that was shown {} s before the kill; losses: {}\n", kept, patience.count(), tally(losses));
+    fmt::print("{} next starts, {} of them as the save on disk\n", starts,
+               starts - (problem && problem->starts_with(monkey::kStartDiffers)));
+    return !failure && !problem;
   }
 
  private:
-  static constexpr std::string_view kStartProblem = "the game did not start";
-
   void Command(const std::string& line) override { script_.push_back(line); }
   void Looked(const playtest::View& view) override {
     level_ = std::max(level_, view.level);

@@ -26,7 +26,7 @@ void Sitting::AfterFrame() {
   // The first frame after loading, before any tap can have spent something.
   if (!last_ && saved_ && !problem_) {
     if (const std::string lost = Progress::Differences(*saved_, *now); !lost.empty()) {
-      problem_ = "the game did not start with what its save held: " + lost;
+      problem_ = fmt::format("{}: {}", kStartDiffers, lost);
     }
   }
   last_ = std::move(now);

@@ -12,6 +12,9 @@
 
 namespace monkey {
 
+// How the problem of a start that differs from the save on disk begins.
+inline constexpr std::string_view kStartDiffers = "the game did not start with what its save held";
+
 // Hears a sitting as it goes.
 class Journal {
  public:
