@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +192,8 @@ KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engin
 }
 
 int PlayAsChild(const fs::path& journal) {
+  // A parent that is stopped takes its child along rather than leave it waiting.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   const ChildOrders orders = ReadOrders(journal);
   FileJournal notes(journal, orders.actions);
   playtest::PlayerOptions options;
