@@ -1,20 +1,32 @@
 // A seeded random player. It stops at the first broken invariant and leaves a script that replays the way there.
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/base/temp_folder.h"
 #include "launch_arguments.h"
 #include "monkey/damage.h"
-#include "monkey/invariants.h"
-#include "monkey/whims.h"
-#include "playtest/commands.h"
-#include "playtest/player.h"
+#include "monkey/kill.h"
+#include "monkey/sitting.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
+using namespace std::chrono_literals;
+
+// What the last change of progress before the kill was.
+std::string KillMoment(const monkey::KilledSitting& sitting) {
+  const auto& changes = sitting.changes;
+  if (changes.size() < 2) return "none";
+  const monkey::Progress &before = changes[changes.size() - 2].progress, &after = changes.back().progress;
+  if (after.level > before.level) return "win";
+  if (after.army.size() > before.army.size()) return after.coins < before.coins ? "buy" : "gift";
+  if (after.army.size() < before.army.size()) return after.coins > before.coins ? "sale" : "merge";
+  if (after.gems != before.gems) return "purchase";
+  return after.coins > before.coins ? "reward" : "spending";
+}
 
 void Copy(const fs::path& folder, const fs::path& over) {
   fs::remove_all(over);
@@ -22,7 +34,7 @@ void Copy(const fs::path& folder, const fs::path& over) {
   fs::copy(folder, over, fs::copy_options::recursive);
 }
 
-class Monkey {
+class Monkey final : public monkey::Journal {
  public:
   Monkey(const fs::path& startingProfile, std::uint64_t seed) : seed_(seed), random_(seed) {
     options_.launch.profile = scratch_.Path() / "playing";
@@ -38,52 +50,119 @@ class Monkey {
     ReportCrashes();
     const fs::path sound = scratch_.Path() / "sound";
     while (actionsDone_ < actions) {
+      const bool damaged = fuzz && sittings_ > 0 && sittings_ % 10 != 0;
       if (fuzz && sittings_ > 0) {
         if (sittings_ % 10 == 1) Copy(options_.launch.profile, sound);
         Copy(sound, options_.launch.profile);
-        if (sittings_ % 10 != 0) monkey::DamageProfile(options_.launch.profile, random_);
+        if (damaged) monkey::DamageProfile(options_.launch.profile, random_);
       }
-      const int length = fuzz ? 100 : random_.Range(20, 800);
-      if (const auto problem = PlayOneSitting(std::min(actions, actionsDone_ + length))) {
+      const int lastAction = std::min(actions, actionsDone_ + (fuzz ? 100 : random_.Range(20, 800)));
+      // One sitting in three ends as a crash would.
+      const auto problem =
+          random_.Range(0, 3) == 0 ? PlayKilled(lastAction, !damaged).problem : PlayOneSitting(lastAction, !damaged);
+      if (problem) {
         Report(*problem);
         return false;
       }
     }
-    fmt::print("seed {}: {} actions in {} sittings, up to level index {}; saw {}\n", seed_, actionsDone_, sittings_,
-               level_, fmt::join(seen_, " "));
+    fmt::print("seed {}: {} actions in {} sittings, {} of them killed, up to level index {}; saw {}\n", seed_,
+               actionsDone_, sittings_, kills_, level_, fmt::join(seen_, " "));
     return true;
   }
 
+  // Each sitting is killed. What it showed up to `patience` before the kill must be on disk, and the next start must
+  // hold what is on disk. Stops at anything else that goes wrong.
+  bool RunKills(int kills, std::chrono::duration<double> patience) {
+    ReportCrashes();
+    eager_ = true;
+    std::map<std::string, int> losses, moments;
+    int kept = 0, starts = 0;
+    std::optional<std::string> failure, problem;
+    while (kills_ < kills && !problem) {
+      const auto before = monkey::ProgressOnDisk(options_.launch.profile);
+      const int killsBefore = kills_;
+      const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + random_.Range(200, 2000), true);
+      starts += killsBefore > 0;
+      if ((problem = sitting.problem) || !sitting.killedAt) continue;
+      ++moments[KillMoment(sitting)];
+      const std::string lost = sitting.Lost(before, monkey::ProgressOnDisk(options_.launch.profile), patience);
+      if (lost.empty()) {
+        ++kept;
+        continue;
+      }
+      fmt::print("kill {}: lost {}\n", kills_, lost);
+      for (const std::string& what : {"coins", "gems", "level", "army"}) {
+        if (lost.find(what + ' ') != lost.npos) ++losses[what];
+      }
+      if (!failure) {
+        failure = fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(), lost);
+        Report(*failure);
+      }
+    }
+    // The last kill's save must load too.
+    if (!problem) {
+      ++starts;
+      problem = PlayOneSitting(actionsDone_, true);
+    }
+    if (problem) Report(*problem);
+
+    const auto tally = [](const std::map<std::string, int>& counts) {
+      std::vector<std::string> pieces;
+      for (const auto& [what, count] : counts) pieces.push_back(fmt::format("{} {}", what, count));
+      return pieces.empty() ? std::string("none") : fmt::to_string(fmt::join(pieces, ", "));
+    };
+    fmt::print("seed {}: {} kills in {} actions, the last change before each being: {}\n", seed_, kills_, actionsDone_,
+               tally(moments));
+    fmt::print("{} kept all that was shown {} s before the kill; losses: {}\n", kept, patience.count(), tally(losses));
+    fmt::print("{} next starts, {} of them as the save on disk\n", starts,
+               starts - (problem && problem->starts_with(monkey::kStartDiffers)));
+    return !failure && !problem;
+  }
+
  private:
-  // From a launch to a quit or, one time in three, a kill.
-  std::optional<std::string> PlayOneSitting(int lastAction) {
+  void Command(const std::string& line) override { script_.push_back(line); }
+  void Looked(const playtest::View& view) override {
+    level_ = std::max(level_, view.level);
+    seen_.insert(view.panels.begin(), view.panels.end());
+    if (view.popup) seen_.insert(*view.popup);
+    if (view.sheet) seen_.insert(*view.sheet);
+  }
+
+  void BeginSitting() {
     Copy(options_.launch.profile, Snapshot());
     script_.clear();
     options_.seed = seed_ * 1000 + ++sittings_;
+  }
 
-    playtest::Player player(options_);
-    monkey::Invariants invariants;
-    for (; actionsDone_ < lastAction && !player.HasQuit(); ++actionsDone_) {
-      const playtest::View view = playtest::Look();
-      Note(view);
-      if (auto problem = invariants.Check(view)) return problem;
-      for (const std::string& command : monkey::NextWhim(view, random_)) {
-        if (player.HasQuit()) break;
-        script_.push_back(command);
-        if (const auto answer = playtest::RunCommand(player, command); !answer->ok) return answer->json;
-      }
-    }
-    if (random_.Range(0, 3) > 0) player.Quit();
+  // In this process, from a launch to a quit.
+  std::optional<std::string> PlayOneSitting(int lastAction, bool checkSave) {
+    BeginSitting();
+    monkey::Sitting sitting(options_, checkSave, *this);
+    if (auto problem = sitting.Play(actionsDone_, lastAction, random_)) return problem;
+    sitting.Player().Quit();
     if (Log::FaultCount() > 0) return "an exception was caught";
     options_.now = std::chrono::floor<std::chrono::seconds>(Clock::Now());
     return std::nullopt;
   }
 
-  void Note(const playtest::View& view) {
-    level_ = std::max(level_, view.level);
-    seen_.insert(view.panels.begin(), view.panels.end());
-    if (view.popup) seen_.insert(*view.popup);
-    if (view.sheet) seen_.insert(*view.sheet);
+  // In a child process, from a launch to a SIGKILL.
+  monkey::KilledSitting PlayKilled(int lastAction, bool checkSave) {
+    BeginSitting();
+    const monkey::ChildOrders orders{.profile = options_.launch.profile,
+                                     .journal = scratch_.Path() / "child",
+                                     .gameSeed = options_.seed,
+                                     .whimSeed = options_.seed * 7919 + 13,
+                                     .now = options_.now,
+                                     .actions = actionsDone_,
+                                     .lastAction = lastAction,
+                                     .checkSave = checkSave,
+                                     .eager = eager_};
+    monkey::KilledSitting sitting = monkey::PlayAndKill(fs::read_symlink("/proc/self/exe"), orders, random_);
+    script_ = sitting.script;
+    actionsDone_ = std::max(actionsDone_ + 1, sitting.actions);
+    options_.now = sitting.now;
+    if (sitting.killedAt) ++kills_;
+    return sitting;
   }
 
   // The process is lost anyway, so the handler may as well try what is not safe in one.
@@ -118,7 +197,8 @@ class Monkey {
   Generator random_;
   std::vector<std::string> script_;
   std::set<std::string> seen_;
-  int actionsDone_ = 0, sittings_ = 0, level_ = 0;
+  int actionsDone_ = 0, sittings_ = 0, kills_ = 0, level_ = 0;
+  bool eager_ = false;
 };
 
 }  // namespace
@@ -126,13 +206,26 @@ class Monkey {
 int main(int argc, char** argv) {
   CLI::App app("Plays Windup Brigade at random, looking for exceptions, dead ends and lost or doubled things.",
                "monkey");
-  fs::path profile;
+  fs::path profile, child;
   std::uint64_t seed = 1;
-  int actions = 2000;
+  int actions = 2000, kills = 0;
+  double patience = 1;
   bool fuzz = false;
   app.add_flag("--fuzz", fuzz, "Damage the save and remote.json between sittings");
   app.add_option("--from", profile, "A profile to start from; it is only read")->check(CLI::ExistingDirectory);
   app.add_option("--seed", seed)->capture_default_str();
   app.add_option("--actions", actions)->capture_default_str();
-  return RunProgram(app, argc, argv, [&] { return Monkey(profile, seed).Run(actions, fuzz) ? 0 : 1; });
+  app.add_option("--kills", kills,
+                 "Instead, kill the game this many times at moments of play, and check that each next start holds "
+                 "what the screen showed --patience before the kill");
+  app.add_option("--patience", patience, "With --kills, how many seconds of play before a kill it may lose")
+      ->capture_default_str();
+  app.add_option(monkey::kChildOption, child)->group("");
+  return RunProgram(app, argc, argv, [&] {
+    if (!child.empty()) return monkey::PlayAsChild(child);
+    Monkey monkey(profile, seed);
+    return (kills > 0 ? monkey.RunKills(kills, std::chrono::duration<double>(patience)) : monkey.Run(actions, fuzz))
+               ? 0
+               : 1;
+  });
 }

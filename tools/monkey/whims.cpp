@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 
 #include "engine/base/random_draws.h"
 #include "engine/scene/input.h"
@@ -28,14 +30,27 @@ std::string AnyButton(const playtest::View& view, Generator& random) {
   return view.buttons.empty() ? Anywhere(random) : Target(Pick(view.buttons, random).at);
 }
 
-// Chance alone would spend most of its time in the store and hardly ever fight.
-std::string ButtonTowardsBattle(const playtest::View& view, Generator& random) {
-  for (const char* job : {"/Start", "/Next", "/Battle", "/Close", "/Home"}) {
+// The first button, in the order of the jobs, that does one of them.
+std::optional<std::string> ButtonFor(const playtest::View& view, std::span<const char* const> jobs) {
+  for (const char* job : jobs) {
     const auto found =
         std::ranges::find_if(view.buttons, [job](const auto& button) { return button.name.ends_with(job); });
     if (found != view.buttons.end()) return Target(found->at);
   }
-  return AnyButton(view, random);
+  return std::nullopt;
+}
+
+// Chance alone would spend most of its time in the store and hardly ever fight.
+std::string ButtonTowardsBattle(const playtest::View& view, Generator& random) {
+  static constexpr std::array kJobs{"/Start", "/Next", "/Battle", "/Close", "/Home"};
+  return ButtonFor(view, kJobs).value_or(AnyButton(view, random));
+}
+
+// What changes progress: a card bought, a merge, a chest, a claim, and the way to the next fight.
+std::string ButtonThatProgresses(const playtest::View& view, Generator& random) {
+  std::array kJobs{"/BuyCard", "/MergeAll", "/Open", "/Claim", "/Barracks", "/Start", "/Next", "/Close"};
+  std::rotate(kJobs.begin(), kJobs.begin() + random.Range(0, static_cast<int>(kJobs.size())), kJobs.end());
+  return ButtonFor(view, kJobs).value_or(ButtonTowardsBattle(view, random));
 }
 
 std::string AnyThing(const playtest::View& view, Generator& random) {
@@ -46,9 +61,10 @@ std::string AnyThing(const playtest::View& view, Generator& random) {
 
 }  // namespace
 
-std::vector<std::string> NextWhim(const playtest::View& view, Generator& random) {
+std::vector<std::string> NextWhim(const playtest::View& view, Generator& random, bool eager) {
   // Without this nearly every battle would be given up.
-  if (view.fighting && random.Range(0, 3) > 0) return {"wait 2"};
+  if (view.fighting && random.Range(0, eager ? 12 : 3) > 0) return {"wait 2"};
+  if (eager && random.Range(0, 5) < 3) return {"tap " + ButtonThatProgresses(view, random)};
 
   int roll = random.Range(0, 100);
   const auto chance = [&roll](int percent) { return (roll -= percent) < 0; };

@@ -9,7 +9,7 @@
 
 namespace monkey {
 
-// One action, as the playtest commands that carry it out.
-std::vector<std::string> NextWhim(const playtest::View& view, engine::Generator& random);
+// One action, as the playtest commands that carry it out. An eager player buys, merges, opens and fights more often.
+std::vector<std::string> NextWhim(const playtest::View& view, engine::Generator& random, bool eager = false);
 
 }  // namespace monkey

@@ -23,7 +23,7 @@ constexpr int kLongestLoad = 20;
 
 }  // namespace
 
-Player::Player(const PlayerOptions& options) {
+Player::Player(const PlayerOptions& options) : afterFrame_(options.afterFrame) {
   Clock::SetVirtual(options.now);
   Random() = Generator(options.seed);
   if (options.log) Log::AddSink(options.log);
@@ -35,6 +35,7 @@ void Player::RunFrame() {
   if (hasQuit_) return;
   Clock::Advance(kFrame);
   world_.RunFrame(kFrame);
+  if (afterFrame_) afterFrame_();
   if (world_.QuitRequested()) Quit();
 }
 

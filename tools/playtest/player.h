@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/base/clock.h"
@@ -22,6 +23,8 @@ struct PlayerOptions {
   engine::DateTime now = *engine::MakeDateTime(2030, 1, 15, 12);
   // Optional; hears the game's log.
   engine::Log::Sink log;
+  // Optional; runs after every frame.
+  std::function<void()> afterFrame;
 };
 
 // Destroying it without Quit is like killing the game: nothing more is saved. Positions are pixels from the top left.
@@ -59,6 +62,7 @@ class Player {
   engine::Vec2 Locate(std::string_view target);
 
   engine::World world_;
+  std::function<void()> afterFrame_;
   bool hasQuit_ = false;
 };
 

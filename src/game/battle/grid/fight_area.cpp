@@ -27,10 +27,18 @@ void Prepare(GridManager& grid, Vec2i size) {
   grid.ForgetAnimals();
 }
 
-void Deploy(GridManager& grid, const Formation& records) {
-  for (const auto& group : grid.PlaceFormationOnGrid(records)) {
-    if (group) MasterManager::BattleManager().AddToCurrentAnimals(group->GetAnimals(), grid.isPlayers);
+// Returns the records that were skipped because they do not fit the grid.
+Formation Deploy(GridManager& grid, const Formation& records) {
+  const auto groups = grid.PlaceFormationOnGrid(records);
+  Formation skipped;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (groups[i]) {
+      MasterManager::BattleManager().AddToCurrentAnimals(groups[i]->GetAnimals(), grid.isPlayers);
+    } else {
+      skipped.push_back(records[i]);
+    }
   }
+  return skipped;
 }
 
 // The army, not the saved record, says what each unit is.
@@ -99,7 +107,12 @@ void FightArea::SetUp(const Level& level) {
   MasterManager::AreaManager().UpdateGroundTextureOffset(size.x, size.y);
   BattlefieldCamera::instance->FrameArena(Arena());
 
-  Deploy(*playerGrid, OwnedFormation());
+  // A record kept after it failed to fit would hold its unit off the field and out of the toy box for good.
+  for (const UnitLoccationContainer& record : Deploy(*playerGrid, OwnedFormation())) {
+    Log::Error("[FightArea] Formation record of army id {} does not fit the grid at {},{}; it goes to the toy box",
+               record.armyID, record.pivotTile.x, record.pivotTile.y);
+    MasterManager::ArmyManager().RemoveFromFormation(record.armyID);
+  }
   PlaceNewAnimalQueueOnGrid();
   Deploy(*enemyGrid, level.levelUnits);
 }

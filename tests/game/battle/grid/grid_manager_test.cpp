@@ -7,6 +7,7 @@
 #include "game/battle/figures/animal_pool.h"
 #include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/grid/fight_area.h"
+#include "game/progression/rewards/rewards_manager.h"
 #include "support/field_test.h"
 
 namespace test {
@@ -83,6 +84,32 @@ TEST_F(GridTest, ASkippedRecordIsReplacedOrGoesWithItsUnit) {
   Restart();
   EXPECT_THAT(Formation(), ElementsAre("1@0,0", "2@1,0"));
   EXPECT_EQ(Army().ArmySize(), 2);
+}
+
+// A record that does not fit leaves the formation, in memory and in the save, and its unit waits in the toy box.
+TEST_F(GridTest, ARecordThatDoesNotFitGoesToTheToyBox) {
+  struct Case {
+    const char* why;
+    std::vector<Owned> army;
+  };
+  const Case cases[] = {
+      {"its pivot is off the grid", {{Boar, 1, {{0, 0}}}, {Boar, 2, {{9, 9}}}}},
+      {"its footprint leaves the back row", {{Boar, 1, {{0, 0}}}, {Gorilla, 2, {{1, 2}}}}},
+      {"an earlier record holds its tile", {{Boar, 1, {{0, 0}}}, {Boar, 2, {{0, 0}}}}},
+      {"it overlaps an earlier footprint", {{Horse, 1, {{0, 0}}}, {Boar, 2, {{1, 1}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    BootToSetUp(WithArmy(2, c.army));
+    EXPECT_THAT(Formation(), ElementsAre("1@0,0"));
+    EXPECT_EQ(Army().AmountInBarracks(), 1);
+    EXPECT_TRUE(Shows("1/100"));
+    EXPECT_FALSE(MasterManager::RewardsManager().AwaitingErrorCompensation());
+
+    Restart();
+    EXPECT_THAT(Formation(), ElementsAre("1@0,0"));
+    EXPECT_EQ(Army().ArmySize(), 2);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// What a player would miss after a restart: the coins, the gems, the level and the army.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace monkey {
+
+struct Progress {
+  // Kind, army id and rank of each owned unit, sorted.
+  using Unit = std::tuple<int, int, int>;
+
+  int coins = 0, gems = 0, level = 0;
+  std::vector<Unit> army;
+
+  bool operator==(const Progress&) const = default;
+
+  // Whether it could be `from` with part of the change to `to`: each number between theirs, and every unit the two
+  // share but none that neither has.
+  bool Between(const Progress& from, const Progress& to) const;
+  // One line, which FromText reads back.
+  std::string Text() const;
+  static std::optional<Progress> FromText(std::string_view text);
+  // How `kept` differs from `shown`, such as "coins 120 -> 80, army without 2:5:3"; empty when they agree.
+  static std::string Differences(const Progress& shown, const Progress& kept);
+};
+
+// The running game's; none until it has loaded.
+std::optional<Progress> ProgressInGame();
+// As the profile's save holds it; none when there is no save that reads.
+std::optional<Progress> ProgressOnDisk(const std::filesystem::path& profile);
+
+}  // namespace monkey

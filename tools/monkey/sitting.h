@@ -1,0 +1,54 @@
+// One sitting of random play, from a launch on the profile to the last action, a quit or a problem.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/random.h"
+#include "monkey/invariants.h"
+#include "monkey/progress.h"
+#include "playtest/player.h"
+#include "playtest/view.h"
+
+namespace monkey {
+
+// How the problem of a start that differs from the save on disk begins.
+inline constexpr std::string_view kStartDiffers = "the game did not start with what its save held";
+
+// Hears a sitting as it goes.
+class Journal {
+ public:
+  virtual ~Journal() = default;
+  // Before the command is carried out.
+  virtual void Command(const std::string& line) = 0;
+  // After each action.
+  virtual void Looked(const playtest::View&) {}
+  // On the first frame after loading, and on every frame that changes it.
+  virtual void Changed(const Progress&) {}
+};
+
+// Launches the game. With `checkSave` the game must start with what its save on disk held.
+class Sitting {
+ public:
+  Sitting(playtest::PlayerOptions options, bool checkSave, Journal& journal);
+
+  // Plays more to progress than chance would.
+  bool eager = false;
+
+  // Plays until `actions` reaches `lastAction` or the game quits; counts them in `actions`. Says what went wrong, if
+  // anything did. It does not quit: the caller decides how the sitting ends.
+  std::optional<std::string> Play(int& actions, int lastAction, engine::Generator& random);
+  playtest::Player& Player() { return player_; }
+
+ private:
+  void AfterFrame();
+
+  Journal& journal_;
+  Invariants invariants_;
+  std::optional<Progress> saved_, last_;
+  std::optional<std::string> problem_;
+  // Last, since its frames call back into the members above.
+  playtest::Player player_;
+};
+
+}  // namespace monkey
