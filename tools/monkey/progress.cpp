@@ -92,8 +92,13 @@ std::string Progress::Differences(const Progress& shown, const Progress& kept) {
 std::optional<Progress> ProgressInGame() {
   using game::MasterManager;
   if (!MasterManager::Instance() || !MasterManager::Initialized()) return std::nullopt;
-  Progress progress{.coins = MasterManager::InventoryManager().GetAmountOfCurrency(game::Currency::Coins),
-                    .gems = MasterManager::InventoryManager().GetAmountOfCurrency(game::Currency::Gems),
+  // The round's rewards count as the player's, as a quit would bank them.
+  const auto banked = [](game::Currency currency) {
+    const game::InventoryManager& wallet = MasterManager::InventoryManager();
+    return engine::SaturatingAdd(wallet.GetAmountOfCurrency(currency), wallet.GetRewardsThisRound(currency));
+  };
+  Progress progress{.coins = banked(game::Currency::Coins),
+                    .gems = banked(game::Currency::Gems),
                     .level = MasterManager::LevelManager().CurrentCampaignLevelIndex()};
   for (const auto& [kind, units] : MasterManager::ArmyManager().Army()) {
     for (const game::UnitContainer& unit : units) progress.army.emplace_back(kind, unit.armyID, unit.unitRank);

@@ -12,6 +12,7 @@
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/input/input_manager.h"
 #include "game/core/master_manager.h"
+#include "game/core/save/save_manager.h"
 #include "game/online/ads/ad_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/screens/hud/flyout_manager.h"
@@ -128,6 +129,8 @@ void BattleManager::EndBattle(bool surrender, InstantWinType winType) {
   } else {
     Lose(*FightArea::instance, surrender);
   }
+  // The level won, its chests and the missions' counts are worth keeping before the player leaves the panel.
+  MasterManager::SaveManager().RequestSave();
   eor_ = StartRoutine(EORWait(enemyArmy_.empty()));
   FlyoutManager::instance->DisableAllFlyouts();
   MasterManager::InputManager().ChangeState(InputStates::EOR);

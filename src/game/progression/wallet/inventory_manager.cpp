@@ -86,6 +86,7 @@ void InventoryManager::PlayCurrencyGetSound(Currency currency) const { PlayIfSet
 void InventoryManager::AddToRewardsThisRound(int amount, Currency currency, bool showRewards) {
   if (amount == 0) return;
   rewardsThisRound_[currency] = SaturatingAdd(rewardsThisRound_[currency], amount);
+  SaveCurrency(currency);
   PlayCurrencyGetSound(currency);
   const auto& hud = MasterManager::UIManager().uiHud;
   if (showRewards && hud && hud->Owner().ActiveInHierarchy()) hud->UpdateCoins();
@@ -93,6 +94,7 @@ void InventoryManager::AddToRewardsThisRound(int amount, Currency currency, bool
 
 void InventoryManager::TripleRewardsThisRound() {
   rewardsThisRound_[Currency::Coins] = SaturatingMultiply(rewardsThisRound_[Currency::Coins], 3);
+  SaveCurrency(Currency::Coins);
 }
 
 void InventoryManager::EndRound() {
@@ -120,8 +122,12 @@ bool InventoryManager::RemoveFromChests(int amount, ChestTypes type) {
   return true;
 }
 
+// Every coin and gem is worth keeping through a crash. The round's rewards are saved as banked, since a quit banks
+// them: a crash then keeps what a quit would.
 void InventoryManager::SaveCurrency(Currency currency) const {
-  MasterManager::SaveManager().SetInt(kCurrencyKeys[currency], currencies_[currency], true);
+  const int banked = SaturatingAdd(currencies_[currency], rewardsThisRound_[currency]);
+  MasterManager::SaveManager().SetInt(kCurrencyKeys[currency], banked, true);
+  MasterManager::SaveManager().RequestSave();
 }
 
 void InventoryManager::SaveChests(ChestTypes type) const {

@@ -35,8 +35,10 @@ class SavePointsTest : public FieldTest {
   static Progress Now() {
     const playtest::View view = playtest::Look();
     const RewardsManager& rewards = MasterManager::RewardsManager();
-    return {view.coins,
-            view.gems,
+    // A round's rewards are the player's from the win on: a quit banks them.
+    const InventoryManager& wallet = MasterManager::InventoryManager();
+    return {view.coins + wallet.GetRewardsThisRound(Currency::Coins),
+            view.gems + wallet.GetRewardsThisRound(Currency::Gems),
             view.level,
             Army().ArmySize(),
             rewards.NumberOfEpicChests(),
@@ -61,6 +63,21 @@ TEST_F(SavePointsTest, WhatTheScreenShowedSurvivesAKillAfterEachChangeWorthKeepi
          BootToSetUp(WithArmy(4, {strong, {Boar, 8, {{3, 0}}}}));
        },
        [&] { Play("tap BattlefieldSetUp/Start\nuntil EOR_Win 90\ntap EOR_Win/Menu\nuntil MainMenu 5\nwait 1"); }},
+      {"a won round, its panel still up",
+       [&] {
+         BootToSetUp(WithArmy(4, {strong, {Boar, 8, {{3, 0}}}}));
+       },
+       [&] { Play("tap BattlefieldSetUp/Start\nuntil EOR_Win 90\nwait 1"); }},
+      {"gems spent on coins",
+       [&] {
+         BootToMenu(WithArmy(8, {strong}, {{"Gems", 500}}));
+       },
+       [&] {
+         InventoryManager& wallet = MasterManager::InventoryManager();
+         ASSERT_TRUE(wallet.RemoveFromCurrencies(250, Currency::Gems));
+         wallet.AddToCurrencies(14000, Currency::Coins);
+         Play("wait 0.1");
+       }},
       {"a card bought",
        [&] {
          BootToSetUp(WithArmy(4, {strong}, {{"Coins", 5000}}));
