@@ -41,6 +41,29 @@ refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
 rm broken/settings.json
 refused settings.json env WINDUP_ASSETS=broken "$windup" --profile profile
 
+# A misspelt key in a shipped record stops the load, naming the file and the key. Each row: FILE|TEXT|TEXT WITH A
+# MISSPELT KEY|WHERE THE KEY IS. The game waits for consent before it reads the economy and the store.
+mkdir consented
+echo '{ "ConsentGiven": 1 }' >consented/preferences.json
+while IFS='|' read -r file text misspelt where; do
+  rm -rf misspelt && cp -r "$assets" misspelt
+  sed -i "s/$text/$misspelt/" "misspelt/$file"
+  cmp -s "$assets/$file" "misspelt/$file" && fail "$file holds no $text"
+  refused "assets/$file: $where: unknown key" env WINDUP_ASSETS=misspelt "$windup" --profile consented --size 270x480
+done <<'ROWS'
+economy/rewards.json|"tickets": 60,|"tickets": 60, "amuont": 2,|/ticketRewardItems/1/amuont
+store/catalogue.json|"storeID": "PremiumPack_1",|"storeID": "PremiumPack_1", "singlePurchse": true,|/premiumPacks/1/singlePurchse
+units/toys/Troll.json|"chargeRunSpeed": 6.5|"chargeRunSpeeed": 9, "chargeRunSpeed": 6.5|/perk/chargeRunSpeeed
+models/parts/Eyes.json|"palette": { "iris"|"palete": {}, "palette": { "iris"|/palete
+backend/opponents.json|"armyID": 0, "unitRank": 1,|"armyId": 0, "unitRank": 1,|/0/publicData/defendingArmy/formation/0/armyId
+settings.json|"leaderboardId"|"leaderboardID"|/leaderboardID
+ROWS
+
+# The profile's own settings are checked in the same way.
+echo '{ "storeAdress": "market://" }' >consented/settings.json
+refused "consented/settings.json: /storeAdress: unknown key" "$windup" --profile consented --size 270x480
+rm consented/settings.json
+
 # private PROFILE WHEN: the profile holds password hashes, so nobody else may read what the game writes there.
 private() {
   [[ $(stat -c %a "$1") == 700 ]] || fail "SIG$1 $2: the profile is $(stat -c %a "$1")"

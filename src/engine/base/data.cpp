@@ -37,10 +37,10 @@ namespace {
 
 constexpr std::size_t kNearestShown = 3;
 
-std::string NearestKeys(const std::set<std::string, std::less<>>& known, std::string_view key) {
+std::string NearestKeys(std::span<const std::string_view> known, std::string_view key) {
   if (known.empty()) return "; this object takes no keys";
   std::vector<std::pair<int, std::string_view>> ranked;
-  for (const std::string& name : known) ranked.emplace_back(EditDistance(key, name), name);
+  for (const std::string_view name : known) ranked.emplace_back(EditDistance(key, name), name);
   std::ranges::stable_sort(ranked, {}, &std::pair<int, std::string_view>::first);
   ranked.resize(std::min(ranked.size(), kNearestShown));
   std::string list;
@@ -71,6 +71,12 @@ void Data::Fail(std::string_view reason) const {
   const std::string path = PathTo(document_->root, value_).value_or("");
   throw AssetError(fmt::format("{}: {}: {}", document_->source, path.empty() ? "/" : path, reason));
 }
+
+void Data::FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const {
+  Fail("unknown key" + NearestKeys(known, key));
+}
+
+std::string Data::Dump() const { return value_->dump(); }
 
 bool Data::IsText() const { return value_->is_string(); }
 bool Data::IsNumber() const { return value_->is_number(); }
@@ -117,7 +123,8 @@ void Data::Finish() const {
   const auto& known = found == document_->asked.end() ? kNone : found->second;
   for (const auto& item : value_->items()) {
     const Data member{document_, item.value()};
-    if (!known.contains(item.key())) member.Fail("unknown key" + NearestKeys(known, item.key()));
+    if (!known.contains(item.key()))
+      member.FailUnknownKey(item.key(), std::vector<std::string_view>(known.begin(), known.end()));
     member.Finish();
   }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,9 @@ class Data {
   // Call once the record has been read: a misspelt key would otherwise leave its field at the built-in value unseen.
   // Fails on the first key, here or anywhere below, that was never asked for, naming the nearest known keys.
   void Finish() const;
+
+  // The value as JSON text, for a store that keeps it as it is.
+  std::string Dump() const;
 
   bool IsText() const;
   bool IsNumber() const;
@@ -71,6 +75,8 @@ class Data {
   }
 
   [[noreturn]] void Fail(std::string_view reason) const;
+  // Fails on this value, found under a key that none of `known` is, naming the nearest of them.
+  [[noreturn]] void FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const;
   void Check(bool holds, std::string_view reason) const {
     if (!holds) Fail(reason);
   }
@@ -123,14 +129,41 @@ void Read(const Data& data, std::array<T, N>& values) {
   for (std::size_t i = 0; i < N; ++i) Read(items[i], values[i]);
 }
 
-// An object keyed by member names; members that it leaves out keep their values.
+// For a record that overrides some members of a table: those it leaves out keep their values.
 template <class E, class T>
-void Read(const Data& data, EnumArray<E, T>& values) {
+struct SomeMembersOf {
+  EnumArray<E, T>& values;
+};
+
+namespace detail {
+
+// Reads the members that an object keyed by their names gives, and tells which those were.
+template <class E, class T>
+EnumArray<E, bool> ReadMembers(const Data& data, EnumArray<E, T>& values) {
+  EnumArray<E, bool> given;
   for (const auto& [name, item] : data.Members()) {
     const auto member = ParseEnum<E>(name);
-    if (!member) item.Fail("unknown key");
+    if (!member) item.FailUnknownKey(name, EnumNames<E>());
     Read(item, values[*member]);
+    given[*member] = true;
   }
+  return given;
+}
+
+}  // namespace detail
+
+// An object keyed by member names, one for each: a member left out would keep its built-in value unseen.
+template <class E, class T>
+void Read(const Data& data, EnumArray<E, T>& values) {
+  const auto given = detail::ReadMembers(data, values);
+  for (const E member : EnumValues<E>()) {
+    if (!given[member]) data.Fail(fmt::format("\"{}\" is missing", EnumName(member)));
+  }
+}
+
+template <class E, class T>
+void Read(const Data& data, SomeMembersOf<E, T> table) {
+  detail::ReadMembers(data, table.values);
 }
 
 }  // namespace engine

@@ -266,8 +266,10 @@ class ModelReader {
     } else if (node.Has("include")) {
       const auto name = node.Get<std::string>("include");
       node["include"].Check(Model::Exists(name), "no such model");
-      // Included files are parsed once, however often they are used.
-      AddFile(Assets::ReadDataOnce(ModelPath(name)), scope);
+      // Included files are parsed once, however often they are used, and finished where they are used.
+      const Data& included = Assets::ReadDataOnce(ModelPath(name));
+      AddFile(included, scope);
+      included.Finish();
     } else {
       Piece piece = scope.piece;
       piece.shape = ReadShape(node, piece.transform);

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/host/log_file.h"
 #include "engine/scene/input.h"
+#include "game/online/pvp/pvp_manager.h"
 #include "game/scenes/scenes.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/preferences.h"
@@ -26,7 +27,7 @@ void Launch(const LaunchOptions& options) {
   Log::AddSink([early = std::weak_ptr(early)](Log::Level level, std::string_view message) {
     if (const auto lines = early.lock()) lines->emplace_back(level, message);
   });
-  platform::ProvideDesktopServices({options.profile, options.backend});
+  platform::ProvideDesktopServices({options.profile, options.backend, PvpManager::ReadBuiltInRivalData});
   const Log::Sink file = FileLog(options.profile / "log.txt");
   for (const auto& [level, message] : *early) file(level, message);
   Log::AddSink(file);

@@ -28,11 +28,13 @@
 namespace platform {
 namespace {
 
-// The shipped settings, with those of the profile's optional settings.json laid over them.
+// The shipped settings, with those of the profile's optional settings.json laid over them. Either file stops the load
+// on a key that the code never asks for.
 Settings LoadSettings(const std::filesystem::path& profile) {
   Settings settings;
   const auto take = [&](const engine::Data& data) {
-    for (const auto& [key, value] : data.Members()) settings.values[key] = value.As<std::string>();
+    for (const std::string_view key : Settings::kKeys) data.Optional(key, settings.values[std::string(key)]);
+    data.Finish();
   };
   take(engine::Assets::ReadData("settings.json"));
   const auto ownFile = profile / "settings.json";
@@ -67,9 +69,9 @@ void ProvideDeviceServices(const std::filesystem::path& profile) {
   Provide<Mailer, CurlMailer>();
 }
 
-void ProvideBackend(const std::filesystem::path& file) {
-  Provide<backend::Client>(
-      std::make_unique<backend::SqliteServer>(file, backend::LoadBuiltInPlayers("backend/opponents.json")));
+void ProvideBackend(const std::filesystem::path& file, const backend::PublicDataReader& readBuiltInData) {
+  Provide<backend::Client>(std::make_unique<backend::SqliteServer>(
+      file, backend::LoadBuiltInPlayers("backend/opponents.json", readBuiltInData)));
   Provide<Leaderboards, SqliteLeaderboards>(file, Service<Device>().uniqueId);
 }
 
@@ -90,7 +92,8 @@ void ProvideDesktopServices(const DesktopOptions& options) {
   ProvideDeviceServices(options.profile);
   ProvideCommerce(options.profile);
   ProvideBackend(
-      std::filesystem::absolute(options.backend.empty() ? options.profile / "backend.sqlite" : options.backend));
+      std::filesystem::absolute(options.backend.empty() ? options.profile / "backend.sqlite" : options.backend),
+      options.readBuiltInData);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "platform/desktop/backend/sqlite_server.h"
+
 namespace platform {
 
 struct DesktopOptions {
@@ -10,6 +12,8 @@ struct DesktopOptions {
   std::filesystem::path profile;
   // Empty means backend.sqlite in the profile.
   std::filesystem::path backend;
+  // For the opponents that every back end starts with.
+  backend::PublicDataReader readBuiltInData;
 };
 
 // Throws a FatalError when the profile cannot be written or another process is using it.

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+NAMED_ENUM(Season, Spring, Summer, Autumn, Winter)
+
 TEST(Dates, RoundTripAndRefuseWhatDoesNotExist) {
   for (const char* text : {"2030-01-31 13:05:00", "0001-01-01 00:00:00", "2028-02-29 23:59:59"}) {
     EXPECT_EQ(FormatDateTime(ParseDateTime(text).value()), text);
@@ -97,6 +99,38 @@ TEST(DataFiles, AKeyThatNothingReadsNamesItsFileKeyAndTheNearestKnownKeys) {
       EXPECT_THAT([&] { data.Finish(); }, testing::ThrowsMessage<AssetError>(test.failure));
     } else {
       EXPECT_NO_THROW(data.Finish());
+    }
+  }
+}
+
+TEST(DataFiles, ATableKeyedByAnEnumerationNamesEachMemberUnlessItOnlyOverridesSome) {
+  using Days = EnumArray<Season, int>;
+  const Days before{1, 2, 3, 4};
+  struct Case {
+    const char* text;
+    bool some;
+    Days after;
+    const char* failure;
+  };
+  constexpr const char* kMisspelt =
+      R"(days.json: /days/Sumer: unknown key; the nearest known: "Summer", "Winter", "Spring")";
+  const Case cases[] = {
+      {R"({"Winter": 40, "Spring": 10, "Summer": 20, "Autumn": 30})", false, {10, 20, 30, 40}, nullptr},
+      {R"({"Spring": 10, "Summer": 20, "Autumn": 30})", false, {}, R"(days.json: /days: "Winter" is missing)"},
+      {R"({"Spring": 10, "Sumer": 20, "Autumn": 30, "Winter": 40})", false, {}, kMisspelt},
+      {R"({"Summer": 20})", true, {1, 20, 3, 4}, nullptr},
+      {R"({"Sumer": 20})", true, {}, kMisspelt},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.text);
+    const Data days = Data::Parse(fmt::format(R"({{"days": {}}})", test.text), "days.json")["days"];
+    Days read = before;
+    const auto reading = [&] { test.some ? Read(days, SomeMembersOf{read}) : Read(days, read); };
+    if (test.failure) {
+      EXPECT_THAT(reading, testing::ThrowsMessage<AssetError>(test.failure));
+    } else {
+      reading();
+      EXPECT_EQ(read, test.after);
     }
   }
 }

@@ -125,9 +125,10 @@ void AttachUnitTemplate(const Data& data, const Data& defaults, AnimalUnit& unit
   defaults.Required("rankScales", plan.rankScales);
   defaults.Required("buffModifiers", plan.buffModifiers);
   defaults.Required("debuffModifiers", plan.debuffModifiers);
-  defaults.Required("effects", plan.effects);
-  defaults["effectsBySize"].Required(EnumName(unit.previewSize), plan.effects);
-  data.Optional("effects", plan.effects);
+  // Each layer sets the effect slots it names, over those before it; a slot that none names plays nothing.
+  Read(defaults["effects"], SomeMembersOf{plan.effects});
+  Read(defaults["effectsBySize"][EnumName(unit.previewSize)], SomeMembersOf{plan.effects});
+  if (data.Has("effects")) Read(data["effects"], SomeMembersOf{plan.effects});
 
   unit.size = plan.size;
   unit.figureCount = static_cast<int>(plan.figures.size());

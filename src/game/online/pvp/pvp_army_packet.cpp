@@ -40,17 +40,18 @@ std::string PvpArmyPacket::ToJson() const {
   return ordered_json{{"formation", units}, {"gridSize", PairToJson(gridSize)}}.dump();
 }
 
+void Read(const Data& data, PvpArmyPacket& packet) {
+  packet = {{}, ReadPair(data["gridSize"])};
+  for (const Data& unit : data["formation"].Items()) {
+    packet.formation.push_back({unit.Get<int>("unitID"), unit.Get("armyID", 0), unit.Get<int>("unitRank"),
+                                ReadPair(unit["anchorTile"]), ReadPair(unit["pivotTile"]), unit.Get("isBoss", false)});
+  }
+}
+
 std::optional<PvpArmyPacket> PvpArmyPacket::FromJson(std::string_view text) {
   if (text.size() > kLongestText) return std::nullopt;
   try {
-    const Data data = Data::Parse(text, "the published army");
-    PvpArmyPacket packet{{}, ReadPair(data["gridSize"])};
-    for (const Data& unit : data["formation"].Items()) {
-      packet.formation.push_back({unit.Get<int>("unitID"), unit.Get("armyID", 0), unit.Get<int>("unitRank"),
-                                  ReadPair(unit["anchorTile"]), ReadPair(unit["pivotTile"]),
-                                  unit.Get("isBoss", false)});
-    }
-    return packet;
+    return Data::Parse(text, "the published army").As<PvpArmyPacket>();
   } catch (const AssetError&) {
     return std::nullopt;
   }

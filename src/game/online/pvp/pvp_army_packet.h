@@ -23,4 +23,8 @@ struct PvpArmyPacket {
   bool operator==(const PvpArmyPacket&) const = default;
 };
 
+// The shipped rivals' armies are read by this and then finished; another player's goes through FromJson, which lets a
+// key it does not know pass.
+void Read(const Data& data, PvpArmyPacket& packet);
+
 }  // namespace game

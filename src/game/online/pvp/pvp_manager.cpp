@@ -1,6 +1,7 @@
 // Battles against the armies that other players have published.
 #include "game/online/pvp/pvp_manager.h"
 
+#include "engine/base/data.h"
 #include "engine/base/sequences.h"
 #include "engine/base/strings.h"
 #include "game/battle/army/army_manager.h"
@@ -56,6 +57,12 @@ void SetUpBattle(const PvpArmyPacket& army) {
 }
 
 }  // namespace
+
+void PvpManager::ReadBuiltInRivalData(std::string_view key, const Data& value) {
+  constexpr std::array<std::string_view, 1> kKnown{kDefendingArmyKey};
+  if (key != kDefendingArmyKey) value.FailUnknownKey(key, kKnown);
+  value.As<PvpArmyPacket>();
+}
 
 std::string PvpPlayerData::ShownName() const {
   std::string name(FirstCharacters(DisplayName.empty() ? PlayFabId : DisplayName, PlayFabAPI::User::kLongestName));

@@ -34,6 +34,8 @@ class PvpManager : public Component {
   enum class RefreshOutcome { Succeeded, Busy, Unavailable, Unusable, Full };
 
   static constexpr char kDefendingArmyKey[] = "defendingArmy";
+  // Reads a shipped rival's public value, which the back end stores as it is, so that a mistake in it stops the load.
+  static void ReadBuiltInRivalData(std::string_view key, const Data& value);
 
   // Raised with whether the army and its rating were both stored.
   Event<bool> onUploadFinished;

@@ -41,7 +41,8 @@ void ReportProgress(int levelIndex) {
 void LevelManager::OnCreate() {
   const Data index = Assets::ReadData("levels/index.json");
   index.Required("campaign", campaignLevelContainers);
-  index.Required("challenges", challengeLevelContainerLocations);
+  // A challenge without a list, as None always is, is not offered.
+  Read(index["challenges"], SomeMembersOf{challengeLevelContainerLocations});
   index.Required("debug", debugLevelContainer);
   index.Required("maxiumLevelStorage", maxiumLevelStorage);
   index.Check(!campaignLevelContainers.empty(), "the campaign needs a level list");

@@ -1,8 +1,10 @@
 // The back end carried out on a SQLite file, which several running games may share.
 #pragma once
 
+#include <functional>
 #include <map>
 
+#include "engine/base/data.h"
 #include "platform/backend/server.h"
 #include "platform/desktop/backend/database.h"
 
@@ -15,8 +17,12 @@ struct BuiltInPlayer {
   std::map<std::string, std::string> publicData;
 };
 
+// Reads one public value of a built-in player as its user will, which this back end cannot: the file is ours, so a key
+// that nothing reads in it stops the load.
+using PublicDataReader = std::function<void(std::string_view key, const engine::Data& value)>;
+
 // From an asset: a list of {"id", "name", "statistics": {...}, "publicData": {key: any JSON}}.
-std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path);
+std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const PublicDataReader& readPublic);
 
 class SqliteServer : public Server {
  public:

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
@@ -51,17 +50,19 @@ bool PasswordMatches(const std::string& hash, const std::string& password) {
 
 }  // namespace
 
-std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path) {
+std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const PublicDataReader& readPublic) {
+  const engine::Data file = engine::Assets::ReadData(path);
   std::vector<BuiltInPlayer> players;
-  try {
-    for (const auto& entry : nlohmann::ordered_json::parse(engine::Assets::ReadText(path), nullptr, true, true)) {
-      BuiltInPlayer player{entry.at("id"), entry.at("name"), entry.at("statistics"), {}};
-      for (const auto& [key, value] : entry.at("publicData").items()) player.publicData[key] = value.dump();
-      players.push_back(std::move(player));
+  for (const engine::Data& entry : file.Items()) {
+    BuiltInPlayer player{entry.Get<std::string>("id"), entry.Get<std::string>("name"), {}, {}};
+    for (const auto& [name, value] : entry["statistics"].Members()) player.statistics[name] = value.As<int>();
+    for (const auto& [key, value] : entry["publicData"].Members()) {
+      readPublic(key, value);
+      player.publicData[key] = value.Dump();
     }
-  } catch (const nlohmann::json::exception& error) {
-    throw engine::AssetError(fmt::format("{}: {}", path, error.what()));
+    players.push_back(std::move(player));
   }
+  file.Finish();
   return players;
 }
 

@@ -11,6 +11,7 @@
 #include "game/online/ads/ad_integration_example.h"
 #include "game/online/ads/ad_manager.h"
 #include "game/online/analytics/analytics_manager.h"
+#include "game/online/pvp/pvp_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/progression/levels/level_manager.h"
 #include "platform/ads.h"
@@ -253,7 +254,8 @@ class BrokenServicesTest : public test::WorldTest {
 
 // Names sent before the services are up wait, and go out in the order they came.
 TEST_F(BrokenServicesTest, EarlySendsWaitForStartUpAndKeepTheirOrder) {
-  platform::ProvideDesktopServices({.profile = profile.Path(), .backend = {}});
+  platform::ProvideDesktopServices(
+      {.profile = profile.Path(), .backend = {}, .readBuiltInData = PvpManager::ReadBuiltInRivalData});
   platform::Service<platform::Preferences>().SetInt("ConsentGiven", 1);
   ExtendedPlayerPrefs::SetString("Locale", "US");
   AnalyticsManager::SendLoadEvent("gameStart", "Early", AnalyticsManager::LoadType::startLoad);
@@ -291,7 +293,8 @@ TEST_F(BrokenServicesTest, StartUpEndsWithConsentRefusedAndTheCountersWhole) {
     void UpdateInformation(Callback) override { throw std::runtime_error("no consent service"); }
     void ShowFormIfRequired(Callback) override {}
   };
-  platform::ProvideDesktopServices({.profile = profile.Path(), .backend = {}});
+  platform::ProvideDesktopServices(
+      {.profile = profile.Path(), .backend = {}, .readBuiltInData = PvpManager::ReadBuiltInRivalData});
   platform::Provide<platform::Consent, BrokenConsent>();
   RunState<platform::ServiceSlot<platform::ProductAnalytics>>().service.reset();
   ExtendedPlayerPrefs::SetInt("LifetimeCoins", 900);

@@ -5,6 +5,7 @@
 #include "engine/base/temp_folder.h"
 #include "game/online/backend/play_fab_api.h"
 #include "game/online/backend/play_fab_manager.h"
+#include "game/online/pvp/pvp_manager.h"
 #include "platform/backend/client.h"
 #include "platform/credential_store.h"
 #include "platform/desktop/backend/database.h"
@@ -20,7 +21,7 @@ using Authentication = PlayFabAPI::Authentication;
 
 class PlayFabTest : public test::WorldTest {
  protected:
-  PlayFabTest() { platform::ProvideDesktopServices({profile.Path(), file}); }
+  PlayFabTest() { platform::ProvideDesktopServices({profile.Path(), file, PvpManager::ReadBuiltInRivalData}); }
 
   template <class T>
   T Await(const AsyncResult<T>& result) {

@@ -71,12 +71,34 @@ TEST_F(PvpTest, WinningOrLosingAgainstABuiltInRivalLeavesTheCampaignNerfAndScore
 TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
   Boot();
   float weaker = 0;
-  for (const auto& rival : backend::LoadBuiltInPlayers("backend/opponents.json")) {
+  for (const auto& rival : backend::LoadBuiltInPlayers("backend/opponents.json", PvpManager::ReadBuiltInRivalData)) {
     const auto army = PvpArmyPacket::FromJson(rival.publicData.at("defendingArmy")).value();
     EXPECT_TRUE(army.IsPlayable()) << rival.displayName;
     EXPECT_EQ(army.ToJson(), rival.publicData.at("defendingArmy"));
     const float rating = PvpManager::GetArmyRating(army.formation);
     EXPECT_GT(rating, std::exchange(weaker, rating)) << rival.displayName;
+  }
+}
+
+// A shipped rival's army is our asset; a peer's comes from outside and must not stop the game.
+TEST(PvpArmyReading, AShippedArmyRefusesAStrayKeyThatAPeersMayHold) {
+  const std::string army = R"({"formation": [{"unitID": 2, "armyId": 4, "unitRank": 1, "anchorTile": {"x": 0, "y": 0},
+                                             "pivotTile": {"x": 1, "y": 0}}], "gridSize": {"x": 5, "y": 3}})";
+  EXPECT_EQ(PvpArmyPacket::FromJson(army).value().formation.at(0).armyID, 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {PvpManager::kDefendingArmyKey,
+       R"(/formation/0/armyId: unknown key; the nearest known: "armyID", "unitID", "isBoss")"},
+      {"defendingArmies", R"(/defendingArmies: unknown key; the nearest known: "defendingArmy")"},
+  };
+  for (const auto& [key, failure] : cases) {
+    const Data file = Data::Parse(fmt::format(R"({{"{}": {}}})", key, army), "opponents.json");
+    EXPECT_THAT(
+        [&] {
+          PvpManager::ReadBuiltInRivalData(key, file[key]);
+          file.Finish();
+        },
+        testing::ThrowsMessage<AssetError>(testing::HasSubstr(failure)))
+        << key;
   }
 }
 
