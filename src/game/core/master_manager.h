@@ -7,6 +7,8 @@
 
 namespace game {
 
+class ABTestingManager;
+class AdManager;
 class AnimalsContainer;
 class AreaManager;
 class ArmyManager;
@@ -35,12 +37,14 @@ class MasterManager : public Component {
   Ref<game::SaveManager> saveManager;
   Ref<game::ArmyManager> armyManager;
   Ref<game::BattleManager> battleManager;
+  Ref<game::AdManager> adManager;
   Ref<game::IAPManager> iapManager;
   Ref<game::FTUEManager> ftueManager;
   Ref<game::InputManager> inputManager;
   Ref<game::LevelManager> levelManager;
   Ref<game::MissionManager> missionManager;
   Ref<game::AreaManager> areaManager;
+  Ref<game::ABTestingManager> abTestingManager;
   Ref<game::LeaderboardAchievementManager> leaderboardAchievementManager;
   Ref<game::PvpManager> pvpManager;
   std::shared_ptr<game::AnimalsContainer> animalsContainer;
@@ -59,6 +63,7 @@ class MasterManager : public Component {
   static game::SaveManager& SaveManager() { return *Instance()->saveManager; }
   static game::ArmyManager& ArmyManager() { return *Instance()->armyManager; }
   static game::BattleManager& BattleManager() { return *Instance()->battleManager; }
+  static game::AdManager& AdManager() { return *Instance()->adManager; }
   static game::IAPManager& IAPManager() { return *Instance()->iapManager; }
   static game::FTUEManager& FTUEManager() { return *Instance()->ftueManager; }
   static game::InputManager& InputManager() { return *Instance()->inputManager; }
@@ -68,6 +73,7 @@ class MasterManager : public Component {
   static game::StoreInfo& StoreInfo() { return *Instance()->storeInfo; }
   static game::ChallengesContainer& ChallengesContainer() { return *Instance()->challengesContainer; }
   static game::AreaManager& AreaManager() { return *Instance()->areaManager; }
+  static game::ABTestingManager& ABTestingManager() { return *Instance()->abTestingManager; }
   static game::LeaderboardAchievementManager& LeaderboardAchivementManager() {
     return *Instance()->leaderboardAchievementManager;
   }

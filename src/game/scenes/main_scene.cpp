@@ -5,6 +5,7 @@
 #include "game/core/master_manager.h"
 #include "game/core/placeholder_managers.h"
 #include "game/core/save/save_manager.h"
+#include "game/online/ads/ad_manager.h"
 #include "game/online/pvp/pvp_manager.h"
 #include "game/online/remote/ab_testing_manager.h"
 #include "game/online/social/leaderboard_achievement_manager.h"
@@ -35,9 +36,10 @@ T& AddManager(MasterManager& master) {
 
 void AddManagers(MasterManager& master) {
   master.animalsContainer = std::make_shared<AnimalsContainer>();
+  master.adManager = AdManager::Instance();
   master.saveManager = AddManager<SaveManager>(master);
   master.uiManager = AddManager<UIManager>(master);
-  AddManager<ABTestingManager>(master);
+  master.abTestingManager = AddManager<ABTestingManager>(master);
   master.levelManager = AddManager<LevelManager>(master);
   master.inventoryManager = AddManager<InventoryManager>(master);
   master.rewardsManager = AddManager<RewardsManager>(master);

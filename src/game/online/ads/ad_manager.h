@@ -26,6 +26,8 @@ class AdManager : public Component {
   static constexpr int adWarningLevel = 19;
   static constexpr float adLoadRetryTime = 10;
 
+  static Ref<AdManager> Instance() { return instance_; }
+
   // None until the consent step has ended.
   static std::optional<bool> HasTrackingPermissions();
   // `onComplete` runs exactly once, whatever goes wrong.

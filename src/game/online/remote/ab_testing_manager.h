@@ -29,6 +29,8 @@ class ABTestingManager : public Component {
   static constexpr std::string_view ChallengeSystemTestingABKey = "ChallengeSystemTesting";
   static constexpr std::string_view RemoteSettings_LevelDifficultyIDKey = "LevelIDToStartDifficultyTesting";
 
+  static Ref<ABTestingManager> Instance() { return instance_; }
+
   static ControlGroup CurrentLevelDifficultyControlGroup() { return GroupAt(LevelDifficultyABKey); }
   static ControlGroup ActualAssignedLevelDifficultyControlGroup() { return GroupAt(LevelDifficultyABKey); }
   static ControlGroup CurrentOfferwallControlGroup() { return GroupAt(OfferwallABKey); }
