@@ -21,8 +21,8 @@ namespace platform {
 // of several posts, such as goods and the receipt that pays for them, is never half on the disk. Then the first text
 // after a quiet pace is written at once; a later one waits until the pace has passed since the last write began, and
 // a text overtaken while it waits is never written. A text whose write failed is tried again each pace until a newer
-// one takes its place. The pace runs on the machine's steady clock, not the game's: a run on a virtual clock, or one
-// that stands still waiting for input, still writes within it.
+// one takes its place. The pace runs on the machine's steady clock, not the game's: once its frame has begun, a text
+// is written within it on a virtual clock too, or while the game stands still waiting for input.
 class PacedWriter : private engine::System {
  public:
   // Runs on the writer's thread, so it must not log.
