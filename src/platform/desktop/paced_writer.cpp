@@ -40,13 +40,20 @@ std::error_code PacedWriter::Finish() {
 }
 
 void PacedWriter::BeginFrame() {
+  Release();
+  TellFinished();
+}
+
+// The save of a frame is posted in its late updates.
+void PacedWriter::AfterLateUpdate() { Release(); }
+
+void PacedWriter::Release() {
   bool released = false;
   {
     const std::scoped_lock lock(mutex_);
     released = waiting_ && !std::exchange(released_, true);
   }
   if (released) changed_.notify_all();
-  TellFinished();
 }
 
 std::error_code PacedWriter::TellFinished() {

@@ -17,8 +17,10 @@
 
 namespace platform {
 
-// A text waits for the start of the next frame, so that everything one frame posts lands as one write: a change made
-// of several posts, such as goods and the receipt that pays for them, is never half on the disk. Then the first text
+// A text waits until its frame's late updates are over (or, if posted later, the start of the next frame), so that
+// everything one frame posts lands as one write: a change made of several posts, such as goods and the receipt that
+// pays for them, is never half on the disk. Releasing it before the frame ends keeps a save made by the last frame
+// before the game stands still, such as a test harness waiting for its next command. Then the first text
 // after a quiet pace is written at once; a later one waits until the pace has passed since the last write began, and
 // a text overtaken while it waits is never written. A text whose write failed is tried again each pace until a newer
 // one takes its place. The pace runs on the machine's steady clock, not the game's: once its frame has begun, a text
@@ -41,6 +43,8 @@ class PacedWriter : private engine::System {
 
  private:
   void BeginFrame() override;
+  void AfterLateUpdate() override;
+  void Release();
   void Work();
   void WriteWaiting(std::unique_lock<std::mutex>& lock);
   std::error_code TellFinished();
@@ -53,7 +57,7 @@ class PacedWriter : private engine::System {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::string> waiting_;
-  // Whether the waiting text is whole: from an earlier frame, or handed over by Finish.
+  // Whether the waiting text is whole: its frame's late updates are over, or Finish handed it over.
   bool released_ = false;
   // Whether the waiting text has failed before.
   bool failedBefore_ = false;
