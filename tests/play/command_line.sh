@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# command_line.sh WINDUP: the real program refuses what it cannot use with one line, and saves when signalled.
+# command_line.sh WINDUP PLAYTEST: the real program refuses what it cannot use with one line, saves when signalled, and
+# says so when that save fails.
 set -uo pipefail
-windup=$(realpath "$1") assets=$(realpath "$(dirname "$0")/../../assets")
+windup=$(realpath "$1") playtest=$(realpath "$2") assets=$(realpath "$(dirname "$0")/../../assets")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -68,22 +69,31 @@ rm consented/settings.json
 private() {
   [[ $(stat -c %a "$1") == 700 ]] || fail "SIG$1 $2: the profile is $(stat -c %a "$1")"
   local open
-  open=$(find "$1" -type f ! -perm 600 -printf '%f %m; ')
+  open=$(find "$1" -type f ! -name notes.txt ! -perm 600 -printf '%f %m; ')
   [[ -z $open ]] || fail "SIG$1 $2: others may read $open"
+  # The player's own file, in a profile such as `--profile .`, is not the game's to change.
+  [[ $(stat -c %a "$1/notes.txt") == 644 ]] || fail "SIG$1 $2: the player's notes.txt is $(stat -c %a "$1/notes.txt")"
 }
 
-# Each game gets as far as the main scene, where there is something to save.
-check_signal() {
-  mkdir -m 755 "$1"
-  echo '{ "ConsentGiven": 1 }' >"$1/preferences.json"
-  echo "the sitting before" >"$1/log.txt"
-  chmod 644 "$1/preferences.json" "$1/log.txt"
-  "$windup" --profile "$1" --size 270x480 &
-  local game=$!
+# start PROFILE: starts the game on a profile that has been through the consent, and waits for the main scene, where
+# there is something to save.
+start() {
+  "$windup" --profile "$1" --size 270x480 >"$1.said" 2>&1 &
+  game=$!
   for _ in {1..1200}; do
     grep -qs "Clearing local notifications" "$1/log.txt" && break
     sleep 0.1
   done
+}
+
+check_signal() {
+  mkdir -m 755 "$1"
+  echo '{ "ConsentGiven": 1 }' >"$1/preferences.json"
+  echo "the sitting before" >"$1/log.txt"
+  echo "the player's own" >"$1/notes.txt"
+  chmod 644 "$1/preferences.json" "$1/log.txt" "$1/notes.txt"
+  local game
+  start "$1"
   refused "$1" "$windup" --profile "$1"
   private "$1" while
   kill -s "$1" $game
@@ -98,5 +108,19 @@ for signal in TERM INT HUP; do
   check_signal $signal &
   checks+=($!)
 done
+
+# A quit whose save fails, here because a folder stands where the save's temporary file goes (file modes would not
+# stop a root user), says so in one line and exits non-zero.
+mkdir -p full/preferences.json.new
+echo '{ "ConsentGiven": 1 }' >full/preferences.json
+start full
+kill -s TERM $game
+wait $game && fail "a quit whose save failed exited with 0"
+said=$(<full.said)
+[[ $said == *"last save could not be written"* && $said != *$'\n'* ]] ||
+  fail "a quit whose save failed should say one line, but said: $said"
+quit=$(printf 'wait 3\nquit\n' | "$playtest" --profile full 2>/dev/null) && fail "playtest's quit exited with 0"
+[[ $quit == *'"ok":false'*"last save"* ]] || fail "playtest's quit should fail, but answered: $quit"
+
 for check in "${checks[@]}"; do wait "$check" || failures=$((failures + 1)); done
 exit $((failures > 0))

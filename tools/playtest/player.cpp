@@ -136,7 +136,10 @@ void Player::Shot(const std::filesystem::path& file) {
 }
 
 void Player::Quit() {
-  if (!std::exchange(hasQuit_, true)) world_.Quit();
+  if (std::exchange(hasQuit_, true)) return;
+  world_.Quit();
+  // As the real program does, so that a script notices a save that never reached the disk.
+  if (!game::FinishSaving()) throw Failure("The last save could not be written");
 }
 
 }  // namespace playtest

@@ -53,6 +53,7 @@ class Player {
   void SetMinimised(bool minimised);
   void MoveClock(double seconds);
   void Shot(const std::filesystem::path& file);
+  // Saves; fails when that save did not reach the disk.
   void Quit();
   // Also after the game has quit by itself.
   bool HasQuit() const { return hasQuit_; }

@@ -1,7 +1,11 @@
 // Provides the desktop implementation of every platform interface.
 #include "platform/desktop/desktop_platform.h"
 
+#include <fnmatch.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
 
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
@@ -42,6 +46,30 @@ Settings LoadSettings(const std::filesystem::path& profile) {
   return settings;
 }
 
+// Every file the game writes in a profile, or wrote there in an earlier version. Anything else is the player's own,
+// as with a profile given as `--profile .`, and is left as it is.
+constexpr std::array kWrittenFiles{"preferences.json",
+                                   "preferences.last-good.json",
+                                   "preferences.damaged-*.json",
+                                   "device-id",
+                                   "lock",
+                                   "backend.sqlite",
+                                   "backend.sqlite-wal",
+                                   "backend.sqlite-shm",
+                                   "backend.sqlite-journal",
+                                   "analytics.jsonl",
+                                   "log.txt",
+                                   "log.previous.txt",
+                                   "screenshot.png",
+                                   "Screenshot_*.png"};
+
+// Also a durable write's temporary file, which a crash may have left.
+bool IsWritten(std::string name) {
+  if (name.ends_with(".new")) name.resize(name.size() - 4);
+  return std::ranges::any_of(kWrittenFiles,
+                             [&](const char* pattern) { return fnmatch(pattern, name.c_str(), 0) == 0; });
+}
+
 // The profile holds logins and password hashes: it and all that the game writes in it are the player's alone, however
 // an older version left them.
 void KeepPrivate(const std::filesystem::path& profile) {
@@ -50,7 +78,8 @@ void KeepPrivate(const std::filesystem::path& profile) {
   std::error_code ignored;
   std::filesystem::permissions(profile, perms::owner_all, ignored);
   for (const auto& entry : std::filesystem::directory_iterator(profile, ignored)) {
-    if (entry.symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+    if (entry.symlink_status(ignored).type() == std::filesystem::file_type::regular &&
+        IsWritten(entry.path().filename().string())) {
       std::filesystem::permissions(entry.path(), perms::group_all | perms::others_all,
                                    std::filesystem::perm_options::remove, ignored);
     }

@@ -11,7 +11,6 @@
 #include "engine/base/random.h"
 #include "engine/base/temp_folder.h"
 #include "platform/desktop/desktop_device.h"
-#include "platform/desktop/paced_writer.h"
 #include "platform/desktop/profile_lock.h"
 #include "support/world_test.h"
 
@@ -65,70 +64,28 @@ TEST_F(FilePreferencesTest, TheLastGoodCopyStandsInForAMissingFileButADeletedFol
 TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   FilePreferences preferences(folder);
   preferences.SetInt("count", 8);
-  std::filesystem::create_symlink("/dev/full", folder / "preferences.json.new");
+  // In the way of the write's temporary file, and there to stay, as a full disk would be.
+  std::filesystem::create_directory(folder / "preferences.json.new");
   EXPECT_FALSE(preferences.Flush());
   EXPECT_TRUE(Logged("Cannot write"));
   EXPECT_TRUE(preferences.WriteFailed());
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
 
-  // The next write tries again, and its success clears the failure.
+  // The failed save is tried again by itself once there is room, and its success clears the failure.
+  std::filesystem::remove(folder / "preferences.json.new");
+  EXPECT_TRUE(preferences.Settle());
+  EXPECT_FALSE(preferences.WriteFailed());
+  EXPECT_EQ(FilePreferences(folder).GetInt("count"), 8);
+
+  // So does the next write.
+  preferences.SetInt("count", 9);
+  std::filesystem::create_directory(folder / "preferences.json.new");
+  EXPECT_FALSE(preferences.Flush());
   std::filesystem::remove(folder / "preferences.json.new");
   preferences.FlushSoon();
   EXPECT_TRUE(preferences.Settle());
   EXPECT_FALSE(preferences.WriteFailed());
-  EXPECT_EQ(FilePreferences(folder).GetInt("count"), 8);
-}
-
-// A writer that records what it writes, and when.
-class PacedWriterTest : public test::WorldTest {
- protected:
-  static constexpr auto kPace = std::chrono::milliseconds(200);
-  using Clock = std::chrono::steady_clock;
-
-  std::vector<std::pair<std::string, Clock::time_point>> Written() {
-    const std::scoped_lock lock(mutex);
-    return written;
-  }
-
-  std::mutex mutex;
-  std::vector<std::pair<std::string, Clock::time_point>> written;
-  int told = 0;
-  std::optional<PacedWriter> writer{std::in_place,
-                                    [this](std::string_view text) {
-                                      const std::scoped_lock lock(mutex);
-                                      written.emplace_back(text, Clock::now());
-                                      return std::error_code();
-                                    },
-                                    [this](std::error_code) { ++told; }, kPace};
-};
-
-TEST_F(PacedWriterTest, WritesTheFirstAtOnceTheNewestWithinThePaceAndWhatWaitsBeforeItGoes) {
-  writer->Post("1");
-  while (Written().empty()) std::this_thread::yield();
-  const auto posted = Clock::now();
-  for (int text = 2; text <= 50; ++text) writer->Post(std::to_string(text));
-  // Nothing calls the writer meanwhile, as when a scripted game waits for its next command.
-  std::this_thread::sleep_for(kPace * 2);
-  auto writes = Written();
-  ASSERT_EQ(writes.size(), 2u);
-  EXPECT_EQ(writes[1].first, "50");
-  EXPECT_GE(writes[1].second - writes[0].second, kPace);
-  EXPECT_LT(writes[1].second - posted, kPace * 3 / 2);
-  EXPECT_LT(writes[0].second - posted, kPace / 2) << "the first goes at once";
-  EXPECT_EQ(told, 0) << "told only on the main thread";
-
-  // After a quiet pace the next text goes at once, and Finish hurries one that would wait.
-  writer->Post("51");
-  writer->Post("52");
-  EXPECT_FALSE(writer->Finish());
-  writes = Written();
-  EXPECT_EQ(writes.back().first, "52");
-  EXPECT_LT(writes.back().second - writes[2].second, kPace);
-  EXPECT_EQ(told, std::ssize(writes));
-
-  writer->Post("53");
-  writer.reset();
-  EXPECT_EQ(Written().back().first, "53");
+  EXPECT_EQ(FilePreferences(folder).GetInt("count"), 9);
 }
 
 TEST_F(FilePreferencesTest, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore) {

@@ -136,8 +136,8 @@ TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole
   ASSERT_TRUE(Settle());
   const auto good = ReadFile(File("preferences.json")), lastGood = ReadFile(File("preferences.last-good.json"));
 
-  // As a full disk would fail every write.
-  std::filesystem::create_symlink("/dev/full", File("preferences.json.new"));
+  // In the way of the write's temporary file, so that every write fails until it goes, as on a full disk.
+  std::filesystem::create_directory(File("preferences.json.new"));
   MasterManager::InventoryManager().AddToCurrencies(5, Currency::Coins);
   Play("focus off\nfocus on");
   EXPECT_FALSE(Settle());
@@ -154,7 +154,7 @@ TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole
   Play("wait 1");
   EXPECT_FALSE(PopupManager::PopupShowing());
 
-  std::filesystem::create_symlink("/dev/full", File("preferences.json.new"));
+  std::filesystem::create_directory(File("preferences.json.new"));
   Play("focus off\nfocus on");
   EXPECT_FALSE(Settle());
   Play("wait 1");

@@ -245,6 +245,13 @@ TEST_F(PvpTest, ADamagedFileIsExplainedAndCanBeRetried) {
       "opened.");
 }
 
+TEST_F(PvpTest, AFullDiskIsExplained) {
+  // A file system that reports no room, as a full disk does.
+  options.launch.backend = "/proc/rivals.sqlite";
+  OpenList();
+  Play("expect labels The disk is too full for the rivals file. Free some space and try again.");
+}
+
 TEST_F(PvpTest, ALockedFileIsExplainedAndCanBeRetried) {
   backend::Database(options.launch.backend).Write([this] {
     OpenList();

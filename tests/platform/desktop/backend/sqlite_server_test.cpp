@@ -183,5 +183,24 @@ TEST_F(SqliteServerTest, ALockedOrDamagedFileFailsAndIsTriedAgain) {
   EXPECT_EQ(CodeOf(login), std::nullopt);
 }
 
+// Told apart from a damaged file, so that the rivals screen can ask for space rather than a repair.
+TEST_F(SqliteServerTest, AFullDiskFailsAsFull) {
+  // Its folder's file system reports no room at all, as a full disk would, so the file is not even opened.
+  SqliteServer cramped("/proc/rivals.sqlite", {});
+  EXPECT_EQ(CodeOf([&] { cramped.LoginWithCustomId({}, "id"); }), ErrorCode::ServiceFull);
+
+  // Room that runs out within a write.
+  Database database(file);
+  const std::string ballast(1 << 20, 'x');
+  const auto grow = [&] {
+    database.Write([&] {
+      database.Query("PRAGMA max_page_count = 1");
+      return database.Query("INSERT INTO events VALUES ('ann', 'ballast', ?, 0)", {ballast});
+    });
+  };
+  EXPECT_EQ(CodeOf(grow), ErrorCode::ServiceFull);
+  EXPECT_EQ(CodeOf([&] { ann.server.UpdateStatistic(ann.caller, "rank", 1); }), std::nullopt);
+}
+
 }  // namespace
 }  // namespace platform::backend
