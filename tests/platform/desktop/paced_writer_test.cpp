@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "engine/scene/scene_object.h"
 #include "support/world_test.h"
 
 namespace platform {
@@ -85,6 +86,21 @@ TEST_F(PacedWriterTest, EverythingOneFramePostsLandsAsOneWrite) {
   EXPECT_FALSE(writer->Finish());
   EXPECT_EQ(Landed().back(), "chest and key");
   EXPECT_EQ(Tries().size(), 2u);
+}
+
+// Saves in its late update, as the game's save does.
+struct LateSaver : engine::Component {
+  PacedWriter& writer;
+  explicit LateSaver(PacedWriter& to) : writer(to) {}
+  void LateUpdate() override { writer.Post("late"); }
+};
+
+TEST_F(PacedWriterTest, AFramesSaveGoesOnceItsLateUpdatesAreOverThoughNoFrameFollows) {
+  Start(50ms);
+  engine::CreateObject("saver").Add<LateSaver>(*writer);
+  RunFrames();
+  // As a scripted game that waits for its next command: no frame starts, yet the save must land.
+  EXPECT_TRUE(AwaitTries(1));
 }
 
 TEST_F(PacedWriterTest, WritesTheFirstAtOnceTheNewestWithinThePaceAndWhatWaitsBeforeItGoes) {

@@ -133,6 +133,7 @@ void SaveManager::SaveArmyValues(ArmyTable& army) {
     }
   }
   SetString(SavedStrings::ArmyInventory, Join(pieces, "_"), true);
+  RequestSave();
 }
 
 Formation SaveManager::LoadCurrentFormation() {
@@ -171,6 +172,8 @@ void SaveManager::SaveCurrentFormation(Formation& formation) {
                                  entry.anchorTile.y, entry.pivotTile.x, entry.pivotTile.y));
   }
   SetString(SavedStrings::CurrentFormation, Join(pieces, "-"), true);
+  // A toy placed, moved or recalled is worth keeping through a crash, as is every change of the army.
+  RequestSave();
 }
 
 }  // namespace game

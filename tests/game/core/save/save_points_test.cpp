@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/files.h"
 
 #include "game/progression/rewards/rewards_manager.h"
@@ -23,10 +25,11 @@ using enum Animals;
 // What the screens show of a player's progress.
 struct Progress {
   int coins, gems, level, units, epicChests, idleCoins;
+  std::vector<std::string> formation;
   bool operator==(const Progress&) const = default;
   friend void PrintTo(const Progress& p, std::ostream* out) {
-    *out << fmt::format("coins {} gems {} level {} units {} epic chests {} idle coins {}", p.coins, p.gems, p.level,
-                        p.units, p.epicChests, p.idleCoins);
+    *out << fmt::format("coins {} gems {} level {} units {} epic chests {} idle coins {} formation {}", p.coins, p.gems,
+                        p.level, p.units, p.epicChests, p.idleCoins, fmt::join(p.formation, " "));
   }
 };
 
@@ -42,7 +45,8 @@ class SavePointsTest : public FieldTest {
             view.level,
             Army().ArmySize(),
             rewards.NumberOfEpicChests(),
-            rewards.CurrentIdleCoinCoffiers()};
+            rewards.CurrentIdleCoinCoffiers(),
+            Formation()};
   }
   // Waits for the save that the game has handed over.
   static bool Settle() { return platform::Service<platform::Preferences>().Settle(); }
@@ -91,6 +95,11 @@ TEST_F(SavePointsTest, WhatTheScreenShowedSurvivesAKillAfterEachChangeWorthKeepi
          Play(
              "tap BattlefieldSetUp/Barracks\nwait 0.5\ntap BattlefieldSetUp/MergeAll\nuntil MergeAll 2\n"
              "tap MergeAll/Yes\nwait 1");
+       }},
+      {"a toy moved on the field", [&] { BootToSetUp(WithArmy(4, {weak})); },
+       [&] {
+         player().Drag(Tile(0, 0), Tile(3, 0));
+         Play("wait 0.5");
        }},
       {"a unit sold",
        [&] {
