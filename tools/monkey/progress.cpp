@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/base/files.h"
 #include "engine/base/numbers.h"
@@ -37,6 +38,44 @@ std::optional<std::vector<Progress::Unit>> ReadArmy(std::string_view text) {
   return army;
 }
 
+// The saved formation's form: "unitID:armyID:rank:anchorX,anchorY:pivotX,pivotY" joined by "-".
+std::optional<std::vector<Progress::Place>> ReadFormation(std::string_view text) {
+  std::vector<Progress::Place> places;
+  for (const std::string& piece : text.empty() ? std::vector<std::string>{} : engine::Split(text, '-')) {
+    const auto fields = engine::Split(piece, ':');
+    if (fields.size() != 5) return std::nullopt;
+    const auto pivot = engine::Split(fields[4], ',');
+    if (pivot.size() != 2) return std::nullopt;
+    const auto armyID = engine::ParseInt(fields[1]), x = engine::ParseInt(pivot[0]), y = engine::ParseInt(pivot[1]);
+    if (!armyID || !x || !y) return std::nullopt;
+    places.emplace_back(*armyID, *x, *y);
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
+// "armyID@x,y" joined by "_", or "." for an empty field, so that the line keeps its fields.
+std::string FormationText(const std::vector<Progress::Place>& places) {
+  std::vector<std::string> pieces;
+  for (const auto& [armyID, x, y] : places) pieces.push_back(fmt::format("{}@{},{}", armyID, x, y));
+  return pieces.empty() ? "." : fmt::to_string(fmt::join(pieces, "_"));
+}
+
+std::optional<std::vector<Progress::Place>> ReadFormationText(std::string_view text) {
+  std::vector<Progress::Place> places;
+  if (text == ".") return places;
+  for (const std::string& piece : engine::Split(text, '_')) {
+    const auto at = engine::Split(piece, '@');
+    if (at.size() != 2) return std::nullopt;
+    const auto tile = engine::Split(at[1], ',');
+    if (tile.size() != 2) return std::nullopt;
+    const auto armyID = engine::ParseInt(at[0]), x = engine::ParseInt(tile[0]), y = engine::ParseInt(tile[1]);
+    if (!armyID || !x || !y) return std::nullopt;
+    places.emplace_back(*armyID, *x, *y);
+  }
+  return places;
+}
+
 std::string ArmyText(const std::vector<Progress::Unit>& army) {
   std::vector<std::string> pieces;
   for (const auto& [kind, armyID, rank] : army) pieces.push_back(fmt::format("{}:{}:{}", kind, armyID, rank));
@@ -53,24 +92,30 @@ const Json* Saved(const Json& saved, const Json& file, const std::string& key) {
 
 bool Progress::Between(const Progress& from, const Progress& to) const {
   const auto within = [](int value, int a, int b) { return std::min(a, b) <= value && value <= std::max(a, b); };
-  std::vector<Unit> shared, either;
-  std::ranges::set_intersection(from.army, to.army, std::back_inserter(shared));
-  std::ranges::set_union(from.army, to.army, std::back_inserter(either));
+  const auto between = [](const auto& value, const auto& a, const auto& b) {
+    std::remove_cvref_t<decltype(value)> shared, either;
+    std::ranges::set_intersection(a, b, std::back_inserter(shared));
+    std::ranges::set_union(a, b, std::back_inserter(either));
+    return std::ranges::includes(value, shared) && std::ranges::includes(either, value);
+  };
   return within(coins, from.coins, to.coins) && within(gems, from.gems, to.gems) &&
-         within(level, from.level, to.level) && std::ranges::includes(army, shared) &&
-         std::ranges::includes(either, army);
+         within(level, from.level, to.level) && between(army, from.army, to.army) &&
+         between(formation, from.formation, to.formation);
 }
 
-std::string Progress::Text() const { return fmt::format("{} {} {} {}", coins, gems, level, ArmyText(army)); }
+std::string Progress::Text() const {
+  return fmt::format("{} {} {} {} {}", coins, gems, level, ArmyText(army), FormationText(formation));
+}
 
 std::optional<Progress> Progress::FromText(std::string_view text) {
   const auto fields = engine::Split(text, ' ');
-  if (fields.size() != 4) return std::nullopt;
+  if (fields.size() != 5) return std::nullopt;
   const auto coins = engine::ParseInt(fields[0]), gems = engine::ParseInt(fields[1]),
              level = engine::ParseInt(fields[2]);
   auto army = ReadArmy(fields[3]);
-  if (!coins || !gems || !level || !army) return std::nullopt;
-  return Progress{*coins, *gems, *level, std::move(*army)};
+  auto formation = ReadFormationText(fields[4]);
+  if (!coins || !gems || !level || !army || !formation) return std::nullopt;
+  return Progress{*coins, *gems, *level, std::move(*army), std::move(*formation)};
 }
 
 std::string Progress::Differences(const Progress& shown, const Progress& kept) {
@@ -86,6 +131,11 @@ std::string Progress::Differences(const Progress& shown, const Progress& kept) {
   std::ranges::set_difference(kept.army, shown.army, std::back_inserter(extra));
   if (!missing.empty()) found.push_back(fmt::format("army without {}", ArmyText(missing)));
   if (!extra.empty()) found.push_back(fmt::format("army with {}", ArmyText(extra)));
+  std::vector<Progress::Place> gone, added;
+  std::ranges::set_difference(shown.formation, kept.formation, std::back_inserter(gone));
+  std::ranges::set_difference(kept.formation, shown.formation, std::back_inserter(added));
+  if (!gone.empty()) found.push_back(fmt::format("field without {}", FormationText(gone)));
+  if (!added.empty()) found.push_back(fmt::format("field with {}", FormationText(added)));
   return fmt::to_string(fmt::join(found, ", "));
 }
 
@@ -104,6 +154,10 @@ std::optional<Progress> ProgressInGame() {
     for (const game::UnitContainer& unit : units) progress.army.emplace_back(kind, unit.armyID, unit.unitRank);
   }
   std::ranges::sort(progress.army);
+  for (const game::UnitLoccationContainer& record : MasterManager::ArmyManager().CurrentFormation()) {
+    progress.formation.emplace_back(record.armyID, record.pivotTile.x, record.pivotTile.y);
+  }
+  std::ranges::sort(progress.formation);
   return progress;
 }
 
@@ -123,8 +177,11 @@ std::optional<Progress> ProgressOnDisk(const std::filesystem::path& profile) {
   const Json* army = Saved(saved, file, std::string(engine::EnumName(game::SavedStrings::ArmyInventory)));
   auto units = ReadArmy(army && army->is_string() ? army->get<std::string>() : "");
   if (!units) return std::nullopt;
+  const Json* formation = Saved(saved, file, std::string(engine::EnumName(game::SavedStrings::CurrentFormation)));
+  auto places = ReadFormation(formation && formation->is_string() ? formation->get<std::string>() : "");
+  if (!places) return std::nullopt;
   using enum game::SavedInts;
-  return Progress{number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units)};
+  return Progress{number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units), std::move(*places)};
 }
 
 }  // namespace monkey

@@ -1,4 +1,4 @@
-// What a player would miss after a restart: the coins, the gems, the level and the army.
+// What a player would miss after a restart: the coins, the gems, the level, the army and where it stands.
 #pragma once
 
 #include <filesystem>
@@ -13,18 +13,23 @@ struct Progress {
   // Kind, army id and rank of each owned unit, sorted.
   using Unit = std::tuple<int, int, int>;
 
+  // Army id and pivot tile of each unit on the field, sorted.
+  using Place = std::tuple<int, int, int>;
+
   int coins = 0, gems = 0, level = 0;
   std::vector<Unit> army;
+  std::vector<Place> formation;
 
   bool operator==(const Progress&) const = default;
 
-  // Whether it could be `from` with part of the change to `to`: each number between theirs, and every unit the two
-  // share but none that neither has.
+  // Whether it could be `from` with part of the change to `to`: each number between theirs, and every unit and place
+  // the two share but none that neither has.
   bool Between(const Progress& from, const Progress& to) const;
   // One line, which FromText reads back.
   std::string Text() const;
   static std::optional<Progress> FromText(std::string_view text);
-  // How `kept` differs from `shown`, such as "coins 120 -> 80, army without 2:5:3"; empty when they agree.
+  // How `kept` differs from `shown`, such as "coins 120 -> 80, army without 2:5:3, field without 5@1,0"; empty when
+  // they agree.
   static std::string Differences(const Progress& shown, const Progress& kept);
 };
 
