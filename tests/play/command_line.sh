@@ -42,22 +42,26 @@ refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
 rm broken/settings.json
 refused settings.json env WINDUP_ASSETS=broken "$windup" --profile profile
 
-# A misspelt key in a shipped record stops the load, naming the file and the key. Each row: FILE|TEXT|TEXT WITH A
-# MISSPELT KEY|WHERE THE KEY IS. The game waits for consent before it reads the economy and the store.
+# A misspelt key or name in a shipped record stops the load, naming the file and the key. Each row: FILE|TEXT|TEXT WITH
+# A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for consent before it reads the economy and the store.
 mkdir consented
 echo '{ "ConsentGiven": 1 }' >consented/preferences.json
-while IFS='|' read -r file text misspelt where; do
+while IFS='|' read -r file text misspelt said; do
   rm -rf misspelt && cp -r "$assets" misspelt
   sed -i "s/$text/$misspelt/" "misspelt/$file"
   cmp -s "$assets/$file" "misspelt/$file" && fail "$file holds no $text"
-  refused "assets/$file: $where: unknown key" env WINDUP_ASSETS=misspelt "$windup" --profile consented --size 270x480
+  refused "assets/$file: $said" env WINDUP_ASSETS=misspelt "$windup" --profile consented --size 270x480
 done <<'ROWS'
-economy/rewards.json|"tickets": 60,|"tickets": 60, "amuont": 2,|/ticketRewardItems/1/amuont
-store/catalogue.json|"storeID": "PremiumPack_1",|"storeID": "PremiumPack_1", "singlePurchse": true,|/premiumPacks/1/singlePurchse
-units/toys/Troll.json|"chargeRunSpeed": 6.5|"chargeRunSpeeed": 9, "chargeRunSpeed": 6.5|/perk/chargeRunSpeeed
-models/parts/Eyes.json|"palette": { "iris"|"palete": {}, "palette": { "iris"|/palete
-backend/opponents.json|"armyID": 0, "unitRank": 1,|"armyId": 0, "unitRank": 1,|/0/publicData/defendingArmy/formation/0/armyId
-settings.json|"leaderboardId"|"leaderboardID"|/leaderboardID
+economy/rewards.json|"tickets": 60,|"tickets": 60, "amuont": 2,|/ticketRewardItems/1/amuont: unknown key
+store/catalogue.json|"storeID": "PremiumPack_1",|"storeID": "PremiumPack_1", "singlePurchse": true,|/premiumPacks/1/singlePurchse: unknown key
+units/toys/Troll.json|"chargeRunSpeed": 6.5|"chargeRunSpeeed": 9, "chargeRunSpeed": 6.5|/perk/chargeRunSpeeed: unknown key
+models/parts/Eyes.json|"palette": { "iris"|"palete": {}, "palette": { "iris"|/palete: unknown key
+backend/opponents.json|"armyID": 0, "unitRank": 1,|"armyId": 0, "unitRank": 1,|/0/publicData/defendingArmy/formation/0/armyId: unknown key
+settings.json|"leaderboardId"|"leaderboardID"|/leaderboardID: unknown key
+backend/opponents.json|"statistics": {"rank": 20}|"statistics": {"rnak": 20}|/0/statistics/rnak: unknown key
+units/toys/MegaSaurus.json|"MechaThrash": "Spin"|"MechaTrash": "Spin"|/clips/triggers/MechaTrash: unknown key
+units/toys/Barbarian.json|"poses": { "SwordDash"|"poses": { "SwordDahs"|/clips/poses/SwordDahs: unknown key
+tables/Missions.tsv|KillAnimals\t15,|KilAnimals\t15,|row 3: MissionID: "KilAnimals" is no mission type
 ROWS
 
 # The profile's own settings are checked in the same way.

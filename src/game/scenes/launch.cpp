@@ -27,7 +27,8 @@ void Launch(const LaunchOptions& options) {
   Log::AddSink([early = std::weak_ptr(early)](Log::Level level, std::string_view message) {
     if (const auto lines = early.lock()) lines->emplace_back(level, message);
   });
-  platform::ProvideDesktopServices({options.profile, options.backend, PvpManager::ReadBuiltInRivalData});
+  platform::ProvideDesktopServices(
+      {options.profile, options.backend, {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData}});
   const Log::Sink file = FileLog(options.profile / "log.txt");
   for (const auto& [level, message] : *early) file(level, message);
   Log::AddSink(file);

@@ -98,9 +98,9 @@ void ProvideDeviceServices(const std::filesystem::path& profile) {
   Provide<Mailer, CurlMailer>();
 }
 
-void ProvideBackend(const std::filesystem::path& file, const backend::PublicDataReader& readBuiltInData) {
+void ProvideBackend(const std::filesystem::path& file, const backend::BuiltInPlayerReader& builtInReader) {
   Provide<backend::Client>(std::make_unique<backend::SqliteServer>(
-      file, backend::LoadBuiltInPlayers("backend/opponents.json", readBuiltInData)));
+      file, backend::LoadBuiltInPlayers("backend/opponents.json", builtInReader)));
   Provide<Leaderboards, SqliteLeaderboards>(file, Service<Device>().uniqueId);
 }
 
@@ -122,7 +122,7 @@ void ProvideDesktopServices(const DesktopOptions& options) {
   ProvideCommerce(options.profile);
   ProvideBackend(
       std::filesystem::absolute(options.backend.empty() ? options.profile / "backend.sqlite" : options.backend),
-      options.readBuiltInData);
+      options.builtInReader);
 }
 
 }  // namespace platform

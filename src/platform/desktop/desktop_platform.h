@@ -13,7 +13,7 @@ struct DesktopOptions {
   // Empty means backend.sqlite in the profile.
   std::filesystem::path backend;
   // For the opponents that every back end starts with.
-  backend::PublicDataReader readBuiltInData;
+  backend::BuiltInPlayerReader builtInReader;
 };
 
 // Throws a FatalError when the profile cannot be written or another process is using it.

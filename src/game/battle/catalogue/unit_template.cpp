@@ -137,8 +137,10 @@ void AttachUnitTemplate(const Data& data, const Data& defaults, AnimalUnit& unit
   unit.prefab = {className, [shared](SceneObject& root) { BuildUnit(root, *shared); }};
   // A figure's class reads its perk as the figure is built, so one is built now, off the scene, before the file is
   // finished: a key that the class never asks for then stops the load rather than the first battle.
+  // Its clip names are known only then, for a class may take them from its perk.
   SceneObject probe(className);
   BuildUnit(probe, *shared);
+  CheckClipNames(data["clips"], probe.Get<AnimalPrefabContainer>()->animals.front()->UsedClipNames());
 }
 
 }  // namespace game

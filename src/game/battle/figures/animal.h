@@ -24,6 +24,21 @@ class ToyReferences : public Component {
   Ref<Collider> collisionCollider;
 };
 
+// The triggers and the bools that a figure's class sets on its clips. A unit file may give moves to these only: the
+// animator takes any name, so a misspelt one would leave its move unplayed.
+struct ClipNames {
+  std::vector<std::string_view> triggers, poses;
+
+  ClipNames AndTrigger(std::string_view name) && {
+    triggers.push_back(name);
+    return std::move(*this);
+  }
+  ClipNames AndPose(std::string_view name) && {
+    poses.push_back(name);
+    return std::move(*this);
+  }
+};
+
 class Animal : public Component {
  public:
   using List = std::vector<Ref<Animal>>;
@@ -174,6 +189,11 @@ class Animal : public Component {
   void PlayDeathPFX();
   void PlayCoinPFX();
   void TriggerCelebration() { SetTrigger("Celebrate"); }
+  // The pose that several kinds hold while winding up a perk.
+  static constexpr std::string_view kChargingPose = "Charging";
+
+  // Once the perk is read, so that names it chooses count too.
+  virtual ClipNames UsedClipNames() const { return {{"Attack", "Celebrate"}, {"Active", "Striding", "Walking"}}; }
   // `speed` is in units per frame, times the curve over the seconds fallen.
   void StartBossDrop(float height, float speed, const Curve& curve);
 

@@ -2,6 +2,7 @@
 #include "game/battle/figures/figure_clips.h"
 
 #include "engine/base/assets.h"
+#include "game/battle/figures/animal.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,17 @@ std::shared_ptr<const AnimatorController> ReadFigureClips(const Data& clips) {
     }
   }
   return std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+void CheckClipNames(const Data& clips, const ClipNames& used) {
+  const auto check = [&clips](std::string_view section, std::span<const std::string_view> known) {
+    if (!clips.Has(section)) return;
+    for (const auto& [name, move] : clips[section].Members()) {
+      if (std::ranges::count(known, name) == 0) move.FailUnknownKey(name, known);
+    }
+  };
+  check("triggers", used.triggers);
+  check("poses", used.poses);
 }
 
 std::shared_ptr<const AnimatorController> ReadBossClips(const Data& clips) {

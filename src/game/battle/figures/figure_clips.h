@@ -8,8 +8,12 @@
 
 namespace game {
 
+struct ClipNames;
+
 // From the "clips" section of a unit file; docs/units.md has the format.
 std::shared_ptr<const AnimatorController> ReadFigureClips(const Data& clips);
+// Fails on a trigger or a pose in the section that the figure's class never sets, naming the nearest it does.
+void CheckClipNames(const Data& clips, const ClipNames& used);
 // A boss has no perk, and swings more slowly.
 std::shared_ptr<const AnimatorController> ReadBossClips(const Data& clips);
 

@@ -32,7 +32,7 @@ class Animal_Bear : public Legacy<Toy_Tankasaurus> {
 class Animal_Boar : public Legacy<Toy_Barbarian> {
  public:
   Animal_Boar() {
-    perkPose_ = "Charging";
+    perkPose_ = kChargingPose;
     perkSound_ = "Perk_BoarStart";
     loopSound_ = "Perk_BoarLoop";
     endSound_ = "Perk_BoarEnd";

@@ -9,6 +9,7 @@ namespace game {
 class PerkMoveToy : public Animal {
  public:
   void UseSpecial() override;
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
   PerkMoveToy(std::string_view trigger, std::string_view sound) : perkTrigger_(trigger), perkSound_(sound) {}

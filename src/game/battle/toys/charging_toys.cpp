@@ -97,7 +97,7 @@ void Toy_CuteCruiser::UseSpecial() {
   SetCurrentState(AnimalStates::UsingSpecial);
   agent_->updatePosition = false;
   currentSpecialState_ = RhinoSpecialState::ChargeUp;
-  SetBool("Charging", true);
+  SetBool(kChargingPose, true);
   Show(rushFx);
 }
 
@@ -105,7 +105,7 @@ void Toy_CuteCruiser::StartRunning() {
   specialTimer_ = 0;
   currentSpecialState_ = RhinoSpecialState::Running;
   StartRush(chargeRunSpeed);
-  SetBool("Charging", false);
+  SetBool(kChargingPose, false);
   Audio::Play(runSound_);
 }
 
@@ -163,7 +163,7 @@ void Toy_Troll::UseSpecial() {
   StartRush(chargeRunSpeed);
   isRunning_ = true;
   rushTimer_ = 0;
-  SetBool("Charging", false);
+  SetBool(kChargingPose, false);
   Audio::Play(perkSound_);
   Show(rushFx);
 }

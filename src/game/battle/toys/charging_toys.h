@@ -19,6 +19,7 @@ class Toy_Barbarian : public Animal {
   void Configure(const Data& perk) override;
   void Activate() override;
   void UseSpecial() override;
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndPose(perkPose_); }
 
  protected:
   void UpdateSpecial() override;
@@ -50,6 +51,7 @@ class Toy_CuteCruiser : public Animal {
   void Activate() override;
   void UseSpecial() override;
   void Update() override;
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndPose(kChargingPose); }
 
  protected:
   bool KeepsStateOnRetarget() const override { return currentSpecialState_ == RhinoSpecialState::ChargeUp; }
@@ -76,6 +78,7 @@ class Toy_Troll : public Animal {
   void Configure(const Data& perk) override;
   void Activate() override;
   void UseSpecial() override;
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndPose(kChargingPose); }
 
  protected:
   void UpdateSpecial() override;

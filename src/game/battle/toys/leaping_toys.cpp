@@ -122,7 +122,7 @@ void Toy_WolfRider::UseSpecial() {
   coolDownTimer_ = specialCooldown;
   waitTimer_ = pounceWaitTime;
   startingDistance_ = DistanceTo(*targetAnimal_) - targetAttackRange_;
-  SetBool("Charging", true);
+  SetBool(kChargingPose, true);
   StartRoutine(TigerPounceAudio());
 }
 
@@ -139,7 +139,7 @@ void Toy_WolfRider::UpdateSpecial() {
   agent_->isStopped = waitTimer_ > 0;
   if (waitTimer_ > 0) {
     waitTimer_ -= Time::Delta();
-    if (waitTimer_ <= 0) SetBool("Charging", false);
+    if (waitTimer_ <= 0) SetBool(kChargingPose, false);
     return;
   }
   agent_->SetDestination(targetPosition_);
@@ -166,7 +166,7 @@ void Toy_WolfRider::Stun() {
 
 void Toy_WolfRider::OnSpecialEnded() {
   ResetAgent();
-  SetBool("Charging", false);
+  SetBool(kChargingPose, false);
 }
 
 void Toy_WolfRider::ResetAgent() {

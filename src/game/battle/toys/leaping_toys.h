@@ -60,6 +60,9 @@ class Toy_WolfRider : public LeapingToy {
   using Animal::Stun;
   void Start() override;
   void Update() override;
+  ClipNames UsedClipNames() const override {
+    return Animal::UsedClipNames().AndTrigger(biteTrigger_).AndPose(kChargingPose);
+  }
 
  protected:
   void SubscribeAbility() override {

@@ -30,6 +30,7 @@ class Toy_PiggyBank : public Animal {
   void Damage(float amount, const Ref<Animal>& aggressor, AnimalTypes damageType) override;
   void UseSpecial() override;
   void Dance();
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_PiggyBank::Dance)); }
@@ -51,6 +52,7 @@ class Toy_RoboDog : public Animal {
   void UseSpecial() override;
   void Stomp();
   void Update() override;
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_RoboDog::Stomp)); }

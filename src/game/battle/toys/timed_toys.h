@@ -82,6 +82,7 @@ class Toy_RescueRacer : public Animal {
   void Deactivate() override;
   void UseSpecial() override;
   void Taunt();
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_RescueRacer::Taunt)); }

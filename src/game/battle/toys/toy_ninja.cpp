@@ -42,7 +42,7 @@ void Toy_Ninja::UseSpecial() {
   // Until it has chosen a point, the last battle's must not crowd the others.
   targetPos_ = Position();
   StartStage(FoxSpecialState::Digging);
-  SetBool("Charging", true);
+  SetBool(kChargingPose, true);
   Audio::Play(perkSound_);
 }
 
@@ -82,7 +82,7 @@ void Toy_Ninja::OnSpecialEnded() {
   LandBody();
   designContainer->SetLocalRotation(kNoRotation);
   if (targetAnimal_) Owner().LookAt(targetAnimal_->Position());
-  SetBool("Charging", false);
+  SetBool(kChargingPose, false);
   SetTargetable(true);
   ShowSurfaced();
 }

@@ -20,6 +20,7 @@ class Toy_Ninja : public Animal {
   void Activate() override;
   void Deactivate() override;
   void UseSpecial() override;
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndPose(kChargingPose); }
 
  protected:
   void UpdateSpecial() override;

@@ -45,6 +45,7 @@ class Toy_MegaSaurus : public Animal {
   void Configure(const Data& perk) override { HorseKickFX = AddPerkEffect(perk, "HorseKickFX"); }
   void Activate() override;
   void HorseKick();
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_MegaSaurus::HorseKick)); }
@@ -65,6 +66,7 @@ class Toy_Overlord : public Animal {
 
   void Configure(const Data& perk) override;
   void BehindAttack();
+  ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_Overlord::BehindAttack)); }

@@ -1,8 +1,10 @@
 // The back end's answers. A failure comes back inside one; a payload means something only when it was successful.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "platform/backend/records.h"
 
@@ -82,6 +84,8 @@ struct PlayFabUtilities {
 
 struct PlayFabStatisticNames {
   static constexpr char Rank[] = "rank";
+  // Every one above: the shipped rivals may hold no other.
+  static constexpr std::array<std::string_view, 1> kAll{Rank};
 };
 
 struct PlayFabTitleDataObjectNames {

@@ -17,28 +17,42 @@ struct MissionTable {
   std::map<Missions, Stat> statsById;
 };
 
-[[noreturn]] void Reject(std::string_view row, std::string_view reason) {
-  throw AssetError(fmt::format("{}: {} in \"{}\"", Global::missionsPath, reason, row));
+// One line, like the data files': the file, the row as the file counts lines, and the cell when it is one.
+[[noreturn]] void Reject(std::size_t line, std::string_view reason) {
+  throw AssetError(fmt::format("assets/{}: row {}: {}", Global::missionsPath, line, reason));
 }
 
-Stat ReadRow(std::string_view row) {
+Stat ReadRow(std::size_t line, std::string_view row) {
   const auto cells = Split(row, '\t');
-  if (cells.size() <= static_cast<std::size_t>(Column::Description)) Reject(row, "too few cells");
+  if (cells.size() <= static_cast<std::size_t>(Column::Description)) Reject(line, "too few cells");
   const auto cell = [&](Column column) { return Trim(cells[static_cast<std::size_t>(column)]); };
+  const auto reject = [&](Column column, std::string_view reason) {
+    Reject(line, fmt::format("{}: \"{}\" {}", EnumName(column), cell(column), reason));
+  };
+  // A zero that stood for a misspelt number would make a goal met at once or a reward of nothing.
   const auto numbers = [&](Column column) {
     EnumArray<MissionDifficulty, int> byDifficulty;
     const auto parts = Split(cell(column), ',');
-    for (std::size_t i = 0; i < std::min(parts.size(), byDifficulty.values.size()); ++i) {
-      byDifficulty.values[i] = ParseInt(parts[i]).value_or(0);
+    if (parts.size() != byDifficulty.values.size()) {
+      reject(column, fmt::format("needs {} numbers, one for each difficulty", byDifficulty.values.size()));
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const auto number = ParseInt(Trim(parts[i]));
+      if (!number) reject(column, "holds a part that is not a whole number");
+      byDifficulty.values[i] = *number;
     }
     return byDifficulty;
   };
-  return {.missionID = ParseEnum<Missions>(cell(Column::MissionID)).value_or(Missions{}),
+  const auto mission = ParseEnum<Missions>(cell(Column::MissionID));
+  if (!mission) reject(Column::MissionID, "is no mission type");
+  const auto description = ParseEnum<LocIDs>(cell(Column::Description));
+  if (!description) reject(Column::Description, "is no text id");
+  return {.missionID = *mission,
           .goals = numbers(Column::Goals),
           .coinReward = numbers(Column::CoinReward),
           .gemReward = numbers(Column::GemReward),
           .ticketReward = numbers(Column::TicketReward),
-          .descritpion = ParseEnum<LocIDs>(cell(Column::Description)).value_or(LocIDs::None)};
+          .descritpion = *description};
 }
 
 }  // namespace
@@ -48,10 +62,12 @@ void MissionsStats::Initialise() { ReadFromString(Assets::ReadText(Global::missi
 void MissionsStats::ReadFromString(std::string_view text) {
   MissionTable table;
   const auto rows = Split(text, '\n');
-  for (const std::string& row : std::span(rows).subspan(1)) {
-    if (Trim(row).empty()) continue;
-    const Stat& stat = table.stats.emplace_back(ReadRow(row));
-    if (!table.statsById.emplace(stat.missionID, stat).second) Reject(row, "a repeated mission type");
+  for (std::size_t index = 1; index < rows.size(); ++index) {
+    if (Trim(rows[index]).empty()) continue;
+    const Stat& stat = table.stats.emplace_back(ReadRow(index + 1, rows[index]));
+    if (!table.statsById.emplace(stat.missionID, stat).second) {
+      Reject(index + 1, fmt::format("MissionID: \"{}\" is repeated", EnumName(stat.missionID)));
+    }
   }
   RunState<MissionTable>() = std::move(table);
 }

@@ -14,7 +14,7 @@ enum class LocIDs;
 class MissionsStats {
  public:
   struct MissionsStat {
-    enum class CSVColumns { MissionID, Goals, CoinReward, GemReward, TicketReward, Description };
+    NAMED_MEMBER_ENUM(CSVColumns, MissionID, Goals, CoinReward, GemReward, TicketReward, Description)
 
     Missions missionID = Missions::OpenChests;
     // Each by difficulty.
@@ -23,7 +23,8 @@ class MissionsStats {
   };
 
   static void Initialise();
-  // Replaces the table. Throws an AssetError for a short row or a repeated type.
+  // Replaces the table. Throws an AssetError naming the row and the cell for a short row, a repeated or unknown type,
+  // an unknown text id, or a cell without one whole number for each difficulty.
   static void ReadFromString(std::string_view text);
 
   // In file order.

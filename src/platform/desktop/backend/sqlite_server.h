@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 #include "engine/base/data.h"
 #include "platform/backend/server.h"
@@ -17,12 +18,17 @@ struct BuiltInPlayer {
   std::map<std::string, std::string> publicData;
 };
 
-// Reads one public value of a built-in player as its user will, which this back end cannot: the file is ours, so a key
-// that nothing reads in it stops the load.
-using PublicDataReader = std::function<void(std::string_view key, const engine::Data& value)>;
+// What the game reads of a built-in player, which this back end stores without knowing it. The file is ours, so a name
+// or a key in it that nothing reads stops the load.
+struct BuiltInPlayerReader {
+  // Every statistic that the game asks for: a player under a misspelt one would be on no board.
+  std::span<const std::string_view> statistics;
+  // Reads one public value as its user will.
+  std::function<void(std::string_view key, const engine::Data& value)> readPublic;
+};
 
 // From an asset: a list of {"id", "name", "statistics": {...}, "publicData": {key: any JSON}}.
-std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const PublicDataReader& readPublic);
+std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const BuiltInPlayerReader& reader);
 
 class SqliteServer : public Server {
  public:

@@ -50,14 +50,17 @@ bool PasswordMatches(const std::string& hash, const std::string& password) {
 
 }  // namespace
 
-std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const PublicDataReader& readPublic) {
+std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const BuiltInPlayerReader& reader) {
   const engine::Data file = engine::Assets::ReadData(path);
   std::vector<BuiltInPlayer> players;
   for (const engine::Data& entry : file.Items()) {
     BuiltInPlayer player{entry.Get<std::string>("id"), entry.Get<std::string>("name"), {}, {}};
-    for (const auto& [name, value] : entry["statistics"].Members()) player.statistics[name] = value.As<int>();
+    for (const auto& [name, value] : entry["statistics"].Members()) {
+      if (std::ranges::count(reader.statistics, name) == 0) value.FailUnknownKey(name, reader.statistics);
+      player.statistics[name] = value.As<int>();
+    }
     for (const auto& [key, value] : entry["publicData"].Members()) {
-      readPublic(key, value);
+      reader.readPublic(key, value);
       player.publicData[key] = value.Dump();
     }
     players.push_back(std::move(player));

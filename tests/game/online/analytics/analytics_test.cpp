@@ -254,8 +254,9 @@ class BrokenServicesTest : public test::WorldTest {
 
 // Names sent before the services are up wait, and go out in the order they came.
 TEST_F(BrokenServicesTest, EarlySendsWaitForStartUpAndKeepTheirOrder) {
-  platform::ProvideDesktopServices(
-      {.profile = profile.Path(), .backend = {}, .readBuiltInData = PvpManager::ReadBuiltInRivalData});
+  platform::ProvideDesktopServices({.profile = profile.Path(),
+                                    .backend = {},
+                                    .builtInReader = {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData}});
   platform::Service<platform::Preferences>().SetInt("ConsentGiven", 1);
   ExtendedPlayerPrefs::SetString("Locale", "US");
   AnalyticsManager::SendLoadEvent("gameStart", "Early", AnalyticsManager::LoadType::startLoad);
@@ -293,8 +294,9 @@ TEST_F(BrokenServicesTest, StartUpEndsWithConsentRefusedAndTheCountersWhole) {
     void UpdateInformation(Callback) override { throw std::runtime_error("no consent service"); }
     void ShowFormIfRequired(Callback) override {}
   };
-  platform::ProvideDesktopServices(
-      {.profile = profile.Path(), .backend = {}, .readBuiltInData = PvpManager::ReadBuiltInRivalData});
+  platform::ProvideDesktopServices({.profile = profile.Path(),
+                                    .backend = {},
+                                    .builtInReader = {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData}});
   platform::Provide<platform::Consent, BrokenConsent>();
   RunState<platform::ServiceSlot<platform::ProductAnalytics>>().service.reset();
   ExtendedPlayerPrefs::SetInt("LifetimeCoins", 900);

@@ -21,7 +21,10 @@ using Authentication = PlayFabAPI::Authentication;
 
 class PlayFabTest : public test::WorldTest {
  protected:
-  PlayFabTest() { platform::ProvideDesktopServices({profile.Path(), file, PvpManager::ReadBuiltInRivalData}); }
+  PlayFabTest() {
+    platform::ProvideDesktopServices(
+        {profile.Path(), file, {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData}});
+  }
 
   template <class T>
   T Await(const AsyncResult<T>& result) {

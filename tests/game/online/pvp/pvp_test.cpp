@@ -71,7 +71,8 @@ TEST_F(PvpTest, WinningOrLosingAgainstABuiltInRivalLeavesTheCampaignNerfAndScore
 TEST_F(PvpTest, EveryBuiltInArmyIsPlayableAndStrongerThanTheLast) {
   Boot();
   float weaker = 0;
-  for (const auto& rival : backend::LoadBuiltInPlayers("backend/opponents.json", PvpManager::ReadBuiltInRivalData)) {
+  for (const auto& rival : backend::LoadBuiltInPlayers(
+           "backend/opponents.json", {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData})) {
     const auto army = PvpArmyPacket::FromJson(rival.publicData.at("defendingArmy")).value();
     EXPECT_TRUE(army.IsPlayable()) << rival.displayName;
     EXPECT_EQ(army.ToJson(), rival.publicData.at("defendingArmy"));

@@ -10,6 +10,7 @@
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/missions/ui_missions_screen.h"
+#include "game/ui/localisation/loc_ids.h"
 #include "game/ui/ui_manager.h"
 #include "support/game_test.h"
 
@@ -125,11 +126,38 @@ INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBarTest,
                                          Interruption{"focus off\nfocus on\nwait 2", false},
                                          Interruption{"focus off", true}, Interruption{"clock 90000\nwait 2", false}));
 
-TEST(MissionTable, RejectsShortRowsAndRepeatedTypes) {
-  MissionsStats::ReadFromString("header\r\nKillAnimals\t1,x,3\t1\t1\t1\tGo\r\n\r\n");
-  EXPECT_THAT(MissionsStats::Stats().at(0).goals.values, testing::ElementsAre(1, 0, 3));
-  EXPECT_THROW(MissionsStats::ReadFromString("header\nKillAnimals\t1"), AssetError);
-  EXPECT_THROW(MissionsStats::ReadFromString("h\nOpenChests\t1\t1\t1\t1\tGo\nOpenChests\t1\t1\t1\t1\tGo"), AssetError);
+TEST(MissionTable, ReadsWholeRowsAndRefusesAnyBadCellNamingItsRow) {
+  constexpr const char* kGood = "KillAnimals\t1,2,3\t4, 5 ,6\t7,8,9\t10,11,12\tMission_KillEnemyAnimals";
+  MissionsStats::ReadFromString(fmt::format("header\r\n{}\r\n\r\n", kGood));
+  const auto& read = MissionsStats::Stats().at(0);
+  EXPECT_EQ(read.missionID, Missions::KillAnimals);
+  EXPECT_THAT(read.goals.values, testing::ElementsAre(1, 2, 3));
+  EXPECT_THAT(read.coinReward.values, testing::ElementsAre(4, 5, 6));
+  EXPECT_THAT(read.gemReward.values, testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(read.ticketReward.values, testing::ElementsAre(10, 11, 12));
+  EXPECT_EQ(read.descritpion, LocIDs::Mission_KillEnemyAnimals);
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"KillAnimals\t1", "row 2: too few cells"},
+      {"KillAnimals\t1,x,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
+       "row 2: Goals: \"1,x,3\" holds a part that is not a whole number"},
+      {"KillAnimals\t1,2,3\t1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
+       "row 2: CoinReward: \"1,1\" needs 3 numbers, one for each difficulty"},
+      {"KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1,1\tMission_KillEnemyAnimals",
+       "row 2: TicketReward: \"1,1,1,1\" needs 3 numbers, one for each difficulty"},
+      {"KilAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
+       "row 2: MissionID: \"KilAnimals\" is no mission type"},
+      {"KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimal",
+       "row 2: Description: \"Mission_KillEnemyAnimal\" is no text id"},
+      {"KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals\n\n"
+       "KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
+       "row 4: MissionID: \"KillAnimals\" is repeated"},
+  };
+  for (const auto& [rows, failure] : refused) {
+    EXPECT_THAT([&] { MissionsStats::ReadFromString(fmt::format("header\n{}", rows)); },
+                testing::ThrowsMessage<AssetError>(fmt::format("assets/tables/Missions.tsv: {}", failure)))
+        << rows;
+  }
   EndRun();
 }
 
