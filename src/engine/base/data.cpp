@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 
@@ -53,11 +54,10 @@ std::string NearestKeys(std::span<const std::string_view> known, std::string_vie
 Data Data::Parse(std::string_view text, std::string source) {
   auto document = std::make_shared<Document>();
   document->source = std::move(source);
-  try {
-    document->root = Json::parse(text, nullptr, true, true);
-  } catch (const Json::exception& error) {
-    throw AssetError(fmt::format("{}: {}", document->source, error.what()));
-  }
+  std::string why;
+  auto root = ParseJson<Json>(text, JsonComments::Allowed, &why);
+  if (!root) throw AssetError(fmt::format("{}: {}", document->source, why));
+  document->root = std::move(*root);
   return {document, document->root};
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "platform/desktop/durable_file.h"
@@ -91,10 +92,10 @@ void FilePreferences::SetAside(std::string_view key) {
 }
 
 std::optional<FilePreferences::Content> FilePreferences::Parse(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
+  const auto json = engine::ParseJson(text);
+  if (!json || !json->is_object()) return std::nullopt;
   Content content;
-  for (const auto& [key, member] : json.items()) {
+  for (const auto& [key, member] : json->items()) {
     if (auto value = ToValue(member)) {
       content.values.emplace(key, std::move(*value));
     } else {

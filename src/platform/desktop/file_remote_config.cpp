@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/world.h"
 
@@ -14,13 +15,13 @@ using engine::Log;
 FileRemoteConfig::Values FileRemoteConfig::ReadValues() const {
   const auto text = engine::ReadFile(file_);
   if (!text) return {};
-  const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (!json.is_object()) {
+  const auto json = engine::ParseJson(*text, engine::JsonComments::Allowed);
+  if (!json || !json->is_object()) {
     Log::Error("[RemoteConfig] {} is not a JSON object, so the defaults hold", file_.string());
     return {};
   }
   Values values;
-  for (const auto& [key, item] : json.items()) {
+  for (const auto& [key, item] : json->items()) {
     Value& value = values[key];
     if (item.is_boolean()) {
       value = item.get<bool>();

@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/data.h"
+#include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/run_state.h"
 
@@ -62,6 +63,23 @@ TEST(DataFiles, ABadValueNamesItsFileKeyAndReason) {
   const Data data = Data::Parse(R"({"toys": [{"speed": "fast"}]} // comments are fine)", "toys.json");
   EXPECT_THAT([&] { data["toys"].Items()[0].Get<float>("speed"); },
               testing::ThrowsMessage<AssetError>("toys.json: /toys/0/speed: expected a number"));
+}
+
+TEST(DataFiles, NestingPastTheBoundIsRefusedBeforeAnythingRecursesOverIt) {
+  const auto nested = [](int depth, std::string_view inside) {
+    return R"({"x": )" + std::string(depth - 1, '[') + std::string(inside) + std::string(depth - 1, ']') + "}";
+  };
+  // At the bound it reads; past it, even at a depth that would exhaust any stack, the file is refused by name.
+  EXPECT_NO_THROW(Data::Parse(nested(kDeepestJsonNesting, "1"), "deep.json"));
+  for (const int depth : {kDeepestJsonNesting + 1, 100'000}) {
+    EXPECT_THAT([&] { Data::Parse(nested(depth, "1"), "deep.json"); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("deep.json: lists and objects nest deeper")));
+    EXPECT_FALSE(ParseJson(nested(depth, "1")));
+  }
+  // Brackets in texts and comments are not nesting, and an escaped quote does not end a text.
+  const std::string flat = R"({"a": "[[[[\\\"[[[", /* [[[[ */ "b": 1} // {{{{)";
+  EXPECT_EQ(JsonNesting(flat), 1);
+  EXPECT_EQ(JsonNesting(std::string(200, '[') + "\\"), kDeepestJsonNesting + 1);
 }
 
 TEST(DataFiles, AKeyThatNothingReadsNamesItsFileKeyAndTheNearestKnownKeys) {

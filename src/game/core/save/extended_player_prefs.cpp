@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 #include "game/core/save/player_prefs_value_handler.h"
 #include "platform/preferences.h"
@@ -15,9 +16,6 @@ using Dictionary = ExtendedPlayerPrefs::Dictionary;
 using Value = ExtendedPlayerPrefs::Value;
 using RawJson = ExtendedPlayerPrefs::RawJson;
 using nlohmann::json;
-
-// Writing JSON recurses, so a text nested deeper than this is taken for damage.
-constexpr int kDeepestNesting = 64;
 
 struct Store {
   std::optional<Dictionary> savedValues;
@@ -157,15 +155,10 @@ bool ExtendedPlayerPrefs::DeserialisePlayerPrefs(std::string_view input) {
 }
 
 std::optional<Dictionary> ExtendedPlayerPrefs::DeserialiseToDictionary(std::string_view input) {
-  int deepest = 0;
-  const auto watchDepth = [&deepest](int depth, json::parse_event_t, json&) {
-    deepest = std::max(deepest, depth);
-    return true;
-  };
-  const json parsed = json::parse(input, watchDepth, false);
-  if (!parsed.is_object() || deepest > kDeepestNesting) return std::nullopt;
+  const auto parsed = engine::ParseJson(input);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   Dictionary values;
-  for (const auto& [key, value] : parsed.items()) values.emplace(key, FromJson(value));
+  for (const auto& [key, value] : parsed->items()) values.emplace(key, FromJson(value));
   return values;
 }
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 #include "game/online/backend/play_fab_request.h"
 
@@ -49,8 +50,8 @@ AsyncResult<std::optional<std::string>> PlayFabAPI_Entity::DownloadEntityTextFil
 AsyncResult<JsonValue> PlayFabAPI_Entity::DownloadEntityJSON(const std::string& address) {
   const AsyncResult<JsonValue> result;
   DownloadEntityTextFile(address).OnComplete([result](const std::optional<std::string>& text) {
-    auto value = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    result.Complete(value.is_discarded() ? nullptr : std::make_shared<nlohmann::json>(std::move(value)));
+    auto value = engine::ParseJson(text.value_or(""));
+    result.Complete(value ? std::make_shared<nlohmann::json>(std::move(*value)) : nullptr);
   });
   return result;
 }

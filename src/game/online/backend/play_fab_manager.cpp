@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "game/online/backend/play_fab_api.h"
@@ -19,7 +20,9 @@ constexpr char kGeneralSettingsFile[] = "defendingArmy.json";
 
 std::optional<GeneralSettings> ReadGeneralSettings(const std::string& text) {
   try {
-    return GeneralSettings{nlohmann::json::parse(text).value("ExpectedAppVersion", "")};
+    const auto json = engine::ParseJson(text);
+    if (!json) return std::nullopt;
+    return GeneralSettings{json->value("ExpectedAppVersion", "")};
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 
 namespace game {
@@ -76,8 +77,9 @@ std::string ABTestingHandler::GetABTestAssignmentLogs() {
 }
 
 std::optional<TestDetails> ABTestingHandler::ConvertTestDetails(std::string_view response) try {
-  const auto json = nlohmann::json::parse(response);
-  if (json.empty()) return std::nullopt;
+  const auto parsed = engine::ParseJson(response);
+  if (!parsed || parsed->empty()) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   const auto event = json.value("eventParams", nlohmann::json::object());
 
   TestDetails details;
