@@ -157,8 +157,10 @@ TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
     fault(army);
     EXPECT_FALSE(army.IsPlayable()) << army.ToJson();
   }
-  for (const std::string& text :
-       {std::string(), std::string("null"), std::string(30'000, '['), std::string(R"({"gridSize":{"x":1e99}})")}) {
+  // Deep but well formed: refused before an error path could recurse once per level.
+  const std::string deep = R"({"formation": )" + std::string(16'000, '[') + std::string(16'000, ']') + "}";
+  for (const std::string& text : {std::string(), std::string("null"), std::string(30'000, '['),
+                                  std::string(R"({"gridSize":{"x":1e99}})"), deep}) {
     EXPECT_FALSE(PvpArmyPacket::FromJson(text));
   }
   Play("expect labels <b>[0]</b> x xxxxxxxxxxxx\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
