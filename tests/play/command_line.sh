@@ -42,8 +42,8 @@ refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
 rm broken/settings.json
 refused settings.json env WINDUP_ASSETS=broken "$windup" --profile profile
 
-# A misspelt key or name in a shipped record stops the load, naming the file and the key. Each row: FILE|TEXT|TEXT WITH
-# A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for consent before it reads the economy and the store.
+# A misspelt key or name in a shipped record or table stops the load, naming the file and the key. Each row: FILE|TEXT|
+# TEXT WITH A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for consent before it reads the economy and the store.
 mkdir consented
 echo '{ "ConsentGiven": 1 }' >consented/preferences.json
 while IFS='|' read -r file text misspelt said; do
@@ -61,7 +61,10 @@ settings.json|"leaderboardId"|"leaderboardID"|/leaderboardID: unknown key
 backend/opponents.json|"statistics": {"rank": 20}|"statistics": {"rnak": 20}|/0/statistics/rnak: unknown key
 units/toys/MegaSaurus.json|"MechaThrash": "Spin"|"MechaTrash": "Spin"|/clips/triggers/MechaTrash: unknown key
 units/toys/Barbarian.json|"poses": { "SwordDash"|"poses": { "SwordDahs"|/clips/poses/SwordDahs: unknown key
-tables/Missions.tsv|KillAnimals\t15,|KilAnimals\t15,|row 3: MissionID: "KilAnimals" is no mission type
+tables/Missions.tsv|KillAnimals\t15,|KilAnimals\t15,|line 3: unknown row "KilAnimals"; the nearest known: "KillAnimals"
+tables/Missions.tsv|^MissionID\tGoals|MissionID\tGoal|line 1: unknown column "Goal"; the nearest known: "Goals"
+tables/Variables.tsv|^WaitTimeForBasicChest|WaitTimeForBasicChst|line 2: unknown row "WaitTimeForBasicChst"
+texts/Loc_Strings.tsv|^Confirm_Yes\t|Confirm_Yse\t|line 2: the row "Confirm_Yse" stands where "Confirm_Yes" belongs
 ROWS
 
 # The profile's own settings are checked in the same way.

@@ -36,17 +36,9 @@ struct Data::Document {
 
 namespace {
 
-constexpr std::size_t kNearestShown = 3;
-
 std::string NearestKeys(std::span<const std::string_view> known, std::string_view key) {
   if (known.empty()) return "; this object takes no keys";
-  std::vector<std::pair<int, std::string_view>> ranked;
-  for (const std::string_view name : known) ranked.emplace_back(EditDistance(key, name), name);
-  std::ranges::stable_sort(ranked, {}, &std::pair<int, std::string_view>::first);
-  ranked.resize(std::min(ranked.size(), kNearestShown));
-  std::string list;
-  for (const auto& [distance, name] : ranked) list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", name);
-  return "; the nearest known: " + list;
+  return "; the nearest known: " + NearestNames(known, key);
 }
 
 }  // namespace

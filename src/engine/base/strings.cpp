@@ -30,6 +30,20 @@ int EditDistance(std::string_view from, std::string_view to) {
   return row.back();
 }
 
+std::string NearestNames(std::span<const std::string_view> known, std::string_view name) {
+  constexpr std::size_t kShown = 3;
+  std::vector<std::pair<int, std::string_view>> ranked;
+  for (const std::string_view candidate : known) ranked.emplace_back(EditDistance(name, candidate), candidate);
+  std::ranges::stable_sort(ranked, {}, &std::pair<int, std::string_view>::first);
+  ranked.resize(std::min(ranked.size(), kShown));
+  std::string list;
+  for (const auto& [distance, candidate] : ranked) {
+    if (!list.empty()) list += ", ";
+    list.append("\"").append(candidate).append("\"");
+  }
+  return list;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   for (;;) {

@@ -1,6 +1,7 @@
 // Splitting, trimming and replacing in text. Case changes touch ASCII letters only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ enum class Comparison { Exact, IgnoreCase };
 bool Contains(std::string_view text, std::string_view substring, Comparison comparison = Comparison::Exact);
 // The fewest insertions, deletions and substitutions of bytes that turn one text into the other.
 int EditDistance(std::string_view from, std::string_view to);
+// The few known names nearest to a misspelt one, each quoted and joined by commas, for an error to suggest.
+std::string NearestNames(std::span<const std::string_view> known, std::string_view name);
 // "st", "nd", "rd" or "th".
 std::string_view GetOrdinalSuffix(int number);
 // A flag as the logs spell it.

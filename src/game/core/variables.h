@@ -4,31 +4,38 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/named_enum.h"
+
 namespace game {
 
 class Variables {
  public:
+  // The table must have a row for each name and no other, so that a misspelt one stops the load.
+  NAMED_MEMBER_ENUM(Name, WaitTimeForBasicChest, WaitTimeForEpicChest, MaxSkipCostForBasicChest,
+                    MaxSkipCostForEpicChest, StunTimes, AttackSpeedVariance, CoinRewardMultiplier)
+
   // Whole hours.
-  static constexpr std::string_view waitTimeForBasicChest = "WaitTimeForBasicChest";
-  static constexpr std::string_view waitTimeForEpicChest = "WaitTimeForEpicChest";
+  static constexpr Name waitTimeForBasicChest = Name::WaitTimeForBasicChest;
+  static constexpr Name waitTimeForEpicChest = Name::WaitTimeForEpicChest;
   // Gems for skipping a whole wait.
-  static constexpr std::string_view maxSkipCostForBasicChest = "MaxSkipCostForBasicChest";
-  static constexpr std::string_view maxSkipCostForEpicChest = "MaxSkipCostForEpicChest";
+  static constexpr Name maxSkipCostForBasicChest = Name::MaxSkipCostForBasicChest;
+  static constexpr Name maxSkipCostForEpicChest = Name::MaxSkipCostForEpicChest;
   // Seconds for each stun level.
-  static constexpr std::string_view stunTimes = "StunTimes";
+  static constexpr Name stunTimes = Name::StunTimes;
   // The range of a random addition to the attack interval.
-  static constexpr std::string_view attackSpeedVariance = "AttackSpeedVariance";
+  static constexpr Name attackSpeedVariance = Name::AttackSpeedVariance;
   // One for each rank.
-  static constexpr std::string_view coinRewardMultiplier = "CoinRewardMultiplier";
+  static constexpr Name coinRewardMultiplier = Name::CoinRewardMultiplier;
 
   static void Init();
-  // Lines of a name, a tab and numbers joined by commas. Throws an AssetError for a bad line.
+  // A header naming the columns Name and Values, then a row for each name with numbers joined by commas. Throws an
+  // AssetError naming the line for a missing, unknown or repeated column or name, or a value that is no number.
   static void ReadFromString(std::string_view text);
 
-  // These throw for an unknown name or index.
-  static const std::vector<float>& GetFloats(std::string_view varName);
-  static float GetFloat(std::string_view varName, int index = 0);
-  static int GetInt(std::string_view varName, int index = 0);
+  static const std::vector<float>& GetFloats(Name name);
+  // These throw for an index beyond the list.
+  static float GetFloat(Name name, int index = 0);
+  static int GetInt(Name name, int index = 0);
 };
 
 }  // namespace game

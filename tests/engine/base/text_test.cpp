@@ -3,6 +3,7 @@
 #include "engine/base/names.h"
 #include "engine/base/strings.h"
 #include "engine/base/time_text.h"
+#include "engine/base/tsv_table.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -18,6 +19,57 @@ TEST_F(TextFormatsTest, ATableKeepsEmptyCellsAndSkipsEmptyLines) {
   EXPECT_EQ(PopulateFromCSV("b", "a,b\tc", true), (CsvRows{{"a,b", "c"}}));
   EXPECT_FALSE(PopulateFromCSV("Blank", "\n\n", true));
   EXPECT_TRUE(Logged("There was no data in this CSV: Blank"));
+}
+
+constexpr std::string_view kColumns[] = {"Name", "Price", "Weight"};
+constexpr std::string_view kKeys[] = {"Apple", "Pear", "Plum"};
+
+TEST_F(TextFormatsTest, ATsvTableGivesCellsInTheOrderOfTheColumnsAskedFor) {
+  const TsvTable table("Weight\tName\tPrice\r\n\n  \t\n5\tPear\t\n", "fruit.tsv", kColumns);
+  ASSERT_EQ(table.Rows().size(), 1);
+  EXPECT_EQ(table.Rows()[0].line, 4);
+  EXPECT_EQ(table.Rows()[0].cells, (std::vector<std::string>{"Pear", "", "5"}));
+  EXPECT_THAT([&] { table.Fail(4, "too heavy"); }, testing::ThrowsMessage<AssetError>("fruit.tsv: line 4: too heavy"));
+}
+
+TEST_F(TextFormatsTest, ATsvTableRefusesAnyColumnOrRowItDoesNotExpect) {
+  const std::string good = "Name\tPrice\tWeight\nApple\t1\t2\nPear\t3\t4\nPlum\t5\t6\n";
+  const std::pair<std::string, std::string> refused[] = {
+      {"", "line 1: the header has no column \"Name\""},
+      {"\n\nApple\t1\t2\n", "line 1: the header has no column \"Name\""},
+      {"Name\tWeight\nApple\t2\n", "line 1: the header has no column \"Price\""},
+      {"Name\tPrise\tWeight\n", "line 1: unknown column \"Prise\"; the nearest known: \"Price\""},
+      {"Name\tPrice\tWeight\tPrice\n", "line 1: the column \"Price\" is repeated"},
+      {"Name\tPrice\tWeight\nApple\t1\t2\n\nPear\t3\n", "line 4: 2 cells where the header names 3 columns"},
+      {"Name\tPrice\tWeight\nApple\t1\t2\t\n", "line 2: 4 cells where the header names 3 columns"},
+      {ReplaceAll(good, "Pear", "Peer"), "line 3: unknown row \"Peer\"; the nearest known: \"Pear\""},
+      {ReplaceAll(good, "Plum", "Apple"), "line 4: the row \"Apple\" repeats line 2"},
+      {ReplaceAll(good, "Pear\t3\t4\n", ""), "line 4: the table ends without a row \"Pear\""},
+      {"Name\tPrice\tWeight\n", "line 2: the table ends without a row \"Apple\""},
+  };
+  for (const auto& [text, failure] : refused) {
+    EXPECT_THAT([&] { TsvTable(text, "fruit.tsv", kColumns).RequireKeys(kKeys); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("fruit.tsv: " + failure)))
+        << text;
+  }
+  EXPECT_NO_THROW(TsvTable(ReplaceAll(good, "\n", "\r\n"), "fruit.tsv", kColumns).RequireKeys(kKeys));
+}
+
+TEST_F(TextFormatsTest, ATsvTableKnownByPlaceNamesTheRowOutOfPlace) {
+  const std::string header = "Name\tPrice\tWeight\n";
+  const std::pair<std::string, std::string> refused[] = {
+      {"Pear\t\t\nPlum\t\t\n", "line 2: the row \"Pear\" stands where \"Apple\" belongs"},
+      {"Apple\t\t\nPlum\t\t\nPear\t\t\n", "line 3: the row \"Plum\" stands where \"Pear\" belongs"},
+      {"Apple\t\t\nPear\t\t\n", "line 4: the table ends without a row \"Plum\""},
+      {"Apple\t\t\nPear\t\t\nPlum\t\t\nQuince\t\t\n",
+       "line 5: the row \"Quince\" comes after the last known, \"Plum\""},
+  };
+  for (const auto& [rows, failure] : refused) {
+    EXPECT_THAT([&] { TsvTable(header + rows, "fruit.tsv", kColumns).RequireKeysInOrder(kKeys); },
+                testing::ThrowsMessage<AssetError>("fruit.tsv: " + failure))
+        << rows;
+  }
+  EXPECT_NO_THROW(TsvTable(header + "Apple\t\t\nPear\t\t\nPlum\t\t", "fruit.tsv", kColumns).RequireKeysInOrder(kKeys));
 }
 
 TEST_F(TextFormatsTest, TimesAreWrittenAndReadExactly) {

@@ -2,6 +2,7 @@
 #include "game/core/global.h"
 
 #include "engine/base/data.h"
+#include "engine/base/strings.h"
 #include "game/core/variables.h"
 #include "platform/mailer.h"
 #include "platform/services.h"
@@ -33,12 +34,32 @@ TEST_F(GlobalTest, AModelStageCountsTheStageRanksReached) {
 }
 
 TEST_F(GlobalTest, ReadsTheTuningTableAndRefusesBadLines) {
-  Variables::ReadFromString("A\t-2.5, 1e1\tnote\r\n  \nB\t3.9\n");
-  EXPECT_EQ(Variables::GetFloats("A"), (std::vector{-2.5f, 10.f}));
-  EXPECT_EQ(Variables::GetInt("A"), -2);
-  EXPECT_EQ(Variables::GetInt("B"), 3);
-  for (const char* bad : {"A\t1\nA\t2", "A\t", "A", "A\t1,x"}) {
-    EXPECT_THROW(Variables::ReadFromString(bad), AssetError) << bad;
+  // Every name in its own row, the columns the other way round.
+  std::string good = "Values\tName\r\n  \n";
+  for (const std::string_view name : EnumNames<Variables::Name>()) {
+    good += fmt::format("{}\t{}\r\n", name == "StunTimes" ? "-2.5, 1e1" : "3.9", name);
+  }
+  Variables::ReadFromString(good);
+  EXPECT_EQ(Variables::GetFloats(Variables::stunTimes), (std::vector{-2.5f, 10.f}));
+  EXPECT_EQ(Variables::GetInt(Variables::stunTimes), -2);
+  EXPECT_EQ(Variables::GetInt(Variables::coinRewardMultiplier), 3);
+
+  const std::pair<std::string, std::string> refused[] = {
+      {ReplaceAll(good, "WaitTimeForBasicChest", "WaitTimeForBasicChst"),
+       "line 3: unknown row \"WaitTimeForBasicChst\"; the nearest known: \"WaitTimeForBasicChest\""},
+      {ReplaceAll(good, "3.9\tAttackSpeedVariance\r\n", ""),
+       "line 9: the table ends without a row \"AttackSpeedVariance\""},
+      {good + "1\tStunTimes\n", "line 10: the row \"StunTimes\" repeats line 7"},
+      {ReplaceAll(good, "1e1", "x"), "line 7: \"x\" is no number, for StunTimes"},
+      {ReplaceAll(good, "3.9\tMaxSkipCostForEpicChest", "\tMaxSkipCostForEpicChest"),
+       "line 6: \"\" is no number, for MaxSkipCostForEpicChest"},
+      {ReplaceAll(good, "3.9\tMaxSkipCostForEpicChest", "MaxSkipCostForEpicChest"), "line 6: 1 cells"},
+      {"WaitTimeForBasicChest\t1\n", "line 1: unknown column \"WaitTimeForBasicChest\""},
+  };
+  for (const auto& [text, failure] : refused) {
+    EXPECT_THAT([&] { Variables::ReadFromString(text); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/tables/Variables.tsv: " + failure)))
+        << text;
   }
 
   Variables::Init();

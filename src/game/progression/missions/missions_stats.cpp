@@ -3,6 +3,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
+#include "engine/base/tsv_table.h"
 #include "game/core/global.h"
 #include "game/ui/localisation/loc_ids.h"
 
@@ -17,17 +18,10 @@ struct MissionTable {
   std::map<Missions, Stat> statsById;
 };
 
-// One line, like the data files': the file, the row as the file counts lines, and the cell when it is one.
-[[noreturn]] void Reject(std::size_t line, std::string_view reason) {
-  throw AssetError(fmt::format("assets/{}: row {}: {}", Global::missionsPath, line, reason));
-}
-
-Stat ReadRow(std::size_t line, std::string_view row) {
-  const auto cells = Split(row, '\t');
-  if (cells.size() <= static_cast<std::size_t>(Column::Description)) Reject(line, "too few cells");
-  const auto cell = [&](Column column) { return Trim(cells[static_cast<std::size_t>(column)]); };
+Stat ReadRow(const TsvTable& table, const TsvTable::Row& row) {
+  const auto cell = [&](Column column) { return Trim(row.cells[static_cast<std::size_t>(column)]); };
   const auto reject = [&](Column column, std::string_view reason) {
-    Reject(line, fmt::format("{}: \"{}\" {}", EnumName(column), cell(column), reason));
+    table.Fail(row.line, fmt::format("{}: \"{}\" {}", EnumName(column), cell(column), reason));
   };
   // A zero that stood for a misspelt number would make a goal met at once or a reward of nothing.
   const auto numbers = [&](Column column) {
@@ -43,11 +37,9 @@ Stat ReadRow(std::size_t line, std::string_view row) {
     }
     return byDifficulty;
   };
-  const auto mission = ParseEnum<Missions>(cell(Column::MissionID));
-  if (!mission) reject(Column::MissionID, "is no mission type");
   const auto description = ParseEnum<LocIDs>(cell(Column::Description));
   if (!description) reject(Column::Description, "is no text id");
-  return {.missionID = *mission,
+  return {.missionID = *ParseEnum<Missions>(row.Key()),
           .goals = numbers(Column::Goals),
           .coinReward = numbers(Column::CoinReward),
           .gemReward = numbers(Column::GemReward),
@@ -60,14 +52,13 @@ Stat ReadRow(std::size_t line, std::string_view row) {
 void MissionsStats::Initialise() { ReadFromString(Assets::ReadText(Global::missionsPath)); }
 
 void MissionsStats::ReadFromString(std::string_view text) {
+  const TsvTable rows(text, fmt::format("assets/{}", Global::missionsPath), EnumNames<Column>());
+  // Every type has its row, since a day's missions may draw any.
+  rows.RequireKeys(EnumNames<Missions>());
   MissionTable table;
-  const auto rows = Split(text, '\n');
-  for (std::size_t index = 1; index < rows.size(); ++index) {
-    if (Trim(rows[index]).empty()) continue;
-    const Stat& stat = table.stats.emplace_back(ReadRow(index + 1, rows[index]));
-    if (!table.statsById.emplace(stat.missionID, stat).second) {
-      Reject(index + 1, fmt::format("MissionID: \"{}\" is repeated", EnumName(stat.missionID)));
-    }
+  for (const auto& row : rows.Rows()) {
+    const Stat& stat = table.stats.emplace_back(ReadRow(rows, row));
+    table.statsById.emplace(stat.missionID, stat);
   }
   RunState<MissionTable>() = std::move(table);
 }

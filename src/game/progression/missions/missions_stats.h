@@ -23,8 +23,9 @@ class MissionsStats {
   };
 
   static void Initialise();
-  // Replaces the table. Throws an AssetError naming the row and the cell for a short row, a repeated or unknown type,
-  // an unknown text id, or a cell without one whole number for each difficulty.
+  // Replaces the table. Its columns are found by the header's names. Throws an AssetError naming the line and the name
+  // for a missing, unknown or repeated column or type, a short row, an unknown text id, or a cell without one whole
+  // number for each difficulty.
   static void ReadFromString(std::string_view text);
 
   // In file order.

@@ -31,11 +31,7 @@ void Read(const Data& data, FontOverrideScriptable& fontOverride) {
 void LocManager::Initialise() {
   LoadFontOverrides();
   const std::string path = fmt::format("texts/{}.tsv", Configuration::LocCSVFileName);
-  if (!Assets::Exists(path)) {
-    throw AssetError(
-        fmt::format("Could not open CSV file Resources/{}. Restore assets/{}.", Configuration::LocCSVFileName, path));
-  }
-  table_ = LocTable(Assets::ReadText(path));
+  table_ = LocTable(Assets::ReadText(path), fmt::format("assets/{}", path));
 
   const int stored = SaveSystem::GetInt(Configuration::SelectedLanguagePlayerPrefsKey, -1);
   currentLanguage_ = EnumFromInt<LocLanguages>(stored).value_or(GetInstalledLanguage());

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/named_enum.h"
 #include "game/ui/localisation/loc_languages.h"
 
 namespace game {
@@ -13,19 +12,18 @@ namespace game {
 class LocTable {
  public:
   LocTable() = default;
-  // TAB-separated, a key cell first and then English; the header row names the other columns.
-  // Throws an AssetError for a row with too few cells.
-  explicit LocTable(std::string_view source);
+  // TAB-separated under a header that names "Key" and every language, in any order. The rows' keys are the names of
+  // the LocIDs between TableHeader and EndOfTable, in their order, since an id is its row's number. Anything else
+  // throws an AssetError naming the source, the line and the names.
+  LocTable(std::string_view text, std::string source);
 
   // Rows count from 1, which is the header.
   bool HasRow(int row) const { return row >= 1 && row <= std::ssize(allText_); }
   const std::string& Cell(int row, LocLanguages language) const;
 
  private:
-  void MapColumns();
-
+  // Each row's texts by language, the header's first.
   std::vector<std::vector<std::string>> allText_;
-  engine::EnumArray<LocLanguages, std::size_t> locLanguageCellIndexIds_;
 };
 
 }  // namespace game

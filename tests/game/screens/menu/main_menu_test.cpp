@@ -118,9 +118,9 @@ TEST_F(MainMenuTest, TheTriplingAdPaysEvenWhenThePopupIsLeftByTheBackKey) {
 
 TEST_F(MainMenuTest, HurryingAChestCostsGemsForTheTimeLeftAndIsChargedOnce) {
   OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-15 14:00:00"}, {"Gems", 100}});
-  const int wait = Variables::GetInt("WaitTimeForEpicChest") * 3600;
+  const int wait = Variables::GetInt(Variables::waitTimeForEpicChest) * 3600;
   const int price =
-      Variables::GetInt("MaxSkipCostForEpicChest") * Rewards().GetTimeRemaining(ChestTypes::EpicChest) / wait;
+      Variables::GetInt(Variables::maxSkipCostForEpicChest) * Rewards().GetTimeRemaining(ChestTypes::EpicChest) / wait;
   UI_MainMenuScreen& menu = *MasterManager::UIManager().mainMenuScreen;
   for (int tap = 0; tap < 2; ++tap) EXPECT_TRUE(menu.OpenChest(ChestTypes::EpicChest));
   Play("until ChestOpen\ntap ChestOpen/Gems");
@@ -132,11 +132,11 @@ TEST_F(MainMenuTest, HurryingAChestCostsGemsForTheTimeLeftAndIsChargedOnce) {
 
 TEST_F(MainMenuTest, AChestLeftLongerThanItsWaitByAClockSetBackCostsNoMoreThanTheWholeWait) {
   OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-02-15 12:00:00"}, {"Gems", 100}});
-  const int wait = Variables::GetInt("WaitTimeForEpicChest") * 3600;
+  const int wait = Variables::GetInt(Variables::waitTimeForEpicChest) * 3600;
   const int left = Rewards().GetTimeRemaining(ChestTypes::EpicChest);
   EXPECT_LE(left, wait * Rewards().vipTimerMultiplier) << "the wait is pulled in to a fresh chest's";
   Play("tap MainMenu/EpicChest\nuntil ChestOpen\ntap ChestOpen/Gems\nuntil Unlock 2");
-  EXPECT_EQ(playtest::Look().gems, 100 - Variables::GetInt("MaxSkipCostForEpicChest") * left / wait);
+  EXPECT_EQ(playtest::Look().gems, 100 - Variables::GetInt(Variables::maxSkipCostForEpicChest) * left / wait);
 }
 
 TEST_F(MainMenuTest, WithTooFewGemsTheChestStaysShutAndAnAdShortensItsWait) {

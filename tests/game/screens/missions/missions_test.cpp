@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/data.h"
+#include "engine/base/strings.h"
 #include "engine/canvas/slider.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
@@ -126,37 +127,55 @@ INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBarTest,
                                          Interruption{"focus off\nfocus on\nwait 2", false},
                                          Interruption{"focus off", true}, Interruption{"clock 90000\nwait 2", false}));
 
+constexpr std::string_view kHeader = "MissionID\tGoals\tCoinReward\tGemReward\tTicketReward\tDescription";
+
+// A whole table under the header: a row for each type in the order of Missions, all alike but KillAnimals's.
+std::string MissionTable(std::string_view header, std::string_view killAnimals) {
+  std::string text = fmt::format("{}\r\n", header);
+  for (const std::string_view type : EnumNames<Missions>()) {
+    text += type == "KillAnimals" ? fmt::format("{}\r\n", killAnimals)
+                                  : fmt::format("{}\t1,1,1\t1,1,1\t1,1,1\t1,1,1\tMission_OpenAnimalChests\r\n", type);
+  }
+  return text;
+}
+
 TEST(MissionTable, ReadsWholeRowsAndRefusesAnyBadCellNamingItsRow) {
-  constexpr const char* kGood = "KillAnimals\t1,2,3\t4, 5 ,6\t7,8,9\t10,11,12\tMission_KillEnemyAnimals";
-  MissionsStats::ReadFromString(fmt::format("header\r\n{}\r\n\r\n", kGood));
-  const auto& read = MissionsStats::Stats().at(0);
+  // Swapped columns still pay what their names say.
+  MissionsStats::ReadFromString(
+      MissionTable(ReplaceAll(std::string(kHeader), "CoinReward\tGemReward", "GemReward\tCoinReward"),
+                   "KillAnimals\t1,2,3\t7,8,9\t4, 5 ,6\t10,11,12\tMission_KillEnemyAnimals"));
+  const auto& read = MissionsStats::Stats().at(1);
   EXPECT_EQ(read.missionID, Missions::KillAnimals);
   EXPECT_THAT(read.goals.values, testing::ElementsAre(1, 2, 3));
   EXPECT_THAT(read.coinReward.values, testing::ElementsAre(4, 5, 6));
   EXPECT_THAT(read.gemReward.values, testing::ElementsAre(7, 8, 9));
   EXPECT_THAT(read.ticketReward.values, testing::ElementsAre(10, 11, 12));
   EXPECT_EQ(read.descritpion, LocIDs::Mission_KillEnemyAnimals);
+  EXPECT_EQ(MissionsStats::StatsById().size(), kEnumCount<Missions>);
 
-  const std::pair<const char*, const char*> refused[] = {
-      {"KillAnimals\t1", "row 2: too few cells"},
-      {"KillAnimals\t1,x,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
-       "row 2: Goals: \"1,x,3\" holds a part that is not a whole number"},
-      {"KillAnimals\t1,2,3\t1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
-       "row 2: CoinReward: \"1,1\" needs 3 numbers, one for each difficulty"},
-      {"KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1,1\tMission_KillEnemyAnimals",
-       "row 2: TicketReward: \"1,1,1,1\" needs 3 numbers, one for each difficulty"},
-      {"KilAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
-       "row 2: MissionID: \"KilAnimals\" is no mission type"},
-      {"KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimal",
-       "row 2: Description: \"Mission_KillEnemyAnimal\" is no text id"},
-      {"KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals\n\n"
-       "KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals",
-       "row 4: MissionID: \"KillAnimals\" is repeated"},
+  const std::pair<std::string, std::string> refused[] = {
+      {MissionTable(kHeader, "KillAnimals\t1"), "line 3: 2 cells where the header names 6 columns"},
+      {MissionTable(kHeader, "KillAnimals\t1,x,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals"),
+       "line 3: Goals: \"1,x,3\" holds a part that is not a whole number"},
+      {MissionTable(kHeader, "KillAnimals\t1,2,3\t1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals"),
+       "line 3: CoinReward: \"1,1\" needs 3 numbers, one for each difficulty"},
+      {MissionTable(kHeader, "KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1,1\tMission_KillEnemyAnimals"),
+       "line 3: TicketReward: \"1,1,1,1\" needs 3 numbers, one for each difficulty"},
+      {MissionTable(kHeader, "KilAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals"),
+       "line 3: unknown row \"KilAnimals\"; the nearest known: \"KillAnimals\""},
+      {MissionTable(kHeader, "KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimal"),
+       "line 3: Description: \"Mission_KillEnemyAnimal\" is no text id"},
+      {MissionTable(kHeader, "OpenChests\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals"),
+       "line 3: the row \"OpenChests\" repeats line 2"},
+      {MissionTable(kHeader, ""), "line 11: the table ends without a row \"KillAnimals\""},
+      {"", "line 1: the header has no column \"MissionID\""},
+      {MissionTable(ReplaceAll(std::string(kHeader), "GemReward", "GemRewards"), ""),
+       "line 1: unknown column \"GemRewards\"; the nearest known: \"GemReward\""},
   };
-  for (const auto& [rows, failure] : refused) {
-    EXPECT_THAT([&] { MissionsStats::ReadFromString(fmt::format("header\n{}", rows)); },
-                testing::ThrowsMessage<AssetError>(fmt::format("assets/tables/Missions.tsv: {}", failure)))
-        << rows;
+  for (const auto& [text, failure] : refused) {
+    EXPECT_THAT([&] { MissionsStats::ReadFromString(text); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/tables/Missions.tsv: " + failure)))
+        << text;
   }
   EndRun();
 }

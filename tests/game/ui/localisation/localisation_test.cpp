@@ -28,14 +28,70 @@ TEST_F(LocalisationTest, TheTablesRowsAreInTheOrderOfTheIds) {
   EXPECT_EQ(static_cast<int>(LocIDs::Store_OnSale), 121);
 }
 
+// A whole text table, one string a line: the languages in reverse, and each text naming its id and language.
+std::vector<std::string> TableLines() {
+  std::vector<std::string> lines{"Key"};
+  const auto languages = EnumValues<LocLanguages>();
+  for (auto language = languages.rbegin(); language != languages.rend(); ++language) {
+    lines[0] += fmt::format("\t{}", EnumName(*language));
+  }
+  for (int row = 2; row < static_cast<int>(LocIDs::EndOfTable); ++row) {
+    const auto id = EnumName(static_cast<LocIDs>(row));
+    std::string& line = lines.emplace_back(id);
+    for (auto language = languages.rbegin(); language != languages.rend(); ++language) {
+      line += fmt::format("\t{} in {}", id, EnumName(*language));
+    }
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+std::string& LineOf(std::vector<std::string>& lines, LocIDs id) { return lines.at(static_cast<std::size_t>(id) - 1); }
+
 TEST_F(LocalisationTest, ReadsColumnsByTheHeaderAndSkipsBlankLines) {
-  const std::string padding(11, '\t');
-  const LocTable table("Key\tAnything\tFRENCH" + padding + "\r\n\r\n  \nA\ta\\nb\tun" + padding);
-  EXPECT_EQ(table.Cell(2, LocLanguages::French), "un");
-  EXPECT_EQ(table.Cell(2, LocLanguages::German), "a\nb");
-  EXPECT_TRUE(Logged("Could not find \"German\""));
-  EXPECT_FALSE(table.HasRow(3));
-  EXPECT_THROW(LocTable("Key\ttoo\tshort"), AssetError);
+  auto lines = TableLines();
+  LineOf(lines, LocIDs::Play) = ReplaceAll(LineOf(lines, LocIDs::Play), "Play in German", "Spie\\nlen");
+  lines[0] += '\r';
+  lines.insert(lines.begin() + 1, "  ");
+  const LocTable table(Joined(lines), "texts.tsv");
+  EXPECT_EQ(table.Cell(static_cast<int>(LocIDs::Confirm_Yes), LocLanguages::French), "Confirm_Yes in French");
+  const int last = static_cast<int>(LocIDs::EndOfTable) - 1;
+  EXPECT_EQ(table.Cell(last, LocLanguages::Arabic), fmt::format("{} in Arabic", EnumName(static_cast<LocIDs>(last))));
+  EXPECT_EQ(table.Cell(static_cast<int>(LocIDs::Play), LocLanguages::German), "Spie\nlen");
+  EXPECT_TRUE(table.HasRow(last));
+  EXPECT_FALSE(table.HasRow(static_cast<int>(LocIDs::EndOfTable)));
+}
+
+TEST_F(LocalisationTest, ARowOutOfItsIdsPlaceStopsTheLoadNamingBoth) {
+  const int last = static_cast<int>(LocIDs::EndOfTable) - 1;
+  const auto lastName = EnumName(static_cast<LocIDs>(last));
+  const std::pair<std::function<void(std::vector<std::string>&)>, std::string> refused[] = {
+      {[](auto& lines) { lines.erase(lines.begin() + 1); },
+       "line 2: the row \"Confirm_No\" stands where \"Confirm_Yes\" belongs"},
+      {[](auto& lines) { std::swap(LineOf(lines, LocIDs::Play), LineOf(lines, LocIDs::Language)); },
+       fmt::format("line {}: the row \"Language\" stands where \"Play\" belongs", static_cast<int>(LocIDs::Play))},
+      {[](auto& lines) { LineOf(lines, LocIDs::Haptics).replace(0, 7, "Haptic"); },
+       fmt::format("line {}: the row \"Haptic\" stands where \"Haptics\" belongs", static_cast<int>(LocIDs::Haptics))},
+      {[](auto& lines) { LineOf(lines, LocIDs::Credits).resize(LineOf(lines, LocIDs::Credits).rfind('\t')); },
+       fmt::format("line {}: 13 cells where the header names 14 columns", static_cast<int>(LocIDs::Credits))},
+      {[](auto& lines) { lines[0] = ReplaceAll(lines[0], "\tFrench", "\tFrancais"); },
+       "line 1: unknown column \"Francais\"; the nearest known: \"French\""},
+      {[](auto& lines) { lines.pop_back(); },
+       fmt::format("line {}: the table ends without a row \"{}\"", last, lastName)},
+      {[](auto& lines) { lines.push_back("Unlisted" + lines.back().substr(lines.back().find('\t'))); },
+       fmt::format("line {}: the row \"Unlisted\" comes after the last known, \"{}\"", last + 1, lastName)},
+  };
+  for (const auto& [change, failure] : refused) {
+    auto lines = TableLines();
+    change(lines);
+    EXPECT_THAT([&] { LocTable(Joined(lines), "texts.tsv"); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("texts.tsv: " + failure)));
+  }
 }
 
 TEST_F(LocalisationTest, StartsInTheStoredLanguageElseTheDevices) {

@@ -172,7 +172,7 @@ class TranslationTest : public TourTest, public testing::WithParamInterface<LocL
 };
 
 TEST_P(TranslationTest, HasEveryEnglishTextWithItsPlaceholders) {
-  const LocTable table(Assets::ReadText("texts/Loc_Strings.tsv"));
+  const LocTable table(Assets::ReadText("texts/Loc_Strings.tsv"), "Loc_Strings.tsv");
   const TextStyle style{.language = std::string(LocLanguagesInfo::Tag(GetParam()))};
   for (int row = 2; table.HasRow(row); ++row) {
     const auto id = static_cast<LocIDs>(row);
