@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,14 +11,22 @@
 #include "engine/base/version.h"
 #include "game/scenes/launch.h"
 
+// An empty path would quietly mean the default, which the player did not ask for.
+inline auto SetPath(std::filesystem::path& path, std::string option, std::string kind) {
+  return [&path, option = std::move(option), kind = std::move(kind)](const std::string& text) {
+    if (text.empty()) throw CLI::ValidationError(option, "expected a " + kind + ", not an empty name");
+    path = text;
+  };
+}
+
 inline void AddLaunchArguments(CLI::App& app, game::LaunchOptions& options) {
   app.set_version_flag("--version", app.get_name() + ' ' + std::string(engine::ApplicationVersion()));
-  const auto setProfile = [&options](const std::string& folder) {
-    if (folder.empty()) throw CLI::ValidationError("--profile", "expected a folder, not an empty name");
-    options.profile = folder;
-  };
-  app.add_option_function<std::string>("--profile", setProfile, "The folder that holds the save")->option_text("DIR");
-  app.add_option("--backend", options.backend, "A back-end file to share with other players")->option_text("FILE");
+  app.add_option_function<std::string>("--profile", SetPath(options.profile, "--profile", "folder"),
+                                       "The folder that holds the save")
+      ->option_text("DIR");
+  app.add_option_function<std::string>("--backend", SetPath(options.backend, "--backend", "file"),
+                                       "A back-end file to share with other players")
+      ->option_text("FILE");
   const auto setSize = [&options](const std::string& text) {
     const auto size = game::ParseScreenSize(text);
     if (!size) throw CLI::ValidationError("--size", "expected a size such as 540x960, each side from 200 to 8192");

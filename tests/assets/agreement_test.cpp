@@ -3,11 +3,13 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/curve.h"
+#include "engine/base/strings.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animal_unit.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/core/variables.h"
+#include "game/online/remote/remote_keys.h"
 #include "game/progression/areas/area_manager.h"
 #include "game/progression/levels/level_container.h"
 #include "game/progression/levels/level_manager.h"
@@ -136,6 +138,29 @@ TEST_F(AssetAgreementTest, EffectsThatAFigureSwitchesOffAreLentAndTheUnreturnedG
 TEST_F(AssetAgreementTest, TextsKeepTheNumbersAndFormsThatRemoteSettingsAndCodeRelyOn) {
   EXPECT_EQ(static_cast<int>(LocIDs::Store_OnSale), 121);
   EXPECT_EQ(LocManager::Instance().Get(LocIDs::Generic_Replacement), "[0]");
+}
+
+TEST_F(AssetAgreementTest, EachRemoteListOfAShelfHasAnElementForEveryOfferOnIt) {
+  const StoreInfo& store = MasterManager::StoreInfo();
+  // Chests and card packs take their place from their type.
+  const auto byType = [](const auto& offers) {
+    return std::ranges::max(offers |
+                            std::views::transform([](const auto& offer) { return 1 + static_cast<int>(offer.type); }));
+  };
+  const std::pair<std::string_view, std::ptrdiff_t> shelves[] = {{"GemPack", std::ssize(store.gemPacks)},
+                                                                 {"CoinPack", std::ssize(store.coinPacks)},
+                                                                 {"Chest", byType(store.chests)},
+                                                                 {"CardPack", byType(store.cardPacks)}};
+  const RemoteKeys keys;
+  const auto check = [&shelves](const auto& lists) {
+    for (const auto& list : lists) {
+      for (const auto& [shelf, offers] : shelves) {
+        if (list.key.starts_with(shelf)) EXPECT_GE(std::ssize(Split(list.defaultInputString, ',')), offers) << list.key;
+      }
+    }
+  };
+  check(keys.remoteCompositeBools);
+  check(keys.remoteCompositeInts);
 }
 
 TEST_F(AssetAgreementTest, PanelsShareTheBarsAndTheBackKey) {

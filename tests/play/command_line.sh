@@ -28,7 +28,10 @@ refused --nonsense "$windup" --nonsense
 refused --size "$windup" --size 5x
 touch file
 refused file/below "$windup" --profile file/below
-refused --profile "$windup" --profile ""
+for program in "$windup" "$playtest"; do
+  refused --profile "$program" --profile ""
+  refused --backend "$program" --backend ""
+done
 refused file/below/.local/share/windup-brigade env XDG_DATA_HOME=relative HOME="$scratch/file/below" "$windup"
 refused "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$windup" --profile profile
 

@@ -17,8 +17,6 @@ cd "$shots"
 
 expected=(
   -e 'Returned null or empty location value'  # The "C" locale has no country.
-  -e 'There is no entry for -1'               # The default remote settings list no new toy,
-  -e 'Index not in composite value GemPack'   # and sale marks for only three gem packs.
   -e 'The end of the final Level Container'   # The campaign's last level has been won.
 )
 if grep -Ev '^[0-9: -]+ info: ' log.txt | grep -E '^[0-9: -]+ [a-z]+: ' | grep -Fv "${expected[@]}" >&2; then status=1; fi

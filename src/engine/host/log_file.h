@@ -1,15 +1,19 @@
 // Log sinks that write timed lines.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/base/log.h"
 
 namespace engine {
 
-// Starts the file afresh, and again whenever it has grown large. The one it finds is kept beside it: log.txt becomes
-// log.previous.txt.
-Log::Sink FileLog(const std::filesystem::path& path);
+inline constexpr std::uintmax_t kLargestLog = 4 << 20;
+
+// Starts the file afresh. The one it finds is kept beside it, log.txt as log.previous.txt, unless it is empty: a
+// sitting that logged nothing must not push out the one before. Neither file grows past `largest`; each keeps its
+// newest whole lines.
+Log::Sink FileLog(const std::filesystem::path& path, std::uintmax_t largest = kLargestLog);
 Log::Sink StandardErrorLog();
 
 }  // namespace engine

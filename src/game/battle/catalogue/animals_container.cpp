@@ -134,6 +134,8 @@ std::vector<AnimalsContainer::UnlockLocation> AnimalsContainer::GetAllAnimalUnlo
 std::vector<const AnimalUnit*> AnimalsContainer::GetNewAnimals() const {
   std::vector<const AnimalUnit*> units;
   for (const int id : RemoteSettingsManager::GetCompositeValues("NewStoreAnimalsList").value_or(std::vector<int>{})) {
+    // A negative id is an empty place in the list, as all are by default.
+    if (id < 0) continue;
     if (const AnimalUnit* unit = GetAnimalUnit(id)) AddOnce(units, unit);
   }
   return units;

@@ -1,5 +1,6 @@
-// Every remote key with its built-in default. In prices and amounts -1 leaves the designer's value in force; a key that
-// ends in LocID holds the number of a text.
+// Every remote key with its built-in default. In prices and amounts -1 leaves the designer's value in force, and in a
+// list of toys it is an empty place; a key that ends in LocID holds the number of a text. A list for a shelf of the
+// store has an element for each offer on it.
 #include "game/online/remote/remote_keys.h"
 
 #include "engine/base/version.h"
@@ -87,33 +88,33 @@ RemoteKeys::RemoteKeys() {
   remoteFloats = {{"adsTimer", 90}};
   remoteCompositeBools = {
       {"CoinPackBannerIsOn", "false,false,false"},
-      {"GemPackBannerIsOn", "false,false,false"},
+      {"GemPackBannerIsOn", "false,false,false,false,false,false"},
       {"ChestBannerIsOn", "false,false,false,false,false"},
       {"CardPackBannerIsOn", "false,false"},
       {"CoinPackStarIsOn", "false,false,false"},
-      {"GemPackStarIsOn", "false,false,false"},
+      {"GemPackStarIsOn", "false,false,false,false,false,false"},
       {"ChestStarIsOn", "false,false,false,false,false"},
       {"CardPackStarIsOn", "false,false"},
       {"CoinPackTagIsOn", "false,false,false"},
-      {"GemPackTagIsOn", "false,false,false"},
+      {"GemPackTagIsOn", "false,false,false,false,false,false"},
       {"ChestTagIsOn", "false,false,false,false,false"},
       {"CardPackTagIsOn", "false,false"},
   };
   remoteCompositeInts = {
       {"CoinPackBannerLocID", "121,121,121", 0},
-      {"GemPackBannerLocID", "121,121,121", 0},
+      {"GemPackBannerLocID", "121,121,121,121,121,121", 0},
       {"ChestBannerLocID", "121,121,121,121,121", 0},
       {"CardPackBannerLocID", "121,121", 0},
       {"CoinPackStarLocID", "121,121,121", 0},
-      {"GemPackStarLocID", "121,121,121", 0},
+      {"GemPackStarLocID", "121,121,121,121,121,121", 0},
       {"ChestStarLocID", "121,121,121,121,121", 0},
       {"CardPackStarLocID", "121,121", 0},
       {"CoinPackStarValue", "0,0,0", 0},
-      {"GemPackStarValue", "0,0,0", 0},
+      {"GemPackStarValue", "0,0,0,0,0,0", 0},
       {"ChestStarValue", "0,0,0,0,0", 0},
       {"CardPackStarValue", "0,0", 0},
       {"CoinPackTagPercentage", "50,50,50", 0},
-      {"GemPackTagPercentage", "50,50,50", 0},
+      {"GemPackTagPercentage", "50,50,50,50,50,50", 0},
       {"ChestTagPercentage", "50,50,50,50,50", 0},
       {"CardPackTagPercentage", "50,50", 0},
       {"CardPackCosts", "-1, -1", -1},

@@ -2,6 +2,7 @@
 #include "game/online/remote/remote_settings_manager.h"
 
 #include <regex>
+#include <set>
 
 #include "engine/base/sequences.h"
 #include "engine/base/strings.h"
@@ -14,6 +15,18 @@ namespace {
 
 platform::RemoteConfig& Config() { return platform::Service<platform::RemoteConfig>(); }
 
+// Some values are read on every frame, so a bad one is told of once for each value that it takes, and a key that is not
+// listed once.
+struct Reported {
+  std::set<std::string> what;
+};
+
+template <class... Args>
+void ReportOnce(Log::Level level, std::string what, fmt::format_string<Args...> format, Args&&... args) {
+  if (!RunState<Reported>().what.insert(std::move(what)).second) return;
+  Log::Write(level, "[RemoteSettingsManager] " + fmt::format(format, std::forward<Args>(args)...));
+}
+
 std::optional<bool> ParseFlag(std::string_view text) {
   const std::string word = ToLower(Trim(text));
   return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
@@ -24,11 +37,18 @@ void SetList(RemoteSettingsCompositeObject<T>& entry, std::optional<std::string>
   entry.currentInputString = text.value_or(std::string(entry.defaultInputString));
   entry.currentValues.clear();
   for (const auto& part : Split(entry.currentInputString, ',')) {
+    std::optional<T> value;
     if constexpr (std::same_as<T, bool>) {
-      entry.currentValues.push_back(ParseFlag(part).value_or(entry.defaultValue));
+      value = ParseFlag(part);
     } else {
-      entry.currentValues.push_back(ParseInt(part).value_or(entry.defaultValue));
+      value = ParseInt(part);
     }
+    if (!value) {
+      ReportOnce(Log::Level::Warning, fmt::format("{}={}", entry.key, entry.currentInputString),
+                 "{} holds \"{}\", where \"{}\" is no {}; the default stands in for it", entry.key,
+                 entry.currentInputString, part, std::same_as<T, bool> ? "flag" : "number");
+    }
+    entry.currentValues.push_back(value.value_or(entry.defaultValue));
   }
 }
 
@@ -51,7 +71,7 @@ const Entry* Find(const std::vector<Entry>& table, std::string_view key) {
 template <class T>
 T Plain(const std::vector<RemoteSettingObject<T>>& table, std::string_view kind, std::string_view key) {
   if (const auto* entry = Find(table, key)) return entry->currentValue;
-  Log::Error("[RemoteSettingsManager] Could not find {} value for {}", kind, key);
+  ReportOnce(Log::Level::Error, fmt::format("{} {}", kind, key), "Could not find {} value for {}", kind, key);
   return {};
 }
 
@@ -59,12 +79,15 @@ template <class T>
 T Element(const std::vector<RemoteSettingsCompositeObject<T>>& table, std::string_view key, int index) {
   constexpr bool kFlags = std::same_as<T, bool>;
   const auto* entry = Find(table, key);
+  const std::string_view kind = kFlags ? "bool" : "int";
   if (!entry) {
-    Log::Error("[RemoteSettingsManager] Could not find {} composite value for {}", kFlags ? "bool" : "int", key);
+    ReportOnce(Log::Level::Error, fmt::format("{} list {}", kind, key), "Could not find {} composite value for {}",
+               kind, key);
     return {};
   }
   if (IsInRange(entry->currentValues, index)) return entry->currentValues[index];
-  Log::Error("[RemoteSettingsManager] Index not in composite value {}{}", key, kFlags ? "" : ", returning default");
+  ReportOnce(Log::Level::Error, fmt::format("{}[{}]={}", key, index, entry->currentInputString),
+             "Index not in composite value {}{}", key, kFlags ? "" : ", returning default");
   return entry->defaultValue;
 }
 
@@ -111,8 +134,10 @@ std::string RemoteSettingsManager::GetString(std::string_view key) {
 }
 
 DateTime RemoteSettingsManager::GetDateTime(std::string_view key) {
-  if (const auto time = ParseUniversalTime(GetString(key))) return *time;
-  Log::Info("[RemoteSettingsManager] Cannot parse {} into a datetime", key);
+  const std::string text = GetString(key);
+  if (const auto time = ParseUniversalTime(text)) return *time;
+  ReportOnce(Log::Level::Warning, fmt::format("{}={}", key, text), "Cannot parse {} (\"{}\") into a datetime", key,
+             text);
   return Clock::UtcNow();
 }
 
@@ -129,7 +154,7 @@ std::optional<std::vector<int>> RemoteSettingsManager::GetCompositeValues(std::s
   if (const auto* entry = Find(Keys().remoteCompositeBools, key)) {
     return std::vector<int>(entry->currentValues.begin(), entry->currentValues.end());
   }
-  Log::Error("[RemoteSettingsManager] Could not find composite values for {}", key);
+  ReportOnce(Log::Level::Error, fmt::format("list {}", key), "Could not find composite values for {}", key);
   return std::nullopt;
 }
 

@@ -85,10 +85,12 @@ TEST_F(AnimalsContainerTest, PicksKeepToWhatIsUnlocked) {
   EXPECT_FALSE(std::ranges::all_of(Outcomes([] { return Catalogue().GetMenuAnimal(false, 0, 10); }), isUnlocked));
 }
 
-TEST_F(AnimalsContainerTest, TheStoresNewKindsSkipRepeatsAndUnknownIds) {
-  WriteFile("remote.json", R"({"NewStoreAnimalsList": "5,99,5,3"})");
+TEST_F(AnimalsContainerTest, TheStoresNewKindsSkipEmptyPlacesRepeatsAndUnknownIds) {
+  WriteFile("remote.json", R"({"NewStoreAnimalsList": "-1,5,99,5,-1,3"})");
   Boot();
   EXPECT_EQ(Catalogue().GetNewAnimals(), (std::vector{Catalogue().FindAnimal(5), Catalogue().FindAnimal(3)}));
+  EXPECT_TRUE(Logged("There is no entry for 99"));
+  EXPECT_FALSE(Logged("There is no entry for -1"));
 }
 
 }  // namespace

@@ -76,6 +76,37 @@ TEST_F(RemoteSettingsTest, DatesAreReadInUniversalTime) {
   }
 }
 
+TEST_F(RemoteSettingsTest, ABadValueIsLoggedOnceForEachValueItTakes) {
+  const auto times = [this](std::string_view text) {
+    return std::ranges::count_if(log, [text](const std::string& line) { return line.find(text) != line.npos; });
+  };
+  const auto readOften = [] {
+    for (int frame = 0; frame < 3; ++frame) {
+      Remote::GetDateTime("SalePopupDateTimeEnd");
+      Remote::GetCompositeBool("GemPackTagIsOn", 9);
+      Remote::GetInt("NoSuchKey");
+    }
+  };
+  Start("{}");
+  EXPECT_EQ(times("[RemoteSettingsManager]"), 0) << "The defaults are sound";
+
+  Publish(R"({"SalePopupDateTimeEnd": "soon", "CoinPackCosts": "5,word"})");
+  readOften();
+  Publish(R"({"SalePopupDateTimeEnd": "soon", "CoinPackCosts": "5,word", "BannerAdsOn": true})");
+  readOften();
+  EXPECT_EQ(times("Cannot parse SalePopupDateTimeEnd"), 1);
+  EXPECT_EQ(times(R"(CoinPackCosts holds "5,word", where "word" is no number)"), 1);
+  EXPECT_EQ(times("Index not in composite value GemPackTagIsOn"), 1);
+  EXPECT_EQ(times("Could not find int value for NoSuchKey"), 1);
+
+  Publish(R"({"SalePopupDateTimeEnd": "later", "CoinPackCosts": "5,words", "GemPackTagIsOn": "true"})");
+  readOften();
+  EXPECT_EQ(times("Cannot parse SalePopupDateTimeEnd"), 2);
+  EXPECT_EQ(times("CoinPackCosts holds"), 2);
+  EXPECT_EQ(times("Index not in composite value GemPackTagIsOn"), 2);
+  EXPECT_EQ(times("Could not find int value for NoSuchKey"), 1);
+}
+
 TEST_F(RemoteSettingsTest, OnlyThePlayersGroupCountsAndUnsoundMultipliersAreRefused) {
   Start(R"({"A_RegularEnemyHealthMultiplier": 1.5, "A_BossEnemyEnemyHealthMultiplier": 2,
             "B_BattleCoinRewardMultiplier": 3})");
