@@ -198,6 +198,7 @@ NAMED_ENUM(LocIDs,
   Save_Failed_Title,
   Save_Failed_Body,
   Pvp_Full,
+  Pvp_PublishEmpty,
   EndOfTable)
 // clang-format on
 
