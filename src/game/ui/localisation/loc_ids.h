@@ -199,6 +199,7 @@ NAMED_ENUM(LocIDs,
   Save_Failed_Body,
   Pvp_Full,
   Pvp_PublishEmpty,
+  MergeAll_TopRank_Body,
   EndOfTable)
 // clang-format on
 
