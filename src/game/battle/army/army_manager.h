@@ -100,6 +100,8 @@ class ArmyManager : public Component {
   std::vector<MergeableAnimalsData> GetMergeableAnimalSets();
   int GetMergeableCount() { return static_cast<int>(GetMergeableAnimalSets().size()); }
   int MergeAllAnimals();
+  // Whether some kind has two units at the top rank, which merge no further.
+  bool HoldsTopRankTwins() const;
   // Records the rank, and saves to the device, when it is the kind's highest yet.
   bool HasMergedUpToThisAnimalBefore(int unitID, int rank);
 

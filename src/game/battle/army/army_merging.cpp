@@ -101,6 +101,12 @@ int ArmyManager::MergeAllAnimals() {
   return static_cast<int>(pairs.size());
 }
 
+bool ArmyManager::HoldsTopRankTwins() const {
+  return std::ranges::any_of(army_, [](const ArmyTable::Kind& kind) {
+    return std::ranges::count(kind.units, Global::maxRank, &UnitContainer::unitRank) >= 2;
+  });
+}
+
 void ArmyManager::MergePair(const MergeableAnimalsData& pair) {
   const UnitContainer& base = pair.animalA.onField ? pair.animalA : pair.animalB;
   const UnitContainer& merging = pair.animalA.onField ? pair.animalB : pair.animalA;

@@ -64,8 +64,14 @@ int StoreInfo::WatchStoreAd() {
 
 std::string StoreInfo::AdsWatchedString() const { return fmt::format("{}/{}", adsWatched_, maxAdWatches); }
 
-float StoreInfo::FreeCoinTimeRemaining() const {
-  const DateTime end = adWatchStartTime_ + std::chrono::hours{hoursBetweenAdWatchRefresh};
+float StoreInfo::FreeCoinTimeRemaining() {
+  const std::chrono::hours period{hoursBetweenAdWatchRefresh};
+  DateTime end = adWatchStartTime_ + period;
+  // A clock set back would otherwise keep the ads shut for longer than their period.
+  if (Clock::CapWait(end, period)) {
+    adWatchStartTime_ = end - period;
+    MasterManager::SaveManager().SetTime(SavedStrings::StoreAdStartTime, adWatchStartTime_, /*saveImmediately=*/true);
+  }
   return static_cast<float>(TotalSeconds(end - Clock::Now()));
 }
 

@@ -22,8 +22,8 @@ class StoreInfo : public Tracked, public StoreCatalogue {
   int WatchStoreAd();
   bool HasAdToWatch() const { return adsWatched_ < maxAdWatches; }
   std::string AdsWatchedString() const;
-  // In seconds; negative once the period is over.
-  float FreeCoinTimeRemaining() const;
+  // In seconds, and never more than the period; negative once it is over.
+  float FreeCoinTimeRemaining();
   int CoinsFromAdWatch() const { return GetStoreAdCoinRewards(); }
   int GetStoreAdCoinRewards() const;
   // How many stages the player has reached by buying cards.

@@ -82,9 +82,10 @@ void UI_MissionsScreen::SortTiles() {
   }
 }
 
+// The rows keep their places until the bar has filled, so that a second tap lands on the row just claimed and not on
+// the one that would slide under the finger.
 void UI_MissionsScreen::UpdateProgress() {
   Notifier::UpdateNotifiers();
-  SortTiles();
   if (updatingBar_) {
     ClaimEarnedRewards();
     fillBar->SetValue(barEndVal_);
@@ -115,6 +116,7 @@ void UI_MissionsScreen::AnimateBar() {
   if (updatingBarTime_ < timeToUpdatebar) return;
   updatingBar_ = false;
   ClaimEarnedRewards();
+  SortTiles();
 }
 
 void UI_MissionsScreen::ShowCountdown() {

@@ -1,7 +1,9 @@
 // The list of players whose armies can be fought.
 #include "game/screens/pvp/ui_pvp_main.h"
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/online/backend/play_fab_api.h"
 #include "game/online/pvp/pvp_manager.h"
@@ -31,12 +33,20 @@ LocIDs ProblemText(PvpManager::RefreshOutcome outcome) {
 
 void PvpPlayerTile::Initialise(int index, const PvpPlayerData& player) {
   index_ = index;
+  own_ = player.PlayFabId == PlayFabAPI::Authentication::PlayFabUserId();
   Owner().name = fmt::format("Player{}", index);
   displayNameText->text = player.ShownName();
   rankText->text = std::to_string(player.Rank);
+  builtInMark->SetActive(player.builtIn);
+  // The player's own row shows where they stand, and offers no fight against themselves.
+  ownMark->SetActive(own_);
+  fightMark->SetActive(!own_);
+  Owner().Get<Button>()->SetEnabled(!own_);
 }
 
-void PvpPlayerTile::OnClick() const { MasterManager::PvpManager().ChallengePlayer(index_); }
+void PvpPlayerTile::OnClick() const {
+  if (!own_) MasterManager::PvpManager().ChallengePlayer(index_);
+}
 
 void UI_PvpMain::Start() {
   MasterManager::PvpManager().onUploadFinished.Subscribe(this, &UI_PvpMain::OnUploadFinished);
@@ -65,8 +75,6 @@ void UI_PvpMain::UpdateChallengers() {
   for (int index = 0; const auto& player : manager.CurrentChallengers()) {
     const auto tile = Instantiate(playerTileTemplate, playersParent).Get<PvpPlayerTile>();
     tile->Initialise(index++, *player);
-    tile->builtInMark->SetActive(player->builtIn);
-    tile->ownMark->SetActive(player->PlayFabId == PlayFabAPI::Authentication::PlayFabUserId());
     playerTiles_.push_back(tile);
   }
 
@@ -78,7 +86,11 @@ void UI_PvpMain::UpdateChallengers() {
 
 bool UI_PvpMain::IsShowing() const { return PanelManager::IsPanelEnabled(PanelID::PvpMain); }
 
-void UI_PvpMain::Publish() const { MasterManager::PvpManager().UploadArmy(); }
+void UI_PvpMain::Publish() const {
+  // Posting an empty field can never succeed, so say what would mend it rather than to try again.
+  if (MasterManager::ArmyManager().CurrentFormation().empty()) return statusText->SetNewLocID(LocIDs::Pvp_PublishEmpty);
+  MasterManager::PvpManager().UploadArmy();
+}
 
 void UI_PvpMain::Back() const { PanelManager::SwitchToScreen(PanelID::PvpMain, PanelID::MainMenu); }
 

@@ -15,13 +15,14 @@ class UILocLabelBase;
 class PvpPlayerTile : public Component {
  public:
   Ref<Text> displayNameText, rankText;
-  Ref<SceneObject> builtInMark, ownMark;
+  Ref<SceneObject> builtInMark, ownMark, fightMark;
 
   void Initialise(int index, const PvpPlayerData& player);
   void OnClick() const;
 
  private:
   int index_ = 0;
+  bool own_ = false;
 };
 
 class UI_PvpMain : public Component {

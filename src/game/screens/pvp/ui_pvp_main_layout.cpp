@@ -19,7 +19,7 @@ void BuildPlayerTile(SceneObject& object) {
                               Counter(theme::kSky, 112).Into(tile.rankText),
                               Widget(name).Gap(0).Align(anchor::kLeft).Grow(),
                               Tag(Label(LocIDs::Pvp_You, Type::Small), theme::kGo).Width(150).Into(tile.ownMark),
-                              Icon("swords", 96),
+                              Icon("swords", 96).Into(tile.fightMark),
                           })
                           .Gap(theme::kGap)
                           .Pad({28, 14, 36, 30})

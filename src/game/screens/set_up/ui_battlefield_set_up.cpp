@@ -184,13 +184,13 @@ void UI_BattlefieldSetUp::ShowHideBarracks() {
 void UI_BattlefieldSetUp::ShowHideAnimalPanel() { animalsPanel->SetActive(!animalsPanel->ActiveSelf()); }
 
 void UI_BattlefieldSetUp::MergeAllAnimals() {
-  if (!mergeAllAvailable_) {
-    return PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::MergeFail,
-                                             .titleLocID = LocIDs::FTUE_MergeTips,
-                                             .bodyLocID = LocIDs::MergeAll_Unavailable_Body},
-                                            true);
-  }
   ArmyManager& army = MasterManager::ArmyManager();
+  if (!mergeAllAvailable_) {
+    // Twins at the top rank are a pair all the same, and being told to find one would mislead.
+    const LocIDs why = army.HoldsTopRankTwins() ? LocIDs::MergeAll_TopRank_Body : LocIDs::MergeAll_Unavailable_Body;
+    return PopupManager::ShowOrEnqueuePopup(
+        {.popupID = PopupIDs::MergeFail, .titleLocID = LocIDs::FTUE_MergeTips, .bodyLocID = why}, true);
+  }
   PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::MergeAll,
                                     .titleLocID = LocIDs::Merge_All_Animals_Header,
                                     .bodyLocID = LocIDs::MergeAll_Confirm_Body02,

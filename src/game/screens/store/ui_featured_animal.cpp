@@ -19,8 +19,15 @@
 namespace game {
 
 DateTime UI_FeaturedAnimal::NextRefresh() {
-  const std::string last = MasterManager::SaveManager().GetString(SavedStrings::LastStoreRefreshDate);
-  return ParseDateTime(last).value_or(kMinDateTime) + std::chrono::days{1};
+  SaveManager& save = MasterManager::SaveManager();
+  DateTime next = save.GetTime(SavedStrings::LastStoreRefreshDate) + kPeriod;
+  // A clock set back would otherwise keep the same deals for longer than a day.
+  if (Clock::CapWait(next, kPeriod)) {
+    // In whole seconds, as the save holds it, so that both deals count down alike.
+    next = std::chrono::floor<std::chrono::seconds>(next);
+    save.SetTime(SavedStrings::LastStoreRefreshDate, next - kPeriod);
+  }
+  return next;
 }
 
 SavedInts UI_FeaturedAnimal::SavedKey() const { return isNew ? SavedInts::NewAnimalID : SavedInts::FeaturedAnimalID; }
@@ -75,6 +82,7 @@ void UI_FeaturedAnimal::Randomize(const SaleState& state) {
 }
 
 void UI_FeaturedAnimal::Update() {
+  if (Clock::CapWait(endTime_, kPeriod)) endTime_ = NextRefresh();
   const int seconds = ToInt(TotalSeconds(endTime_ - Clock::Now()));
   refreshTime->SetSubstituteStrings({Global::TimeFormattedString(static_cast<float>(seconds))});
 }

@@ -47,6 +47,7 @@ class UI_FeaturedAnimal : public UI_StoreOffer {
 
  private:
   static constexpr Currency kCostType = Currency::Gems;
+  static constexpr std::chrono::days kPeriod{1};
 
   void ShowArtwork(const AnimalUnit& unit);
 

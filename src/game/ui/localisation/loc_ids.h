@@ -198,6 +198,8 @@ NAMED_ENUM(LocIDs,
   Save_Failed_Title,
   Save_Failed_Body,
   Pvp_Full,
+  Pvp_PublishEmpty,
+  MergeAll_TopRank_Body,
   EndOfTable)
 // clang-format on
 

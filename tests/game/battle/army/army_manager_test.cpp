@@ -54,6 +54,21 @@ TEST_F(ArmyTest, MergeAllKeepsTheUnitsOnTheGrid) {
   EXPECT_EQ(Battle().PlayerArmySize(), 3);
 }
 
+TEST_F(ArmyTest, MergeAllWithNoPairSaysWhetherTheTwinsAreAtTheTopRank) {
+  constexpr const char* kTopRank = "Your matching toys are already at the top rank and cannot merge any further.";
+  constexpr const char* kNoPair = "Nothing to merge yet. You need two toys of the same kind and rank.";
+  const std::pair<std::vector<Owned>, const char*> cases[] = {
+      {{{Boar, 10, {{0, 0}}}, {Boar, 10}, {Boar, 10}}, kTopRank},
+      {{{Boar, 10, {{0, 0}}}, {Boar, 9}}, kNoPair},
+      {{{Boar, 10, {{0, 0}}}, {Deer, 10}}, kNoPair},
+  };
+  for (const auto& [army, body] : cases) {
+    BootToSetUp(WithArmy(2, army));
+    Play("tap BattlefieldSetUp/Barracks\nwait 0.5\ntap BattlefieldSetUp/MergeAll\nuntil MergeFail 2");
+    EXPECT_TRUE(Shows(body)) << army.size() << " units, the second of rank " << army[1].rank;
+  }
+}
+
 TEST_F(ArmyTest, AFirstMergeSurvivesAKillWhole) {
   BootToSetUp(WithArmy(2, {{Boar, 1, {{0, 0}}}, {Boar, 1, {{1, 0}}}}, {{"LargestAnimalRankAchieved_2", 1}}));
   Battle().MergerAllAnimals();

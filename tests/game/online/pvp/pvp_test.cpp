@@ -135,6 +135,20 @@ TEST_F(PvpTest, AnArmyThatNobodyCouldFightIsNotPosted) {
   EXPECT_TRUE(Rivals().front()->builtIn);
 }
 
+TEST_F(PvpTest, AnEmptyFieldIsNotPostedAndIsToldWhatWouldMendIt) {
+  OpenList({{"ArmyInventory", "2:0:10"}, {"CurrentFormation", ""}});
+  Play("tap PvpMain/Publish\nwait 0.5\nexpect labels Put a toy on the field first, then post your army.");
+  EXPECT_TRUE(Rivals().front()->builtIn);
+}
+
+TEST_F(PvpTest, ThePlayersOwnRowStaysInTheListButOffersNoFight) {
+  OpenList({{"ArmyInventory", "2:0:10"}, {"CurrentFormation", "2:0:10:0,0:2,0"}});
+  Play("tap PvpMain/Publish\nwait 0.5\nexpect labels You");
+  ASSERT_FALSE(Rivals().front()->builtIn);
+  EXPECT_FALSE(Offers("PvpMain/Player0"));
+  for (std::size_t row = 1; row < Rivals().size(); ++row) EXPECT_TRUE(Offers(fmt::format("PvpMain/Player{}", row)));
+}
+
 TEST_F(PvpTest, RefusesEveryKindOfHostileArmy) {
   const PvpArmyPacket sound{{{2, 0, 1, {0, 0}, {1, 1}}}, {5, 3}};
   const std::function<void(PvpArmyPacket&)> faults[]{

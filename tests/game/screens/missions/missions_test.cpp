@@ -33,6 +33,10 @@ class DailyMissionsTest : public test::GameTest {
     }
     Play("tap Nav/Missions\nuntil Missions");
   }
+  // Taps each Claim as soon as it can be reached: a row below the fold rises only once the bar has filled.
+  void ClaimAllInAHurry() {
+    while (Today().HasCompletedUnclaimedMissions()) Play(Offers("Missions/Claim") ? "tap Missions/Claim" : "wait 0.1");
+  }
   static int SlotsPaid() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::StableExpansion); }
 };
 
@@ -82,7 +86,7 @@ TEST_F(DailyMissionsTest, EveryDayCanReachTheLastTicketReward) {
 
 TEST_F(DailyMissionsTest, ClaimingAllInAHurryPaysEveryTicketRewardOnce) {
   OpenTabWithAllComplete();
-  while (Today().HasCompletedUnclaimedMissions()) Play("tap Missions/Claim");
+  ClaimAllInAHurry();
   Play("wait 2\ntap Nav/Home\nuntil MainMenu\ntap Nav/Missions\nuntil Missions\nwait 2");
   EXPECT_EQ(SlotsPaid(), 111);
 }
@@ -96,9 +100,24 @@ TEST_F(DailyMissionsTest, ACompleteRowOffersNoGoAndANewDayEmptiesTheBar) {
 
 TEST_F(DailyMissionsTest, LeavingTheTabPaysARewardThatTheBarWasStillFillingTowards) {
   OpenTabWithAllComplete();
-  while (Today().HasCompletedUnclaimedMissions()) Play("tap Missions/Claim");
+  ClaimAllInAHurry();
   Play("tap Nav/Home\nuntil MainMenu");
   EXPECT_EQ(SlotsPaid(), 111);
+}
+
+TEST_F(DailyMissionsTest, ASecondTapOnAClaimedRowFindsItStillThereAndPaysNothing) {
+  BootToMenu(test::Undisturbed(8));
+  Mission& done = Today().currentMissions.front();
+  done.progress = done.goal;
+  Play("tap Nav/Missions\nuntil Missions");
+  const Vec2 claim = Where("Missions/Claim");
+  const int coins = playtest::Look().coins;
+  // A double tap: the second must find the claimed row, not the button of the row that would follow it up.
+  Play(fmt::format("tap {0},{1}\ntap {0},{1}\nwait 1\nexpect panels Missions", claim.x, claim.y));
+  EXPECT_TRUE(done.claimed);
+  EXPECT_EQ(playtest::Look().coins - coins, MissionsStats::StatsById().at(done.missionID).coinReward[done.difficulty]);
+  // The claimed row has sunk once the bar filled, and the next stands in its place.
+  EXPECT_EQ(Where("Missions/Go"), claim);
 }
 
 // An interruption, and whether the game is then killed rather than quit.

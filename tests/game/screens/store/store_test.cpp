@@ -1,5 +1,8 @@
 // Shopping in the store, the mini store and the VIP club.
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <regex>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -17,6 +20,7 @@
 #include "game/screens/rewards/ui_total_cards.h"
 #include "game/screens/store/ui_featured_animal.h"
 #include "game/screens/store/ui_store_screen.h"
+#include "game/ui/localisation/ui_loc_label_base.h"
 #include "game/ui/panels/panel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets/stars_container.h"
@@ -220,6 +224,41 @@ TEST_F(StoreTest, FreeCoinsRunOutAndComeBackAfterTheirPeriod) {
   EXPECT_FALSE(FindButton("FreeCoins"));
   Play("clock 86400\nwait 0.1");
   EXPECT_TRUE(FindButton("FreeCoins"));
+}
+
+// The countdown that ends a label, as "More in\n23:59:38" or "23:59:38" shows it, in seconds.
+int ShownWait(const UILocLabelBase& label) {
+  std::smatch parts;
+  const std::string& text = label.Owner().Get<Text>()->text;
+  if (!std::regex_search(text, parts, std::regex(R"((\d+):(\d\d):(\d\d)$)"))) ADD_FAILURE() << text;
+  return parts.empty() ? -1 : (std::stoi(parts[1]) * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
+}
+
+TEST_F(StoreTest, AClockSetBackNeverStretchesAWaitBeyondItsPeriod) {
+  constexpr int kDay = 24 * 3600;
+  const auto expectWaitsWithinADay = [](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_FALSE(FindButton("FreeCoins"));
+    for (const auto& label :
+         {Store().adWatchRefreshTimeText, Store().dailyAnimal->refreshTime, Store().newAnimal->refreshTime}) {
+      EXPECT_THAT(ShownWait(*label), testing::AllOf(testing::Gt(kDay - 60), testing::Le(kDay)));
+    }
+  };
+  // The free coins just spent, and the save five days ahead of this clock, as on a start with the clock set back.
+  BootToMenu(test::Undisturbed(12, {{"StoreAdsWatched", 3},
+                                    {"StoreAdStartTime", "2030-01-20 11:30:00"},
+                                    {"LastStoreRefreshDate", "2030-01-20 00:00:00"},
+                                    {"FeaturedAnimalID", 2},
+                                    {"NewAnimalID", 6}}));
+  Play("tap Nav/Store\nuntil Store 2");
+  expectWaitsWithinADay("at the start");
+  player().MoveClock(-5 * kDay);
+  Play("wait 0.5");
+  expectWaitsWithinADay("with the store open");
+  player().MoveClock(-5 * kDay);
+  Restart();
+  Play("tap Splash/Start\nuntil MainMenu 5\ntap Nav/Store\nuntil Store 2");
+  expectWaitsWithinADay("at the next start");
 }
 
 TEST_F(StoreTest, DealsLastTheDayAndAreDrawnEvenWhenEveryToyIsListedAsNew) {
