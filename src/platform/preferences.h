@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/log.h"
+
 namespace platform {
 
 // Changes stay in memory until Flush. This base keeps them there for good; a subclass adds storage.
@@ -38,9 +40,17 @@ class Preferences {
   virtual bool Settle() { return !WriteFailed(); }
   // Whether the last write that has finished failed; a later success clears it.
   virtual bool WriteFailed() const { return false; }
-  // For an entry whose content turns out to be unreadable: keeps it where no later write reaches it, and puts the last
-  // good copy's entry in its place, if there is one.
-  virtual void SetAside(std::string_view key) { DeleteKey(key); }
+  // For content that turns out to be unreadable, which `what` names: keeps the store as it stands where no later write
+  // reaches it, once a run, and logs it.
+  virtual void KeepAside(std::string_view what) { engine::Log::Error("The saved {} cannot be read", what); }
+  // For an entry whose content turns out to be unreadable: keeps it as KeepAside does, and puts the last good copy's
+  // entry in its place, if there is one.
+  virtual void SetAside(std::string_view key) {
+    KeepAside(key);
+    DeleteKey(key);
+  }
+  // The last good copy's entry, from which a part of an entry found unreadable can be had. None without one.
+  virtual const Value* FindLastGood(std::string_view /*key*/) const { return nullptr; }
 
  protected:
   using Values = std::map<std::string, Value, std::less<>>;

@@ -32,6 +32,9 @@
 namespace platform {
 namespace {
 
+// The shipped ones are about 1 KiB.
+constexpr std::uintmax_t kMaxSettingsBytes = 1 << 20;
+
 // The shipped settings, with those of the profile's optional settings.json laid over them. Either file stops the load
 // on a key that the code never asks for.
 Settings LoadSettings(const std::filesystem::path& profile) {
@@ -42,7 +45,7 @@ Settings LoadSettings(const std::filesystem::path& profile) {
   };
   take(engine::Assets::ReadData("settings.json"));
   const auto ownFile = profile / "settings.json";
-  if (const auto own = engine::ReadFile(ownFile)) take(engine::Data::Parse(*own, ownFile));
+  if (const auto own = engine::ReadFile(ownFile, kMaxSettingsBytes)) take(engine::Data::Parse(*own, ownFile));
   return settings;
 }
 

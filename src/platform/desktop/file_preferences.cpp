@@ -18,6 +18,9 @@ using engine::Log;
 
 constexpr char kFile[] = "preferences.json";
 constexpr char kLastGoodFile[] = "preferences.last-good.json";
+// Past this a file is damage. A veteran's save is about 6 KiB, and one with a thousand toys would be some 30 KiB, while
+// a start from a file this size packed with 350,000 toys takes 4 s; one of gigabytes would take minutes or the memory.
+constexpr std::uintmax_t kMaxSaveBytes = 4 << 20;
 // Saving often costs a write of two files and their folder each time. A little under a second, so that with the write
 // itself (a few milliseconds, twenty at worst) a crash loses at most the last second of play.
 constexpr std::chrono::milliseconds kPace{950};
@@ -49,24 +52,31 @@ FilePreferences::FilePreferences(std::filesystem::path folder)
       writer_([folder = folder_](std::string_view text) { return WriteBoth(folder, text); },
               [this](std::error_code error) { Told(error); }, kPace) {
   const auto file = folder_ / kFile;
-  const auto text = engine::ReadFile(file);
-  if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
-  if (auto copy = Parse(engine::ReadFile(folder_ / kLastGoodFile).value_or(""))) lastGood_ = std::move(copy->values);
-  if (!text) {
+  const bool exists = std::filesystem::exists(file);
+  const auto text = Read(kFile);
+  const auto content = text ? Parse(*text) : std::nullopt;
+  if (text && !content) {
+    Log::Error("The save {} is damaged and has been set aside as {}", file.string(), KeepDamaged(*text).string());
+  }
+  std::optional<std::filesystem::path> lastGoodKept;
+  if (const auto copy = Read(kLastGoodFile)) lastGoodKept = TakeInLastGood(*copy);
+  if (!content) {
     if (lastGood_.empty()) return;
-    Log::Error("The save {} is missing, so the last good copy {} stands in for it", file.string(), kLastGoodFile);
+    if (!exists) {
+      Log::Error("The save {} is missing, so the last good copy {} stands in for it", file.string(), kLastGoodFile);
+    }
     values_ = lastGood_;
+    keptAs_ = lastGoodKept;
     FilePreferences::Flush();
     return;
   }
 
-  const auto content = Parse(*text);
-  values_ = content ? content->values : lastGood_;
-  if (content && content->unreadable.empty()) return;
-  KeepDamaged(*text);
-  if (content) {
-    for (const std::string& key : content->unreadable) TakeLastGood(key);
-  }
+  values_ = content->values;
+  if (content->unreadable.empty()) return;
+  keptAs_ = KeepDamaged(*text);
+  Log::Error("The save {} cannot be read at {}, so it has been set aside as {}", file.string(),
+             fmt::join(content->unreadable, ", "), keptAs_->string());
+  for (const std::string& key : content->unreadable) TakeLastGood(key);
   FilePreferences::Flush();
 }
 
@@ -86,9 +96,21 @@ void FilePreferences::Told(std::error_code error) {
   failed_ = static_cast<bool>(error);
 }
 
+void FilePreferences::KeepAside(std::string_view what) {
+  // Once a run: the first copy already holds all that this run found.
+  if (!keptAs_) keptAs_ = KeepDamaged(Serialise());
+  Log::Error("The save {} cannot be read at {}, so it has been set aside as {}", (folder_ / kFile).string(), what,
+             keptAs_->string());
+}
+
 void FilePreferences::SetAside(std::string_view key) {
-  KeepDamaged(Serialise());
+  KeepAside(key);
   TakeLastGood(key);
+}
+
+const Preferences::Value* FilePreferences::FindLastGood(std::string_view key) const {
+  const auto found = lastGood_.find(key);
+  return found == lastGood_.end() ? nullptr : &found->second;
 }
 
 std::optional<FilePreferences::Content> FilePreferences::Parse(std::string_view text) {
@@ -113,21 +135,61 @@ std::string FilePreferences::Serialise() const {
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-void FilePreferences::KeepDamaged(std::string_view text) const {
+std::optional<std::string> FilePreferences::Read(const char* name) const {
+  const auto file = folder_ / name;
+  try {
+    auto text = engine::ReadFile(file, kMaxSaveBytes);
+    if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
+    return text;
+  } catch (const engine::FileTooLarge& error) {
+    // Moved, not copied: that costs nothing however large it is, and keeps it as it was found.
+    const auto aside = NextDamagedFile();
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    if (failure) {
+      throw engine::FatalError(
+          fmt::format("{}, and cannot be set aside as {}: {}", error.what(), aside.string(), failure.message()));
+    }
+    Log::Error("{}, so it has been set aside unread as {}", error.what(), aside.string());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::filesystem::path> FilePreferences::TakeInLastGood(std::string_view text) {
+  const auto copy = Parse(text);
+  if (copy) lastGood_ = copy->values;
+  if (copy && copy->unreadable.empty()) return std::nullopt;
+  const auto kept = KeepDamaged(text);
+  const auto file = folder_ / kLastGoodFile;
+  if (copy) {
+    Log::Error("The last good copy {} cannot be read at {}, so it has been set aside as {}", file.string(),
+               fmt::join(copy->unreadable, ", "), kept.string());
+  } else {
+    Log::Error("The last good copy {} is damaged and has been set aside as {}", file.string(), kept.string());
+  }
+  return kept;
+}
+
+std::filesystem::path FilePreferences::NextDamagedFile() const {
   std::filesystem::path file;
   for (int number = 1; file.empty() || std::filesystem::exists(file); ++number) {
     file = folder_ / fmt::format("preferences.damaged-{}.json", number);
   }
+  return file;
+}
+
+std::filesystem::path FilePreferences::KeepDamaged(std::string_view text) const {
+  const auto file = NextDamagedFile();
   if (const auto error = WriteDurably(file, text)) {
     throw engine::FatalError(
         fmt::format("The save is damaged and cannot be set aside as {}: {}", file.string(), error.message()));
   }
-  Log::Error("The save is damaged and has been set aside as {}", file.string());
+  return file;
 }
 
 void FilePreferences::TakeLastGood(std::string_view key) {
   DeleteKey(key);
-  if (const auto good = lastGood_.find(key); good != lastGood_.end()) values_.insert(lastGood_.extract(good));
+  if (const auto* good = FindLastGood(key)) values_.emplace(key, *good);
 }
 
 }  // namespace platform

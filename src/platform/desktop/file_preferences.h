@@ -10,9 +10,9 @@
 
 namespace platform {
 
-// Whatever cannot be read is first copied to preferences.damaged-N.json, so that no save destroys it. The last good
-// copy stands in for a missing file as for a damaged one; with neither, the start is a fresh one. Writes run on a
-// thread of their own.
+// Whatever cannot be read is first copied to preferences.damaged-N.json, so that no save destroys it; a file too large
+// to be a save is moved there unread. The last good copy stands in for a missing file as for a damaged one; with
+// neither, the start is a fresh one. Writes run on a thread of their own.
 class FilePreferences : public Preferences {
  public:
   // Throws a FatalError for a file that exists but can be neither read nor set aside.
@@ -22,7 +22,9 @@ class FilePreferences : public Preferences {
   void FlushSoon() override;
   bool Settle() override;
   bool WriteFailed() const override { return failed_; }
+  void KeepAside(std::string_view what) override;
   void SetAside(std::string_view key) override;
+  const Value* FindLastGood(std::string_view key) const override;
 
  private:
   struct Content {
@@ -32,13 +34,20 @@ class FilePreferences : public Preferences {
   };
   static std::optional<Content> Parse(std::string_view text);
   std::string Serialise() const;
-  void KeepDamaged(std::string_view text) const;
+  // None for a missing file, and for one too large to be a save, which is moved aside unread.
+  std::optional<std::string> Read(const char* name) const;
+  // Where the last good copy was kept, when it is damaged.
+  std::optional<std::filesystem::path> TakeInLastGood(std::string_view text);
+  std::filesystem::path NextDamagedFile() const;
+  std::filesystem::path KeepDamaged(std::string_view text) const;
   void TakeLastGood(std::string_view key);
   void Told(std::error_code error);
 
   std::filesystem::path folder_;
   // As this run found it.
   Values lastGood_;
+  // The copy of the values in use, once this run has made one.
+  std::optional<std::filesystem::path> keptAs_;
   bool failed_ = false;
   // Last, so that it finishes its writes while the rest is whole.
   PacedWriter writer_;

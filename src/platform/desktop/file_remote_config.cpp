@@ -12,8 +12,20 @@ namespace platform {
 
 using engine::Log;
 
+namespace {
+
+// A profile's is a few hundred bytes; all of the hundred or so keys, each with a long list, would be some 10 KiB.
+constexpr std::uintmax_t kMaxRemoteBytes = 1 << 20;
+
+}  // namespace
+
 FileRemoteConfig::Values FileRemoteConfig::ReadValues() const {
-  const auto text = engine::ReadFile(file_);
+  std::optional<std::string> text;
+  try {
+    text = engine::ReadFile(file_, kMaxRemoteBytes);
+  } catch (const engine::FileTooLarge& error) {
+    Log::Error("[RemoteConfig] {}, so the defaults hold", error.what());
+  }
   if (!text) return {};
   const auto json = engine::ParseJson(*text, engine::JsonComments::Allowed);
   if (!json || !json->is_object()) {

@@ -1,6 +1,7 @@
 // The preference file survives damage, failed writes and a second process.
 #include "platform/desktop/file_preferences.h"
 
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,75 @@ TEST_F(FilePreferencesTest, SetsDamageAsideAndUsesTheLastGoodCopy) {
     EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
     EXPECT_EQ(engine::ReadFile(folder / fmt::format("preferences.damaged-{}.json", number++)), damage);
   }
+}
+
+TEST_F(FilePreferencesTest, EachDamagedOrOversizedCopyIsKeptAsFoundAndNamedBeforeAnyWriteReachesIt) {
+  enum class As { Sound, Missing, Cut, Huge };
+  const std::string sound = engine::ReadFile(folder / "preferences.json").value();
+  const std::string cut = sound.substr(0, sound.size() * 2 / 3);
+  // Sparse, so that it costs no disk; read whole it would take all the memory.
+  constexpr std::uintmax_t kHuge = std::uintmax_t{5} << 30;
+  const struct {
+    As file, lastGood;
+    int count;
+  } cases[]{
+      {As::Missing, As::Cut, -1}, {As::Cut, As::Cut, -1},  {As::Huge, As::Sound, 7},
+      {As::Huge, As::Huge, -1},   {As::Sound, As::Cut, 7}, {As::Missing, As::Huge, -1},
+  };
+  for (const auto& [file, lastGood, count] : cases) {
+    constexpr std::array kNames{"sound", "missing", "cut", "huge"};
+    SCOPED_TRACE(
+        fmt::format("{} / {}", kNames[static_cast<std::size_t>(file)], kNames[static_cast<std::size_t>(lastGood)]));
+    const engine::TempFolder profile;
+    std::vector<std::pair<std::filesystem::path, As>> damaged;
+    for (const auto& [name, as] : {std::pair{"preferences.json", file}, {"preferences.last-good.json", lastGood}}) {
+      const auto path = profile.Path() / name;
+      if (as != As::Missing) std::ofstream(path) << (as == As::Cut ? cut : sound);
+      if (as == As::Huge) std::filesystem::resize_file(path, kHuge);
+      if (as == As::Cut || as == As::Huge) damaged.emplace_back(path, as);
+    }
+
+    FilePreferences preferences(profile.Path());
+    EXPECT_EQ(preferences.GetInt("count", -1), count);
+    preferences.SetInt("count", 1);
+    EXPECT_TRUE(preferences.Flush());
+    for (int number = 1; const auto& [path, as] : damaged) {
+      const auto copy = profile.Path() / fmt::format("preferences.damaged-{}.json", number++);
+      if (as == As::Cut) EXPECT_EQ(engine::ReadFile(copy), cut);
+      if (as == As::Huge) EXPECT_EQ(std::filesystem::file_size(copy), kHuge);
+      EXPECT_TRUE(std::ranges::any_of(log, [&](const std::string& line) {
+        return line.find(path.string()) != line.npos && line.find(copy.string()) != line.npos;
+      })) << path;
+    }
+    EXPECT_FALSE(
+        std::filesystem::exists(profile.Path() / fmt::format("preferences.damaged-{}.json", damaged.size() + 1)));
+  }
+}
+
+TEST_F(FilePreferencesTest, DamageFoundLaterIsKeptOnceARunWithTheLastGoodCopyAtHand) {
+  {
+    FilePreferences preferences(folder);
+    preferences.SetInt("count", 8);
+    preferences.SetString("name", "torn");
+    preferences.KeepAside("name.part");
+    preferences.SetAside("count");
+    EXPECT_EQ(preferences.GetInt("count"), 7);
+    EXPECT_EQ(*preferences.FindLastGood("count"), Preferences::Value(7));
+    EXPECT_FALSE(preferences.FindLastGood("absent"));
+  }
+  EXPECT_THAT(engine::ReadFile(folder / "preferences.damaged-1.json").value(), testing::HasSubstr("torn"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.damaged-2.json"));
+  for (const char* what : {"name.part", "count"}) {
+    EXPECT_TRUE(Logged(fmt::format("{} cannot be read at {}, so it has been set aside as {}",
+                                   (folder / "preferences.json").string(), what,
+                                   (folder / "preferences.damaged-1.json").string())));
+  }
+
+  // A copy that the start made serves the run as well.
+  Overwrite(R"({"count": 7, "share": 1e300})");
+  FilePreferences(folder).KeepAside("count");
+  EXPECT_EQ(engine::ReadFile(folder / "preferences.damaged-2.json"), R"({"count": 7, "share": 1e300})");
+  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.damaged-3.json"));
 }
 
 TEST_F(FilePreferencesTest, TheLastGoodCopyStandsInForAMissingFileButADeletedFolderIsAFreshStart) {

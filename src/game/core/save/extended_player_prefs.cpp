@@ -19,6 +19,8 @@ using nlohmann::json;
 
 struct Store {
   std::optional<Dictionary> savedValues;
+  // The last good copy's, read when first needed.
+  std::optional<Dictionary> lastGood;
   Event<> beforeSave;
 };
 
@@ -65,6 +67,19 @@ std::optional<int> AsInt(const Value* value) {
   return number && RoundToInt(*number) == std::nearbyint(*number) ? std::optional(RoundToInt(*number)) : std::nullopt;
 }
 
+// A plain device preference, as the store would hold it.
+struct FromDevice {
+  Value operator()(int whole) const { return std::int64_t{whole}; }
+  Value operator()(float number) const { return double{number}; }
+  Value operator()(const std::string& text) const { return text; }
+};
+
+std::optional<int> PlainInt(const platform::Preferences::Value* plain) {
+  if (!plain) return std::nullopt;
+  const Value value = std::visit(FromDevice{}, *plain);
+  return AsInt(&value);
+}
+
 bool IsBlankOrNull(std::string_view text) { return Trim(text).empty() || Trim(text) == "null"; }
 
 // None when the device's entry is damaged.
@@ -76,14 +91,45 @@ std::optional<Dictionary> ReadDeviceEntry() {
   return IsBlankOrNull(*text) ? Dictionary{} : ExtendedPlayerPrefs::DeserialiseToDictionary(*text);
 }
 
+const Dictionary& LastGoodValues() {
+  auto& values = RunState<Store>().lastGood;
+  if (!values) {
+    const auto* text = std::get_if<std::string>(Device().FindLastGood(ExtendedPlayerPrefs::SavedValueKey));
+    values = text ? ExtendedPlayerPrefs::DeserialiseToDictionary(*text).value_or(Dictionary{}) : Dictionary{};
+  }
+  return *values;
+}
+
+std::optional<int> LastGoodInt(std::string_view key) {
+  const auto found = LastGoodValues().find(key);
+  return found == LastGoodValues().end() ? std::nullopt : AsInt(&found->second);
+}
+
 }  // namespace
 
+// A value that is there but no whole number is damage rather than absence: read as absent, it would put a veteran back
+// at the start, and the next save would overwrite the last good copy's sound one.
 std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key) {
-  if (const auto stored = AsInt(Stored(key))) return stored;
-  const int* plain = std::get_if<int>(Device().Find(key));
-  if (!plain) return std::nullopt;
-  SetInt(key, *plain);
-  return *plain;
+  if (const Value* stored = Stored(key)) {
+    if (const auto whole = AsInt(stored)) return whole;
+    Device().KeepAside(fmt::format("{}.{}", SavedValueKey, key));
+    const auto good = LastGoodInt(key);
+    if (good) {
+      SetInt(key, *good);
+    } else {
+      Loaded().erase(std::string(key));
+    }
+    return good;
+  }
+  if (!Device().HasKey(key)) return std::nullopt;
+  auto whole = PlainInt(Device().Find(key));
+  if (!whole) {
+    Device().KeepAside(key);
+    Device().DeleteKey(key);
+    whole = PlainInt(Device().FindLastGood(key));
+  }
+  if (whole) SetInt(key, *whole);
+  return whole;
 }
 
 float ExtendedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
@@ -128,6 +174,7 @@ void ExtendedPlayerPrefs::DeleteAll() {
 }
 
 void ExtendedPlayerPrefs::Load() {
+  RunState<Store>().lastGood.reset();
   auto values = ReadDeviceEntry();
   if (!values) {
     Device().SetAside(SavedValueKey);

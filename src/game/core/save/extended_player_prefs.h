@@ -29,7 +29,9 @@ class ExtendedPlayerPrefs {
   static constexpr std::string_view TimeLastSavedKey = "LastTimeSaved";
   static constexpr DateTime EpochTime{};
 
-  // A value that cannot be had as the type counts as absent. The default is never stored.
+  // A value that cannot be had as the type counts as absent, except that an integer that is there but unreadable is
+  // damage: the device keeps the save aside, and the last good copy's value, if sound, takes its place. The default is
+  // never stored.
   static int GetInt(std::string_view key, int defaultValue = 0) { return FindInt(key).value_or(defaultValue); }
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});

@@ -1,6 +1,7 @@
 // Finds and mends damage in the army and the formation.
 #include <ranges>
 #include <set>
+#include <unordered_set>
 
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
@@ -47,19 +48,31 @@ int ClampRank(int rank) { return std::clamp(rank, 1, Global::maxRank); }
 
 bool InCatalogue(int unitID) { return MasterManager::AnimalsContainer().GetAnimalUnit(unitID) != nullptr; }
 
-int TakeLowestFreeId(std::set<int>& used) {
-  int id = 0;
-  while (!used.insert(id).second) ++id;
-  return id;
-}
+// Hands out the lowest id that no unit holds. Ids are only ever taken, so each search goes on where the last ended, and
+// a save that repeats one id many times is mended in one pass.
+class FreeIds {
+ public:
+  explicit FreeIds(const ArmyTable& army) {
+    for (const auto& kind : army) {
+      for (const UnitContainer& unit : kind.units) used_.insert(unit.armyID);
+    }
+  }
+  int Take() {
+    while (!used_.insert(next_).second) ++next_;
+    return next_++;
+  }
+
+ private:
+  std::unordered_set<int> used_;
+  int next_ = 0;
+};
 
 }  // namespace
 
 bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
-  std::set<int> used, seen, unknownKinds;
-  for (const auto& kind : army) {
-    for (const UnitContainer& unit : kind.units) used.insert(unit.armyID);
-  }
+  FreeIds freeIds(army);
+  std::unordered_set<int> seen;
+  std::set<int> unknownKinds;
 
   Findings findings;
   for (auto& [unitID, units] : army) {
@@ -75,7 +88,7 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
       // A minus sign would split the unit's formation record.
       if (unit.armyID < 0 || seen.contains(unit.armyID)) {
         findings.Add("Army contains {} army ID {}", unit.armyID < 0 ? "negative" : "duplicate", unit.armyID);
-        unit.armyID = TakeLowestFreeId(used);
+        unit.armyID = freeIds.Take();
       }
       seen.insert(unit.armyID);
     }

@@ -50,8 +50,8 @@ void MenuDiorama::Activate() {
 std::vector<MenuDiorama::Toy> MenuDiorama::StrongestToys() const {
   const ArmyManager& army = MasterManager::ArmyManager();
   std::vector<Toy> toys;
-  for (const UnitContainer& unit : army.GetAllUnits()) {
-    if (const auto id = army.TryGetAnimalID(unit.armyID)) toys.push_back({*id, unit.unitRank});
+  for (const auto& [unitID, units] : army.Army()) {
+    for (const UnitContainer& unit : units) toys.push_back({unitID, unit.unitRank});
   }
   std::ranges::stable_sort(toys, std::greater{}, &Toy::rank);
   toys.resize(std::min(toys.size(), menuToyContainers.size()));

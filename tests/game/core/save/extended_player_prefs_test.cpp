@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/base/files.h"
 #include "engine/base/temp_folder.h"
 #include "game/core/save/player_prefs_value_handler.h"
@@ -70,6 +73,59 @@ TEST_F(SavedValuesTest, AnUnreadableEntryIsSetAsideAndTheLastGoodOneUsed) {
   Prefs::Load();
   EXPECT_EQ(Prefs::GetInt("Coins"), 40);
   EXPECT_THAT(ReadFile(folder.Path() / "preferences.damaged-1.json").value(), HasSubstr("precious but torn"));
+}
+
+TEST_F(SavedValuesTest, AWholeNumberThatCannotBeReadIsDamageThatTheLastGoodCopyMends) {
+  for (const auto& [key, value] : {std::pair{"CurrentCampaignLevel", 290}, {"Coins", 15587}, {"Gems", 46}}) {
+    Prefs::SetInt(key, value);
+  }
+  Prefs::Save();
+  Reopen();
+  const auto sound = nlohmann::json::parse(device->GetString(Prefs::SavedValueKey));
+  const struct {
+    const char *key, *damage;
+    int expected;
+  } cases[]{
+      {"CurrentCampaignLevel", R"("zz")", 290},
+      {"Coins", "[1]", 15587},
+      {"Gems", "1e308", 46},
+      {"CurrentCampaignLevel", "4000000000", 290},
+      {"Coins", R"({"a": 1})", 15587},
+      // The last good copy has none to give.
+      {"Food", R"("zz")", -1},
+  };
+  for (int number = 1; const auto& [key, damage, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{}: {}", key, damage));
+    auto damaged = sound;
+    damaged[key] = nlohmann::json::parse(damage);
+    std::ofstream(folder.Path() / "preferences.json") << nlohmann::json{{Prefs::SavedValueKey, damaged.dump()}};
+    Reopen();
+    const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
+    EXPECT_EQ(Prefs::GetInt(key, -1), expected);
+    EXPECT_EQ(Prefs::GetInt(key, -1), expected);
+    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.find(key) != line.npos; }), 1);
+    EXPECT_TRUE(Logged(fmt::format("at SavedValues.{}, so it has been set aside as {}", key, copy.string())));
+    EXPECT_THAT(ReadFile(copy).value(), HasSubstr(nlohmann::json(damaged.dump()).dump()));
+
+    // Mended, the save is sound again.
+    Prefs::Save();
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt(key, -1), expected);
+    log.clear();
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.damaged-7.json"));
+}
+
+TEST_F(SavedValuesTest, APlainWholeNumberThatCannotBeReadIsDamageToo) {
+  for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+    std::ofstream(folder.Path() / name) << R"({"Coins": 40, "Gems": "12"})";
+  }
+  std::ofstream(folder.Path() / "preferences.json") << R"({"Coins": "zz", "Gems": "12"})";
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 40);
+  EXPECT_EQ(Prefs::GetInt("Gems"), 12);
+  EXPECT_TRUE(Logged("cannot be read at Coins"));
+  EXPECT_THAT(ReadFile(folder.Path() / "preferences.damaged-1.json").value(), HasSubstr(R"("Coins": "zz")"));
 }
 
 TEST_F(SavedValuesTest, AMistypedImportChangesNothingButAnEmptyOneClears) {

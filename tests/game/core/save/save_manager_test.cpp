@@ -42,6 +42,24 @@ TEST_F(SaveManagerTest, RepairsTheArmyAndFormationAndCompensatesForRealDamage) {
   }
 }
 
+TEST_F(SaveManagerTest, AnArmyThatRepeatsOneIdAHundredThousandTimesIsMendedAsAShortOneWouldBe) {
+  constexpr int kRepeats = 100'000;
+  // Ids 1 and 5 are held, so the new ones pass over them.
+  std::vector<std::string> army{"2:1:3", "2:5:3"};
+  army.insert(army.end(), kRepeats, "2:0:3");
+  Boot({{"ArmyInventory", fmt::to_string(fmt::join(army, "_"))}});
+
+  // From the back: the last keeps its id, and each before it takes the lowest that is free.
+  std::vector<std::string> repaired{"2:0:3"};
+  for (int id = 2; std::ssize(repaired) < kRepeats; ++id) {
+    if (id != 5) repaired.push_back(fmt::format("2:{}:3", id));
+  }
+  repaired.insert(repaired.end(), {"2:5:3", "2:1:3"});
+  std::ranges::reverse(repaired);
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), fmt::to_string(fmt::join(repaired, "_")));
+  EXPECT_TRUE(MasterManager::RewardsManager().AwaitingErrorCompensation());
+}
+
 TEST_F(SaveManagerTest, MissionsAndIdListsRoundTripAndDamagedMissionsReadAsNone) {
   Boot();
   const std::string text = "OpenChests:Easy:1:True-KillSpecificAnimals:Hard:3:False:Boar";
