@@ -69,12 +69,17 @@ TEST_F(AssetAgreementTest, EveryStageLiesInItsEnvironment) {
   const AreaManager& areas = MasterManager::AreaManager();
   EXPECT_LT(Assets::ReadData("levels/index.json").Get<int>("maxiumLevelStorage"), std::ssize(lists));
   for (int stage = 0; const std::string& path : lists) {
-    const EnvironmentAreaContainer& environment = areas.GetLevelEnvironment(stage++);
+    const Areas area = test::AreaOfList(stage++);
+    const EnvironmentAreaContainer& environment = areas.environmentAreaContainers[area];
     for (const Level& level : Assets::Load<LevelContainer>(path).levels) {
-      SCOPED_TRACE(level.levelIndex);
-      EXPECT_EQ(&areas.environmentAreaContainers[level.environmentArea], &environment);
+      SCOPED_TRACE(fmt::format("level {} of {}", level.levelIndex, path));
+      EXPECT_EQ(EnumName(level.environmentArea), EnumName(area))
+          << "environments/areas.json sets list " << stage << " of levels/index.json in the " << EnumName(area)
+          << ": give the list that \"area\"";
       EXPECT_LT(level.paletteIndex,
-                std::min(std::ssize(environment.areaColour), std::ssize(environment.areaBackgrounds)));
+                std::min(std::ssize(environment.areaColour), std::ssize(environment.areaBackgrounds)))
+          << "its \"palette\" counts from 0 among the colours and backgrounds of the " << EnumName(area)
+          << " in environments/areas.json";
     }
   }
 }

@@ -181,7 +181,9 @@ TEST_F(AssetReferences, NothingIsUnused) {
     const auto isNamed = [&](const std::string& name) {
       return named.contains(name) && (!asset.starts_with("art/") || name.find('/') != name.npos);
     };
-    EXPECT_TRUE(std::ranges::any_of(NamesOf(asset), isNamed)) << asset;
+    EXPECT_TRUE(std::ranges::any_of(NamesOf(asset), isNamed))
+        << "nothing names assets/" << asset << ": list it where it is read (a level list in levels/index.json, a unit "
+        << "in units/catalogue.json), or delete it";
   }
   for (const auto& [id, recipe] : Sounds()) EXPECT_TRUE(named.contains(id)) << id;
 }

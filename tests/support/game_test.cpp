@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
+#include "game/core/master_manager.h"
+#include "game/progression/areas/area_manager.h"
 #include "playtest/commands.h"
 
 namespace test {
@@ -23,6 +25,14 @@ SavedValues Veteran(int levelIndex, SavedValues more) {
 SavedValues Undisturbed(int levelIndex, SavedValues more) {
   more.emplace("NextVIPRewardTime", "2099-01-01 00:00:00");
   return Veteran(levelIndex, std::move(more));
+}
+
+game::Areas AreaOfList(int list) {
+  const game::AreaManager& areas = game::MasterManager::AreaManager();
+  const auto& environment = areas.GetLevelEnvironment(list);
+  const auto values = EnumValues<game::Areas>();
+  return *std::ranges::find_if(
+      values, [&](game::Areas area) { return &areas.environmentAreaContainers[area] == &environment; });
 }
 
 GameTest::GameTest() {

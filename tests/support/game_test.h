@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/base/temp_folder.h"
+#include "game/progression/levels/areas.h"
 #include "playtest/player.h"
 #include "playtest/view.h"
 #include "support/logged_test.h"
@@ -20,6 +21,9 @@ using SavedValues = std::map<std::string, std::variant<int, std::string>>;
 SavedValues Veteran(int levelIndex, SavedValues more = {});
 // The same, having also claimed the daily gift, so that the main menu opens with no popup.
 SavedValues Undisturbed(int levelIndex, SavedValues more = {});
+
+// The area in which environments/areas.json sets the campaign's level list at that position.
+game::Areas AreaOfList(int list);
 
 // A command that fails throws, which ends the test.
 class GameTest : public LoggedTest {

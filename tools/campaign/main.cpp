@@ -5,6 +5,7 @@
 #include "campaign/report.h"
 #include "engine/base/data.h"
 #include "engine/base/temp_folder.h"
+#include "engine/scene/world.h"
 #include "launch_arguments.h"
 
 namespace {
@@ -18,6 +19,8 @@ const fs::path kPageFile = "docs/balance.md", kPlotFile = "docs/balance.svg";
 constexpr std::string_view kTablesHeading = "## Measured\n";
 
 void Generate() {
+  // The catalogue builds each unit's template, which lives in a world.
+  const engine::World world;
   WriteLevels(Data::Parse(ReadWhole(kDesignFile), kDesignFile).As<Design>(), LoadFits(kFitFile), "assets/levels");
 }
 

@@ -147,7 +147,9 @@ void BuildInterface() {
 
   SceneObject& root = CreateObject("UIContainer");
   root.Add<Canvas>();
-  BuildPanels(root.AddChild("Panels"));
+  SceneObject& panels = root.AddChild("Panels");
+  BuildPanels(panels);
+  PanelManager::RequireEveryPanel(panels);
   BuildPopups(root.AddChild("Popups"));
 
   SceneObject& blocker = root.AddChild("FullscreenBlocker");

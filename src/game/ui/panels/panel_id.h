@@ -5,9 +5,10 @@
 
 namespace game {
 
-NAMED_ENUM(PanelID, HUD, MainMenu, Settings, Popups, BattlefieldSetUp, Currency, Collection, CollectionDetails, EOR_Win,
-           EOR_Lose, Nav, Pregame, Store, Unlock, Upgrade, Challenges, NewCard, Splash, Pause, Flyouts, Missions,
-           DailyQuestProgress, VIP, Loading, OpeningPack, TotalPacks, NewAnimalUnlock, IdleRewards, Debug, EOR_WinBoss,
-           StageSelect, FPP, Callouts, FutureChallenges, MergeFtue, LuckyBoost, SpinWheel, ToyPreview, PvpMain)
+// Each has its panel, which scenes/interface.cpp builds; the start fails naming any that lacks one.
+NAMED_ENUM(PanelID, HUD, MainMenu, Settings, BattlefieldSetUp, Currency, Collection, CollectionDetails, EOR_Win,
+           EOR_Lose, Nav, Store, Unlock, Challenges, NewCard, Splash, Pause, Flyouts, Missions, DailyQuestProgress, VIP,
+           OpeningPack, TotalPacks, NewAnimalUnlock, IdleRewards, Debug, EOR_WinBoss, StageSelect, Callouts,
+           FutureChallenges, MergeFtue, LuckyBoost, SpinWheel, ToyPreview, PvpMain)
 
 }  // namespace game

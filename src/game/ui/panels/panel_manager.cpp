@@ -1,6 +1,8 @@
 // Turns screens on and off, offs first, and keeps the history that the back key walks.
 #include "game/ui/panels/panel_manager.h"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "engine/base/sequences.h"
@@ -267,6 +269,20 @@ void PanelManager::TransitionMultiple(const PanelList& disableRequests, const Pa
 void PanelManager::TransitionOnCompleted(PanelID panel) {
   Shared().currentEnablingPanels.erase(panel);
   FinishEnablingIfDone();
+}
+
+void PanelManager::RequireEveryPanel(SceneObject& root) {
+  EnumArray<PanelID, bool> built;
+  for (const auto& panel : root.GetAllInChildren<Panel>(Search::IncludeInactive)) built[panel->panelID] = true;
+  std::vector<std::string_view> missing;
+  for (const PanelID id : EnumValues<PanelID>()) {
+    if (!built[id]) missing.push_back(EnumName(id));
+  }
+  if (missing.empty()) return;
+  throw FatalError(
+      fmt::format("No panel is built for PanelID {}: call its Build function in BuildPanels, in "
+                  "src/game/scenes/interface.cpp, where the order of the lines is the drawing order",
+                  fmt::join(missing, ", ")));
 }
 
 bool PanelManager::Initialised() { return Shared().initialised; }

@@ -22,6 +22,10 @@ class PanelManager : public Component {
   PanelID fallbackPanel = PanelID::MainMenu;
   PanelList initialPanels;
 
+  // Throws a FatalError naming every id that has no panel below `root`, which a request for it would otherwise find
+  // only when it comes.
+  static void RequireEveryPanel(SceneObject& root);
+
   // Requests. `instant` completes inside the call; `skipTransition` only queues the request.
 
   static void EnablePanel(PanelID panel, bool instant = false, bool skipTransition = false);

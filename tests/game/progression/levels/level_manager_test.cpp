@@ -102,13 +102,18 @@ TEST_F(CampaignTest, EveryLevelAgreesWithTheCatalogue) {
   int index = 0;
   for (const auto& path : Levels().campaignLevelContainers) {
     const auto& list = Assets::Load<LevelContainer>(path);
-    EXPECT_EQ(list.NumberOfLevels(), 10) << path;
+    EXPECT_EQ(list.NumberOfLevels(), 10) << path << " holds " << list.NumberOfLevels()
+                                         << " levels, and a campaign list holds exactly ten";
     for (const Level& level : list.levels) {
-      const auto& area = areas.environmentAreaContainers[level.environmentArea];
-      EXPECT_EQ(&area, &areas.GetLevelEnvironment(index / 10)) << path;
-      EXPECT_LT(level.paletteIndex, std::ssize(area.areaColour)) << path;
-      EXPECT_EQ(level.hasBoss, index % 10 == 9) << index;
-      EXPECT_EQ(level.levelIndex, index++);
+      SCOPED_TRACE(fmt::format("level {} of {}", level.levelIndex, path));
+      const Areas expected = test::AreaOfList(index / 10);
+      EXPECT_EQ(EnumName(level.environmentArea), EnumName(expected))
+          << "environments/areas.json sets this list in the " << EnumName(expected) << ": give it that \"area\"";
+      EXPECT_LT(level.paletteIndex, std::ssize(areas.environmentAreaContainers[level.environmentArea].areaColour))
+          << "the " << EnumName(level.environmentArea) << " has no such \"palette\" in environments/areas.json";
+      EXPECT_EQ(level.hasBoss, index % 10 == 9) << "the tenth level of each list, and no other, has a boss";
+      EXPECT_EQ(level.levelIndex, index++)
+          << "the lists of levels/index.json number their levels one after another from 0: check \"firstIndex\"";
       ExpectPlayable(level);
     }
   }

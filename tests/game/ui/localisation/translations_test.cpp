@@ -1,4 +1,6 @@
 // Every language: its column of the text table, and its labels on every screen, each of which some tour opens.
+#include <fmt/ranges.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -171,18 +173,31 @@ class TranslationTest : public TourTest, public testing::WithParamInterface<LocL
   std::set<std::tuple<std::string, LocIDs, float>> tried_;
 };
 
+// The languages whose cell of the row is empty while English is filled, or filled while English is empty.
+std::string ColumnsAtOdds(const LocTable& table, int row) {
+  const bool noEnglish = table.Cell(row, LocLanguages::English).empty();
+  std::vector<std::string_view> odd;
+  for (const LocLanguages language : EnumValues<LocLanguages>()) {
+    if (table.Cell(row, language).empty() != noEnglish) odd.emplace_back(EnumName(language));
+  }
+  return fmt::to_string(fmt::join(odd, ", "));
+}
+
 TEST_P(TranslationTest, HasEveryEnglishTextWithItsPlaceholders) {
   const LocTable table(Assets::ReadText("texts/Loc_Strings.tsv"), "Loc_Strings.tsv");
   const TextStyle style{.language = std::string(LocLanguagesInfo::Tag(GetParam()))};
   for (int row = 2; table.HasRow(row); ++row) {
     const auto id = static_cast<LocIDs>(row);
-    SCOPED_TRACE(EnumName(id));
+    SCOPED_TRACE(fmt::format("texts/Loc_Strings.tsv, row {} ({}), column {}", row, EnumName(id), EnumName(GetParam())));
     const std::string& text = table.Cell(row, GetParam());
     std::string english = table.Cell(row, LocLanguages::English);
     // This one is filled with the English plural ending.
     if (id == LocIDs::Fillable_Hours && GetParam() != LocLanguages::English) english = ReplaceAll(english, "[1]", "");
-    EXPECT_EQ(text.empty(), english.empty());
-    EXPECT_EQ(MarksIn(text), MarksIn(english));
+    EXPECT_EQ(text.empty(), english.empty())
+        << EnumName(id) << (english.empty() ? " has no English, yet has text in: " : " has English, but nothing in: ")
+        << ColumnsAtOdds(table, row) << ". Every text fills all "
+        << kEnumCount<LocLanguages> << " language columns of its row, or none";
+    EXPECT_EQ(MarksIn(text), MarksIn(english)) << "the placeholders [0] to [2] and line breaks must match English's";
     EXPECT_FALSE(Typesetter(text, style).HasMissingGlyphs());
   }
 }

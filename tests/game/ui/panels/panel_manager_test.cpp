@@ -14,7 +14,11 @@ namespace game {
 namespace {
 
 using enum PanelID;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
 struct Ticker : Component {
@@ -214,6 +218,19 @@ TEST_F(PanelManagerTest, APanelMayTakeOrRefuseTheBackKey) {
   PressBack();
   EXPECT_EQ(taken, 1);
   EXPECT_THAT(Shown(), ElementsAre(MainMenu, Store));
+}
+
+TEST_F(PanelManagerTest, AnIdWithNoPanelIsNamed) {
+  Begin();
+  panels[Settings]->Owner().SetActive(false);
+  const auto require = [this] { PanelManager::RequireEveryPanel(root); };
+  EXPECT_THAT(require, ThrowsMessage<FatalError>(AllOf(HasSubstr("PanelID HUD, BattlefieldSetUp, Currency,"),
+                                                       HasSubstr(", PvpMain: "), HasSubstr("scenes/interface.cpp"),
+                                                       Not(HasSubstr("Settings")), Not(HasSubstr("Store")))));
+  for (const PanelID id : EnumValues<PanelID>()) {
+    if (!panels[id]) kit::AddPanel(root, id);
+  }
+  EXPECT_NO_THROW(require());
 }
 
 TEST_F(PanelManagerTest, ADuplicateIdStopsTheStart) {
