@@ -5,10 +5,14 @@
 
 namespace game {
 
-// Each has its panel, which scenes/interface.cpp builds; the start fails naming any that lacks one.
-NAMED_ENUM(PanelID, HUD, MainMenu, Settings, BattlefieldSetUp, Currency, Collection, CollectionDetails, EOR_Win,
-           EOR_Lose, Nav, Store, Unlock, Challenges, NewCard, Splash, Pause, Flyouts, Missions, DailyQuestProgress, VIP,
-           OpeningPack, TotalPacks, NewAnimalUnlock, IdleRewards, Debug, EOR_WinBoss, StageSelect, Callouts,
-           FutureChallenges, MergeFtue, LuckyBoost, SpinWheel, ToyPreview, PvpMain)
+NAMED_ENUM(PanelID, HUD, MainMenu, Settings, Popups, BattlefieldSetUp, Currency, Collection, CollectionDetails, EOR_Win,
+           EOR_Lose, Nav, Pregame, Store, Unlock, Upgrade, Challenges, NewCard, Splash, Pause, Flyouts, Missions,
+           DailyQuestProgress, VIP, Loading, OpeningPack, TotalPacks, NewAnimalUnlock, IdleRewards, Debug, EOR_WinBoss,
+           StageSelect, FPP, Callouts, FutureChallenges, MergeFtue, LuckyBoost, SpinWheel, ToyPreview, PvpMain)
+
+// The addresses kept for their place in the list that have no screen of their own. Every other id has its panel,
+// which scenes/interface.cpp builds; the start fails naming any that lacks one.
+constexpr PanelID kPanelsNeverBuilt[] = {PanelID::Popups, PanelID::Pregame, PanelID::Upgrade, PanelID::Loading,
+                                         PanelID::FPP};
 
 }  // namespace game

@@ -273,6 +273,7 @@ void PanelManager::TransitionOnCompleted(PanelID panel) {
 
 void PanelManager::RequireEveryPanel(SceneObject& root) {
   EnumArray<PanelID, bool> built;
+  for (const PanelID id : kPanelsNeverBuilt) built[id] = true;
   for (const auto& panel : root.GetAllInChildren<Panel>(Search::IncludeInactive)) built[panel->panelID] = true;
   std::vector<std::string_view> missing;
   for (const PanelID id : EnumValues<PanelID>()) {
