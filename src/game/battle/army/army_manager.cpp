@@ -194,6 +194,25 @@ int ArmyManager::AddToArmy(int unitID, int rank, bool addToNewAnimals, bool addT
   return armyID;
 }
 
+void ArmyManager::RestoreToArmy(std::span<const UnitLoccationContainer> records) {
+  if (records.empty()) return;
+  // The ids are sorted, so one walk beside them finds every free one that a call of GetNewID each would.
+  std::vector<int> fresh;
+  auto held = armyIDs_.begin();
+  for (int candidate = 0; std::ssize(fresh) < std::ssize(records); ++candidate) {
+    while (held != armyIDs_.end() && *held < candidate) ++held;
+    if (held == armyIDs_.end() || *held != candidate) fresh.push_back(candidate);
+  }
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!AnimalUnlocked(records[i].unitID)) AnalyticsManager::AddToAnimalsUnlocked(1);
+    army_[records[i].unitID].push_back({records[i].unitRank, fresh[i], false});
+  }
+  const auto middle = armyIDs_.insert(armyIDs_.end(), fresh.begin(), fresh.end());
+  std::ranges::inplace_merge(armyIDs_, middle);
+  SaveArmy();
+  MasterManager::SaveManager().RequestSave();
+}
+
 void ArmyManager::RemoveFromArmy(int unitID, int armyID) {
   if (GetIndex(unitID, armyID) < 0) return;
   if (const auto group = MasterManager::BattleManager().GetFromCurrent(armyID)) group->Owner().SetActive(false);

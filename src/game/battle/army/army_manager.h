@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -67,6 +68,9 @@ class ArmyManager : public Component {
   // Returns the new unit's army id.
   int AddToArmy(int unitID, int rank = 1, bool addToNewAnimals = true, bool addToMissionProgress = true,
                 bool tryAddToPool = true);
+  // Adds each kind at its rank under the lowest free ids, in order, with one save: a mended save may bring back
+  // thousands at once. No mission, pool or new-toy queue hears of them.
+  void RestoreToArmy(std::span<const UnitLoccationContainer> records);
   // Takes its formation record too, but leaves the battle's live lists to the caller.
   void RemoveFromArmy(int unitID, int armyID);
   // For the catalogue's value, or for the given one.

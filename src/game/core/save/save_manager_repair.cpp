@@ -101,8 +101,10 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
   ArmyManager& army = MasterManager::ArmyManager();
   Findings findings;
   std::set<int> seen;
-  const auto restore = [&](const UnitLoccationContainer& entry) {
-    seen.insert(army.AddToArmy(entry.unitID, ClampRank(entry.unitRank), false, false, false));
+  Formation restored;
+  const auto restore = [&](UnitLoccationContainer entry) {
+    entry.unitRank = ClampRank(entry.unitRank);
+    restored.push_back(entry);
   };
 
   Formation kept;
@@ -125,6 +127,7 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
       kept.push_back(entry);
     }
   }
+  army.RestoreToArmy(restored);
   formation = std::move(kept);
   return findings.Conclude("formation", "formationValidation", sendAnalytic);
 }

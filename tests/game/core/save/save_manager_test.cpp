@@ -60,6 +60,20 @@ TEST_F(SaveManagerTest, AnArmyThatRepeatsOneIdAHundredThousandTimesIsMendedAsASh
   EXPECT_TRUE(MasterManager::RewardsManager().AwaitingErrorCompensation());
 }
 
+TEST_F(SaveManagerTest, AFormationThatRepeatsOneRecordThirtyThousandTimesRestoresEachCopyOnce) {
+  constexpr int kRepeats = 30'000;
+  const std::vector<std::string> formation(kRepeats, "2:0:3:0,0:1,1");
+  Boot({{"ArmyInventory", "2:0:3_2:2:1"}, {"CurrentFormation", fmt::to_string(fmt::join(formation, "-"))}});
+
+  // One copy stands on the field; every other comes back to the box under the lowest free id, passing over 2.
+  std::vector<std::string> army{"2:0:3", "2:2:1"};
+  for (int id = 1; std::ssize(army) < kRepeats + 1; ++id) {
+    if (id != 2) army.push_back(fmt::format("2:{}:3", id));
+  }
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), fmt::to_string(fmt::join(army, "_")));
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("CurrentFormation"), "2:0:3:0,0:1,1");
+}
+
 TEST_F(SaveManagerTest, MissionsAndIdListsRoundTripAndDamagedMissionsReadAsNone) {
   Boot();
   const std::string text = "OpenChests:Easy:1:True-KillSpecificAnimals:Hard:3:False:Boar";
