@@ -18,13 +18,15 @@ using engine::Log;
 
 constexpr char kFile[] = "preferences.json";
 constexpr char kLastGoodFile[] = "preferences.last-good.json";
-// Saving often costs a write of two files and their folder each time. A little under a second, so that with the write
-// itself (a few milliseconds, twenty at worst) a crash loses at most the last second of play.
-constexpr std::chrono::milliseconds kPace{950};
+// Saving often costs a write of two files and their folder each time. Well under a second, so that the write itself
+// (a few milliseconds, twenty at worst) and a slow frame on a busy machine still leave a crash losing at most the last
+// second of play.
+constexpr std::chrono::milliseconds kPace{750};
 
-std::error_code WriteBoth(const std::filesystem::path& folder, std::string_view text) {
+PacedWriter::Outcome WriteBoth(const std::filesystem::path& folder, std::string_view text) {
   for (const char* name : {kFile, kLastGoodFile}) {
-    if (const auto error = WriteDurably(folder / name, text)) return error;
+    if (const auto error = WriteDurably(folder / name, text))
+      return {error, fmt::format("{}: {}", (folder / name).string(), error.message())};
   }
   return {};
 }
@@ -47,7 +49,7 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
 FilePreferences::FilePreferences(std::filesystem::path folder)
     : folder_(std::move(folder)),
       writer_([folder = folder_](std::string_view text) { return WriteBoth(folder, text); },
-              [this](std::error_code error) { Told(error); }, kPace) {
+              [this](const PacedWriter::Outcome& outcome) { Told(outcome); }, kPace) {
   const auto file = folder_ / kFile;
   const auto text = engine::ReadFile(file);
   if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
@@ -77,13 +79,18 @@ bool FilePreferences::Flush() {
 
 void FilePreferences::FlushSoon() { writer_.Post(Serialise()); }
 
+void FilePreferences::FlushThen(Written then) {
+  writer_.Post(Serialise(), [then = std::move(then)](std::error_code error) { then(!error); });
+}
+
 bool FilePreferences::Settle() { return !writer_.Finish(); }
 
 // Only a change is logged: a full disk would fail every second.
-void FilePreferences::Told(std::error_code error) {
-  if (error && !failed_) Log::Error("Cannot write {}: {}", (folder_ / kFile).string(), error.message());
-  if (!error && failed_) Log::Info("The save reaches {} again", (folder_ / kFile).string());
-  failed_ = static_cast<bool>(error);
+void FilePreferences::Told(const PacedWriter::Outcome& outcome) {
+  const bool failed = static_cast<bool>(outcome.error);
+  if (failed && !failed_) Log::Error("Cannot write the save: {}", outcome.what);
+  if (!failed && failed_) Log::Info("The save reaches {} again", folder_.string());
+  failed_ = failed;
 }
 
 void FilePreferences::SetAside(std::string_view key) {

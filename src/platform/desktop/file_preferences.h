@@ -20,6 +20,7 @@ class FilePreferences : public Preferences {
 
   bool Flush() override;
   void FlushSoon() override;
+  void FlushThen(Written then) override;
   bool Settle() override;
   bool WriteFailed() const override { return failed_; }
   void SetAside(std::string_view key) override;
@@ -34,7 +35,7 @@ class FilePreferences : public Preferences {
   std::string Serialise() const;
   void KeepDamaged(std::string_view text) const;
   void TakeLastGood(std::string_view key);
-  void Told(std::error_code error);
+  void Told(const PacedWriter::Outcome& outcome);
 
   std::filesystem::path folder_;
   // As this run found it.
