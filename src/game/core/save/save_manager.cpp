@@ -29,7 +29,7 @@ void SaveManager::Update() {
 }
 
 void SaveManager::LateUpdate() {
-  if (std::exchange(saveRequested_, false)) SaveToPlayerPrefs();
+  if (std::exchange(saveRequested_, false)) ExtendedPlayerPrefs::Save();
 }
 
 void SaveManager::OnApplicationQuit() { SaveToPlayerPrefs(); }
@@ -60,14 +60,18 @@ std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValu
   return *runtimeStrings_[id];
 }
 
-void SaveManager::SetInt(SavedInts id, int value, bool saveImmediately) {
+void SaveManager::SetInt(SavedInts id, int value, bool requestSave) {
   runtimeInts_[id] = value;
-  if (saveImmediately) SaveIndividualIntsToPrefs(id);
+  if (!requestSave) return;
+  SaveIndividualIntsToPrefs(id);
+  RequestSave();
 }
 
-void SaveManager::SetString(SavedStrings id, std::string value, bool saveImmediately) {
+void SaveManager::SetString(SavedStrings id, std::string value, bool requestSave) {
   runtimeStrings_[id] = std::move(value);
-  if (saveImmediately) SaveIndividualStringToPrefs(id);
+  if (!requestSave) return;
+  SaveIndividualStringToPrefs(id);
+  RequestSave();
 }
 
 void SaveManager::SaveIndividualIntsToPrefs(SavedInts parameter) {
@@ -79,7 +83,11 @@ void SaveManager::SaveIndividualStringToPrefs(SavedStrings parameter) {
 }
 
 // The store asks for the tables itself, through BeforeSave.
-void SaveManager::SaveToPlayerPrefs() { ExtendedPlayerPrefs::Save(); }
+bool SaveManager::SaveToPlayerPrefs() {
+  saveRequested_ = false;
+  ExtendedPlayerPrefs::Save();
+  return platform::Service<platform::Preferences>().Settle();
+}
 
 void SaveManager::CopyTablesToStore() {
   for (const SavedInts id : EnumValues<SavedInts>()) SaveIndividualIntsToPrefs(id);
