@@ -21,10 +21,12 @@ void SaveManager::Update() {
   const bool failed = platform::Service<platform::Preferences>().WriteFailed();
   if (failed == std::exchange(saveFailed_, failed)) return;
   if (failed && !std::exchange(RunState<SaveTrouble>().told, true)) {
-    PopupManager::ShowOrEnqueuePopup(
-        {.popupID = PopupIDs::Default, .titleLocID = LocIDs::Save_Failed_Title, .bodyLocID = LocIDs::Save_Failed_Body});
-  } else if (!failed && PopupManager::IsPopupActive(PopupIDs::Default)) {
-    PopupManager::CloseActivePopup();
+    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed,
+                                      .titleLocID = LocIDs::Save_Failed_Title,
+                                      .bodyLocID = LocIDs::Save_Failed_Body});
+  } else if (!failed) {
+    // Whether it is up or still waits its turn: the news is out of date.
+    PopupManager::CancelPopup(PopupIDs::SaveFailed);
   }
 }
 
