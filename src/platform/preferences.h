@@ -37,7 +37,7 @@ class Preferences {
   // is logged and leaves what was stored before whole.
   virtual bool Flush() { return true; }
   // The same without waiting, and the one way to save in play: every call of a frame goes in one write at its end.
-  // Writes come about once a second at most, each of the newest values, and the last within a second of the call.
+  // Writes are spaced out, each of the newest values, and the last lands within a second of the call.
   virtual void FlushSoon() { Flush(); }
   // For a step that must come only once these values are stored, such as goods after the record of their payment:
   // the same, and `then` hears how the first write to hold them went. That write does not wait for the pace.

@@ -25,8 +25,9 @@ constexpr std::chrono::milliseconds kPace{750};
 
 PacedWriter::Outcome WriteBoth(const std::filesystem::path& folder, std::string_view text) {
   for (const char* name : {kFile, kLastGoodFile}) {
-    if (const auto error = WriteDurably(folder / name, text))
+    if (const auto error = WriteDurably(folder / name, text)) {
       return {error, fmt::format("{}: {}", (folder / name).string(), error.message())};
+    }
   }
   return {};
 }
