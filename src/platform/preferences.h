@@ -1,6 +1,7 @@
 // The device's preference store: integers, floats and strings by key.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,11 +32,18 @@ class Preferences {
   void DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
   void DeleteAll() { values_.clear(); }
 
-  // Writes everything to storage and waits for it. A failure is logged and leaves what was stored before whole.
+  // Tells on the main thread whether the write reached storage.
+  using Written = std::function<void(bool written)>;
+
+  // Writes everything to storage and waits for it, for the start and the end of a run: in play, FlushSoon. A failure
+  // is logged and leaves what was stored before whole.
   virtual bool Flush() { return true; }
-  // The same without waiting: writes come about once a second at most, each of the newest values, and the last within a
-  // second of the call.
+  // The same without waiting, and the one way to save in play: every call of a frame goes in one write at its end.
+  // Writes are spaced out, each of the newest values, and the last lands within a second of the call.
   virtual void FlushSoon() { Flush(); }
+  // For a step that must come only once these values are stored, such as goods after the record of their payment:
+  // the same, and `then` hears how the first write to hold them went. That write does not wait for the pace.
+  virtual void FlushThen(Written then) { then(Flush()); }
   // Waits for what FlushSoon has handed over. Tells whether the last write reached storage.
   virtual bool Settle() { return !WriteFailed(); }
   // Whether the last write that has finished failed; a later success clears it.

@@ -41,6 +41,7 @@ const char* kScript = "script.txt";
 const char* kChanges = "changes.txt";
 const char* kStatus = "status.txt";
 const char* kProblem = "problem.txt";
+const char* kStart = "start.txt";
 
 std::int64_t Ticks(Moment moment) { return moment.time_since_epoch().count(); }
 Moment FromTicks(std::int64_t ticks) { return Moment(Moment::duration(ticks)); }
@@ -66,6 +67,7 @@ class FileJournal final : public Journal {
   void Changed(const Progress& progress) override {
     changes_ << Ticks(std::chrono::steady_clock::now()) << ' ' << progress.Text() << std::endl;
   }
+  void Started(std::string_view how) override { std::ofstream(folder_ / kStart) << how; }
   // Replaced whole, so that a kill leaves the old or the new.
   void Status(int actions) const {
     const fs::path temporary = folder_ / "status.new";
@@ -124,27 +126,37 @@ void ReadJournal(const fs::path& journal, KilledSitting& sitting) {
     sitting.now = engine::ParseDateTime(status[1]).value_or(sitting.now);
   }
   if (const auto problem = engine::ReadFile(journal / kProblem)) sitting.problem = *problem;
+  if (const auto start = engine::ReadFile(journal / kStart)) sitting.start = *start;
 }
 
 }  // namespace
 
-std::string KilledSitting::Lost(const std::optional<Progress>& before, const std::optional<Progress>& onDisk,
-                                std::chrono::duration<double> patience) const {
+Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::optional<Saved>& onDisk,
+                             std::chrono::duration<double> patience) const {
+  using enum Verdict::Kept;
   if (!killedAt) return {};
-  if (!onDisk) return "the save on disk does not read";
-  // What held `patience` before the kill, and everything since, may stand on disk; anything older is a loss. A save
-  // written in the middle of a frame holds part of that frame's change.
-  std::vector<Progress> allowed;
-  if (before) allowed.push_back(*before);
+  if (!onDisk) return {Lost, "the save on disk does not read"};
+  // What held `patience` before the kill, and everything since, may stand on disk; anything older is a loss. The game
+  // saves whole frames only, so the disk holds one of these exactly.
+  std::vector<Progress> shown;
+  if (before) shown.push_back(*before);
+  std::size_t first = 0;
   for (const Change& change : changes) {
-    if (change.at <= *killedAt - patience) allowed.clear();
-    allowed.push_back(change.progress);
+    if (change.at > *killedAt) break;
+    if (change.at <= *killedAt - patience) first = shown.size();
+    shown.push_back(change.progress);
   }
-  if (allowed.empty() || *onDisk == allowed.front()) return {};
-  for (std::size_t i = 1; i < allowed.size(); ++i) {
-    if (onDisk->Between(allowed[i - 1], allowed[i])) return {};
-  }
-  return Progress::Differences(allowed.front(), *onDisk);
+  if (shown.empty()) return {};
+  const auto recent = shown.begin() + static_cast<std::ptrdiff_t>(first);
+  const Progress& disk = onDisk->progress;
+  const Verdict kept{onDisk->undelivered > 0 ? PurchaseAtNextStart : AsShown};
+  if (std::find(recent, shown.end(), disk) != shown.end()) return kept;
+  // The goods of a purchase follow the write of its record, so a kill may fall after they were shown and before they
+  // were written. That is no loss if all shown since holds what the disk does, for the next start delivers them.
+  const bool older = std::find(shown.begin(), recent, disk) != recent;
+  const bool lacksOnlyGoods = std::all_of(recent, shown.end(), [&](const Progress& one) { return one.Holds(disk); });
+  if (kept.kept == PurchaseAtNextStart && older && lacksOnlyGoods) return kept;
+  return {Lost, Progress::Differences(*recent, disk)};
 }
 
 KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engine::Generator& random) {

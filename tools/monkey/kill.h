@@ -25,6 +25,21 @@ struct ChildOrders {
   bool checkSave = true, eager = false;
 };
 
+// How the save on disk after a kill stood to what the game had shown.
+struct Verdict {
+  enum class Kept {
+    // A state that the game showed in the last `patience` before the kill.
+    AsShown,
+    // The same, or an older one that lacks only goods paid for, with the record of a purchase whose goods the next
+    // start delivers.
+    PurchaseAtNextStart,
+    Lost,
+  };
+  Kept kept = Kept::AsShown;
+  // For a loss, how the disk differs from what was shown `patience` before the kill.
+  std::string lost;
+};
+
 struct KilledSitting {
   // A change of progress, and when in real time the child saw it.
   struct Change {
@@ -37,13 +52,14 @@ struct KilledSitting {
   // When it was killed; none if it ended by itself, which only a problem or the game's own quit does.
   std::optional<Moment> killedAt;
   std::optional<std::string> problem;
+  // How its start held the save on disk, if it was checked.
+  std::optional<std::string> start;
   int actions = 0;
   engine::DateTime now;
 
-  // What it showed `patience` before the kill that the save on disk at the kill lacks; empty when nothing is lost.
-  // `before` is what the disk held at the launch.
-  std::string Lost(const std::optional<Progress>& before, const std::optional<Progress>& onDisk,
-                   std::chrono::duration<double> patience) const;
+  // The save on disk at the kill against what the game showed. `before` is what the disk held at the launch.
+  Verdict Judge(const std::optional<Progress>& before, const std::optional<Saved>& onDisk,
+                std::chrono::duration<double> patience) const;
 };
 
 // Runs this program again as the child, and kills it a short while after a few changes of progress.

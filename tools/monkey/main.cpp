@@ -70,32 +70,41 @@ class Monkey final : public monkey::Journal {
     return true;
   }
 
-  // Each sitting is killed. What it showed up to `patience` before the kill must be on disk, and the next start must
-  // hold what is on disk. Stops at anything else that goes wrong.
+  // Each sitting is killed. What it showed up to `patience` before the kill must be on disk, or the next start must
+  // deliver it, and the next start must hold what is on disk. Stops at anything else that goes wrong.
   bool RunKills(int kills, std::chrono::duration<double> patience) {
+    using Kept = monkey::Verdict::Kept;
     ReportCrashes();
     eager_ = true;
     std::map<std::string, int> losses, moments;
-    int kept = 0, starts = 0;
+    int asShown = 0, withPurchase = 0, starts = 0;
     std::optional<std::string> failure, problem;
     while (kills_ < kills && !problem) {
-      const auto before = monkey::ProgressOnDisk(options_.launch.profile);
+      const auto saved = monkey::SaveOnDisk(options_.launch.profile);
+      const auto before = saved ? std::optional(saved->progress) : std::nullopt;
       const int killsBefore = kills_;
       const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + random_.Range(200, 2000), true);
       starts += killsBefore > 0;
+      startsWithPurchase_ += sitting.start == monkey::kStartWithPurchase;
       if ((problem = sitting.problem) || !sitting.killedAt) continue;
       ++moments[KillMoment(sitting)];
-      const std::string lost = sitting.Lost(before, monkey::ProgressOnDisk(options_.launch.profile), patience);
-      if (lost.empty()) {
-        ++kept;
+      const monkey::Verdict verdict = sitting.Judge(before, monkey::SaveOnDisk(options_.launch.profile), patience);
+      if (verdict.kept == Kept::AsShown) {
+        ++asShown;
         continue;
       }
-      fmt::print("kill {}: lost {}\n", kills_, lost);
-      for (const std::string& what : {"coins", "gems", "level", "army"}) {
-        if (lost.find(what + ' ') != lost.npos) ++losses[what];
+      if (verdict.kept == Kept::PurchaseAtNextStart) {
+        fmt::print("kill {}: kept, with a purchase that the next start delivers\n", kills_);
+        ++withPurchase;
+        continue;
+      }
+      fmt::print("kill {}: lost {}\n", kills_, verdict.lost);
+      for (const std::string& what : {"coins", "gems", "level", "army", "field"}) {
+        if (verdict.lost.find(what + ' ') != std::string::npos) ++losses[what];
       }
       if (!failure) {
-        failure = fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(), lost);
+        failure =
+            fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(), verdict.lost);
         Report(*failure);
       }
     }
@@ -113,14 +122,18 @@ class Monkey final : public monkey::Journal {
     };
     fmt::print("seed {}: {} kills in {} actions, the last change before each being: {}\n", seed_, kills_, actionsDone_,
                tally(moments));
-    fmt::print("{} kept all that was shown {} s before the kill; losses: {}\n", kept, patience.count(), tally(losses));
-    fmt::print("{} next starts, {} of them as the save on disk\n", starts,
-               starts - (problem && problem->starts_with(monkey::kStartDiffers)));
+    fmt::print(
+        "{} kept all that was shown {} s before the kill, {} of them with a purchase that the next start "
+        "delivers; losses: {}\n",
+        asShown + withPurchase, patience.count(), withPurchase, tally(losses));
+    fmt::print("{} next starts, {} of them as the save on disk, {} of those with a purchase delivered\n", starts,
+               starts - (problem && problem->starts_with(monkey::kStartDiffers)), startsWithPurchase_);
     return !failure && !problem;
   }
 
  private:
   void Command(const std::string& line) override { script_.push_back(line); }
+  void Started(std::string_view how) override { startsWithPurchase_ += how == monkey::kStartWithPurchase; }
   void Looked(const playtest::View& view) override {
     level_ = std::max(level_, view.level);
     seen_.insert(view.panels.begin(), view.panels.end());
@@ -197,7 +210,7 @@ class Monkey final : public monkey::Journal {
   Generator random_;
   std::vector<std::string> script_;
   std::set<std::string> seen_;
-  int actionsDone_ = 0, sittings_ = 0, kills_ = 0, level_ = 0;
+  int actionsDone_ = 0, sittings_ = 0, kills_ = 0, level_ = 0, startsWithPurchase_ = 0;
   bool eager_ = false;
 };
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <type_traits>
 
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "game/battle/army/army_manager.h"
@@ -17,11 +17,15 @@
 #include "game/core/save/saved_keys.h"
 #include "game/progression/levels/level_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "platform/desktop/sheet_purchasing.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 
 namespace monkey {
 namespace {
 
 using Json = nlohmann::json;
+using Store = game::ExtendedPlayerPrefs;
 
 // The saved army's form: "kind:armyID:rank" joined by "_"; an army id of -1 marks a kind without units.
 std::optional<std::vector<Progress::Unit>> ReadArmy(std::string_view text) {
@@ -82,25 +86,48 @@ std::string ArmyText(const std::vector<Progress::Unit>& army) {
   return fmt::to_string(fmt::join(pieces, "_"));
 }
 
-// The store looks for a key it lacks among the plain preferences, so this does too.
-const Json* Saved(const Json& saved, const Json& file, const std::string& key) {
-  if (saved.contains(key)) return &saved[key];
-  return file.contains(key) ? &file[key] : nullptr;
+// A comma list's entries.
+int Entries(std::string_view list) {
+  return static_cast<int>(
+      std::ranges::count_if(engine::Split(list, ','), [](const auto& entry) { return !entry.empty(); }));
 }
+
+// The saved values, with the plain preferences of the file behind them, as the store looks for a key it lacks.
+class SavedValues {
+ public:
+  SavedValues(Store::Dictionary saved, Json file) : saved_(std::move(saved)), file_(std::move(file)) {}
+
+  std::optional<int> Int(std::string_view key) const {
+    if (const auto found = saved_.find(key); found != saved_.end()) {
+      const auto* whole = std::get_if<std::int64_t>(&found->second);
+      return whole && std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
+    }
+    const Json* plain = Plain(key);
+    return plain && plain->is_number_integer() ? std::optional(plain->get<int>()) : std::nullopt;
+  }
+  std::string Text(std::string_view key) const {
+    if (const auto found = saved_.find(key); found != saved_.end()) {
+      const auto* text = std::get_if<std::string>(&found->second);
+      return text ? *text : std::string();
+    }
+    const Json* plain = Plain(key);
+    return plain && plain->is_string() ? plain->get<std::string>() : std::string();
+  }
+  const Json* Plain(std::string_view key) const {
+    const auto found = file_.find(key);
+    return found == file_.end() ? nullptr : &*found;
+  }
+
+ private:
+  Store::Dictionary saved_;
+  Json file_;
+};
 
 }  // namespace
 
-bool Progress::Between(const Progress& from, const Progress& to) const {
-  const auto within = [](int value, int a, int b) { return std::min(a, b) <= value && value <= std::max(a, b); };
-  const auto between = [](const auto& value, const auto& a, const auto& b) {
-    std::remove_cvref_t<decltype(value)> shared, either;
-    std::ranges::set_intersection(a, b, std::back_inserter(shared));
-    std::ranges::set_union(a, b, std::back_inserter(either));
-    return std::ranges::includes(value, shared) && std::ranges::includes(either, value);
-  };
-  return within(coins, from.coins, to.coins) && within(gems, from.gems, to.gems) &&
-         within(level, from.level, to.level) && between(army, from.army, to.army) &&
-         between(formation, from.formation, to.formation);
+bool Progress::Holds(const Progress& other) const {
+  return coins >= other.coins && gems >= other.gems && level >= other.level &&
+         std::ranges::includes(army, other.army) && std::ranges::includes(formation, other.formation);
 }
 
 std::string Progress::Text() const {
@@ -161,27 +188,33 @@ std::optional<Progress> ProgressInGame() {
   return progress;
 }
 
-std::optional<Progress> ProgressOnDisk(const std::filesystem::path& profile) {
+int UndeliveredInGame() {
+  return Entries(
+      platform::Service<platform::Preferences>().GetString(platform::SheetPurchasing::kUnconfirmedPreference));
+}
+
+// With the game's own readers for the file and for the saved values in it. The army and the field are decoded here,
+// though: the game's codecs are a running save manager's, and mend what they read, which would hide the very damage
+// this looks for; and between sittings no game runs. Each start holds the two to agree.
+std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile) {
   const auto text = engine::ReadFile(profile / "preferences.json");
   if (!text) return std::nullopt;
-  const Json file = Json::parse(*text, nullptr, false);
-  const std::string key(game::ExtendedPlayerPrefs::SavedValueKey);
-  if (!file.is_object() || !file.contains(key) || !file[key].is_string()) return std::nullopt;
-  const Json saved = Json::parse(file[key].get<std::string>(), nullptr, false);
-  if (!saved.is_object()) return std::nullopt;
+  auto file = engine::ParseJson(*text);
+  if (!file || !file->is_object()) return std::nullopt;
+  const auto entry = file->find(Store::SavedValueKey);
+  if (entry == file->end() || !entry->is_string()) return std::nullopt;
+  auto saved = Store::DeserialiseToDictionary(entry->get<std::string>());
+  if (!saved) return std::nullopt;
+  const SavedValues values(std::move(*saved), std::move(*file));
 
-  const auto number = [&](game::SavedInts key) {
-    const Json* value = Saved(saved, file, std::string(engine::EnumName(key)));
-    return value && value->is_number_integer() ? value->get<int>() : 0;
-  };
-  const Json* army = Saved(saved, file, std::string(engine::EnumName(game::SavedStrings::ArmyInventory)));
-  auto units = ReadArmy(army && army->is_string() ? army->get<std::string>() : "");
-  if (!units) return std::nullopt;
-  const Json* formation = Saved(saved, file, std::string(engine::EnumName(game::SavedStrings::CurrentFormation)));
-  auto places = ReadFormation(formation && formation->is_string() ? formation->get<std::string>() : "");
-  if (!places) return std::nullopt;
+  auto units = ReadArmy(values.Text(engine::EnumName(game::SavedStrings::ArmyInventory)));
+  auto places = ReadFormation(values.Text(engine::EnumName(game::SavedStrings::CurrentFormation)));
+  if (!units || !places) return std::nullopt;
+  const auto number = [&](game::SavedInts key) { return values.Int(engine::EnumName(key)).value_or(0); };
   using enum game::SavedInts;
-  return Progress{number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units), std::move(*places)};
+  const Json* undelivered = values.Plain(platform::SheetPurchasing::kUnconfirmedPreference);
+  return Saved{{number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units), std::move(*places)},
+               undelivered && undelivered->is_string() ? Entries(undelivered->get<std::string>()) : 0};
 }
 
 }  // namespace monkey

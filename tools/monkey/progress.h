@@ -22,9 +22,8 @@ struct Progress {
 
   bool operator==(const Progress&) const = default;
 
-  // Whether it could be `from` with part of the change to `to`: each number between theirs, and every unit and place
-  // the two share but none that neither has.
-  bool Between(const Progress& from, const Progress& to) const;
+  // Whether it has all that `other` has: as much of each number, and every unit and place.
+  bool Holds(const Progress& other) const;
   // One line, which FromText reads back.
   std::string Text() const;
   static std::optional<Progress> FromText(std::string_view text);
@@ -33,9 +32,18 @@ struct Progress {
   static std::string Differences(const Progress& shown, const Progress& kept);
 };
 
+// What a profile's save holds.
+struct Saved {
+  Progress progress;
+  // Purchases paid for whose goods the next start delivers.
+  int undelivered = 0;
+};
+
 // The running game's; none until it has loaded.
 std::optional<Progress> ProgressInGame();
-// As the profile's save holds it; none when there is no save that reads.
-std::optional<Progress> ProgressOnDisk(const std::filesystem::path& profile);
+// The purchases that the running game has yet to deliver.
+int UndeliveredInGame();
+// None when there is no save that reads.
+std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile);
 
 }  // namespace monkey

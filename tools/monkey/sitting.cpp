@@ -2,6 +2,7 @@
 #include "monkey/sitting.h"
 
 #include "engine/base/log.h"
+#include "game/core/save/extended_player_prefs.h"
 #include "monkey/whims.h"
 #include "playtest/commands.h"
 
@@ -17,18 +18,34 @@ playtest::PlayerOptions CallingBack(playtest::PlayerOptions options, std::functi
 
 Sitting::Sitting(playtest::PlayerOptions options, bool checkSave, Journal& journal)
     : journal_(journal),
-      saved_(checkSave ? ProgressOnDisk(options.launch.profile) : std::nullopt),
-      player_(CallingBack(std::move(options), [this] { AfterFrame(); })) {}
+      saved_(checkSave ? SaveOnDisk(options.launch.profile) : std::nullopt),
+      player_(CallingBack(std::move(options), [this] { AfterFrame(); })) {
+  // A save may reach the disk before its frame ends. The subscription ends with the player's run.
+  game::ExtendedPlayerPrefs::BeforeSave().Subscribe([this] {
+    if (auto now = ProgressInGame()) Note(std::move(*now));
+  });
+}
 
 void Sitting::AfterFrame() {
   auto now = ProgressInGame();
-  if (!now || now == last_) return;
+  if (!now) return;
   // The first frame after loading, before any tap can have spent something.
-  if (!last_ && saved_ && !problem_) {
-    if (const std::string lost = Progress::Differences(*saved_, *now); !lost.empty()) {
-      problem_ = fmt::format("{}: {}", kStartDiffers, lost);
-    }
+  if (!std::exchange(started_, true)) CheckStart(*now);
+  Note(std::move(*now));
+}
+
+// A purchase that a kill left undelivered comes at the start, and may come before the first frame ends.
+void Sitting::CheckStart(const Progress& now) {
+  if (!saved_ || problem_) return;
+  if (now == saved_->progress) return journal_.Started(kStartAsSaved);
+  if (UndeliveredInGame() < saved_->undelivered && now.Holds(saved_->progress)) {
+    return journal_.Started(kStartWithPurchase);
   }
+  problem_ = fmt::format("{}: {}", kStartDiffers, Progress::Differences(saved_->progress, now));
+}
+
+void Sitting::Note(Progress now) {
+  if (now == last_) return;
   last_ = std::move(now);
   journal_.Changed(*last_);
 }

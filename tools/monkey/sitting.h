@@ -14,6 +14,8 @@ namespace monkey {
 
 // How the problem of a start that differs from the save on disk begins.
 inline constexpr std::string_view kStartDiffers = "the game did not start with what its save held";
+// How a start that held the save was, when it was checked.
+inline constexpr std::string_view kStartAsSaved = "as saved", kStartWithPurchase = "with a purchase delivered";
 
 // Hears a sitting as it goes.
 class Journal {
@@ -23,8 +25,11 @@ class Journal {
   virtual void Command(const std::string& line) = 0;
   // After each action.
   virtual void Looked(const playtest::View&) {}
-  // On the first frame after loading, and on every frame that changes it.
+  // On the first frame after loading, on every frame that changes it, and before each save, so that nothing reaches
+  // the disk unheard.
   virtual void Changed(const Progress&) {}
+  // How the start held the save on disk: kStartAsSaved or kStartWithPurchase.
+  virtual void Started(std::string_view) {}
 };
 
 // Launches the game. With `checkSave` the game must start with what its save on disk held.
@@ -42,10 +47,14 @@ class Sitting {
 
  private:
   void AfterFrame();
+  void CheckStart(const Progress& now);
+  void Note(Progress now);
 
   Journal& journal_;
   Invariants invariants_;
-  std::optional<Progress> saved_, last_;
+  std::optional<Saved> saved_;
+  std::optional<Progress> last_;
+  bool started_ = false;
   std::optional<std::string> problem_;
   // Last, since its frames call back into the members above.
   playtest::Player player_;

@@ -1,4 +1,4 @@
-// The few components that must start, or read the back key, before the rest.
+// The few components that must start, or read the back key, before the rest, and the one that saves after them.
 #pragma once
 
 namespace game::execution_order {
@@ -11,5 +11,7 @@ inline constexpr int kPopupManager = -20;
 inline constexpr int kMasterManager = -10;
 // Screens that others lie over, and that ask whether such an overlay has just taken the back key.
 inline constexpr int kBaseScreen = 10;
+// Its late update saves what the frame changed.
+inline constexpr int kSaveManager = 100;
 
 }  // namespace game::execution_order

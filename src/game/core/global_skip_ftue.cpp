@@ -73,7 +73,7 @@ void Global::SkipFTUE() {
     InitialiseAgain();
     PlayOutTutorialLevels();
   }
-  ExtendedPlayerPrefs::Save();
+  MasterManager::SaveManager().RequestSave();
 }
 
 }  // namespace game

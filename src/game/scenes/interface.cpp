@@ -123,6 +123,7 @@ void BuildPopups(SceneObject& popups) {
   popups.Add<PopupManager>().popupDarkenator = BuildDarkenator(popups.AddChild("Darkenator"));
 
   kit::AddMessagePopup(popups, PopupIDs::Default, {}, {"Ok"});
+  kit::AddMessagePopup(popups, PopupIDs::SaveFailed, {}, {"Ok"});
   kit::AddMessagePopup(popups, PopupIDs::YesNo, "question", {"Yes", "No"});
   BuildMenuPopups(popups);
   BuildSetUpPopups(popups);

@@ -21,13 +21,16 @@ constexpr char kLastGoodFile[] = "preferences.last-good.json";
 // Past this a file is damage. A veteran's save is about 6 KiB, and one with a thousand toys would be some 30 KiB, while
 // a start from a file this size packed with 350,000 toys takes 4 s; one of gigabytes would take minutes or the memory.
 constexpr std::uintmax_t kMaxSaveBytes = 4 << 20;
-// Saving often costs a write of two files and their folder each time. A little under a second, so that with the write
-// itself (a few milliseconds, twenty at worst) a crash loses at most the last second of play.
-constexpr std::chrono::milliseconds kPace{950};
+// Saving often costs a write of two files and their folder each time. Well under a second, so that the write itself
+// (a few milliseconds, twenty at worst) and a slow frame on a busy machine still leave a crash losing at most the last
+// second of play.
+constexpr std::chrono::milliseconds kPace{750};
 
-std::error_code WriteBoth(const std::filesystem::path& folder, std::string_view text) {
+PacedWriter::Outcome WriteBoth(const std::filesystem::path& folder, std::string_view text) {
   for (const char* name : {kFile, kLastGoodFile}) {
-    if (const auto error = WriteDurably(folder / name, text)) return error;
+    if (const auto error = WriteDurably(folder / name, text)) {
+      return {error, fmt::format("{}: {}", (folder / name).string(), error.message())};
+    }
   }
   return {};
 }
@@ -50,7 +53,7 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
 FilePreferences::FilePreferences(std::filesystem::path folder)
     : folder_(std::move(folder)),
       writer_([folder = folder_](std::string_view text) { return WriteBoth(folder, text); },
-              [this](std::error_code error) { Told(error); }, kPace) {
+              [this](const PacedWriter::Outcome& outcome) { Told(outcome); }, kPace) {
   const auto file = folder_ / kFile;
   const bool exists = std::filesystem::exists(file);
   const auto text = Read(kFile);
@@ -87,13 +90,18 @@ bool FilePreferences::Flush() {
 
 void FilePreferences::FlushSoon() { writer_.Post(Serialise()); }
 
+void FilePreferences::FlushThen(Written then) {
+  writer_.Post(Serialise(), [then = std::move(then)](std::error_code error) { then(!error); });
+}
+
 bool FilePreferences::Settle() { return !writer_.Finish(); }
 
 // Only a change is logged: a full disk would fail every second.
-void FilePreferences::Told(std::error_code error) {
-  if (error && !failed_) Log::Error("Cannot write {}: {}", (folder_ / kFile).string(), error.message());
-  if (!error && failed_) Log::Info("The save reaches {} again", (folder_ / kFile).string());
-  failed_ = static_cast<bool>(error);
+void FilePreferences::Told(const PacedWriter::Outcome& outcome) {
+  const bool failed = static_cast<bool>(outcome.error);
+  if (failed && !failed_) Log::Error("Cannot write the save: {}", outcome.what);
+  if (!failed && failed_) Log::Info("The save reaches {} again", folder_.string());
+  failed_ = failed;
 }
 
 void FilePreferences::KeepAside(std::string_view what) {

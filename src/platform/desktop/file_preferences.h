@@ -20,6 +20,7 @@ class FilePreferences : public Preferences {
 
   bool Flush() override;
   void FlushSoon() override;
+  void FlushThen(Written then) override;
   bool Settle() override;
   bool WriteFailed() const override { return failed_; }
   void KeepAside(std::string_view what) override;
@@ -41,7 +42,7 @@ class FilePreferences : public Preferences {
   std::filesystem::path NextDamagedFile() const;
   std::filesystem::path KeepDamaged(std::string_view text) const;
   void TakeLastGood(std::string_view key);
-  void Told(std::error_code error);
+  void Told(const PacedWriter::Outcome& outcome);
 
   std::filesystem::path folder_;
   // As this run found it.

@@ -87,15 +87,19 @@ void SheetPurchasing::Conclude(const Listing& listing, bool owned, std::string_v
   preferences.SetInt(kCountPreference, count);
   AddToList(kUnconfirmedPreference, transaction.id + ':' + listing.product.id);
   if (listing.type != ProductType::Consumable) AddToList(kOwnedPreference, listing.product.id);
-  preferences.Flush();
-  purchased.Raise(transaction);
+  // The goods follow the record, so that a crash between the two delivers them at the next start. Should the disk
+  // refuse the record, they come all the same: the game tells the player that saves fail, and keeps trying.
+  preferences.FlushThen(engine::Bind(*this, &SheetPurchasing::Deliver, transaction));
 }
+
+void SheetPurchasing::Deliver(const Transaction& transaction, bool /*recorded*/) { purchased.Raise(transaction); }
 
 void SheetPurchasing::Confirm(std::string_view transactionId) {
   auto entries = ReadList(kUnconfirmedPreference);
   std::erase_if(entries, [&](const std::string& entry) { return engine::Split(entry, ':').front() == transactionId; });
   WriteList(kUnconfirmedPreference, entries);
-  Service<Preferences>().Flush();
+  // In the same write as the goods that the game saves in this frame.
+  Service<Preferences>().FlushSoon();
 }
 
 }  // namespace platform

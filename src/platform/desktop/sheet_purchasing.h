@@ -27,6 +27,7 @@ class SheetPurchasing : public Purchasing, public engine::Tracked {
   const Listing* FindListing(std::string_view id) const;
   void FinishInitialising();
   void Conclude(const Listing& listing, bool owned, std::string_view answer);
+  void Deliver(const Transaction& transaction, bool recorded);
 
   std::vector<Listing> listings_;
 };

@@ -88,6 +88,8 @@ TEST_F(MasterManagerTest, SkippingTheTutorialPlaysItsLevelsOut) {
   Boot();
   const int startingArmy = MasterManager::ArmyManager().ArmySize();
   Global::SkipAllFTUE();
+  // Saved at the end of the frame.
+  Play("wait 0.1");
   KillAndRestart();
   EXPECT_EQ(MasterManager::LevelManager().CurrentCampaignLevelIndex(), 3);
   EXPECT_GT(MasterManager::ArmyManager().ArmySize(), startingArmy);

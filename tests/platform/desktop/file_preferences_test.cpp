@@ -158,6 +158,19 @@ TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 9);
 }
 
+TEST_F(FilePreferencesTest, AFailedWriteNamesTheFileThatFailed) {
+  for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+    SCOPED_TRACE(name);
+    const auto blocker = folder / fmt::format("{}.new", name);
+    FilePreferences preferences(folder);
+    preferences.SetInt("count", 8);
+    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(preferences.Flush());
+    EXPECT_TRUE(Logged(fmt::format("Cannot write the save: {}:", (folder / name).string())));
+    std::filesystem::remove(blocker);
+  }
+}
+
 TEST_F(FilePreferencesTest, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore) {
   engine::Generator random;
   for (int round = 0; round < 200; ++round) {

@@ -12,7 +12,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// A writer that records each try, and fails while told to, as a full disk would.
+// A writer that records each try, and fails while told to, as a full disk would, or throws.
 class PacedWriterTest : public test::WorldTest {
  protected:
   struct Try {
@@ -24,13 +24,18 @@ class PacedWriterTest : public test::WorldTest {
   void Start(Clock::duration pace) {
     writer.emplace(
         [this](std::string_view text) {
-          const bool fail = failing;
-          const std::scoped_lock lock(mutex);
-          tries.push_back({std::string(text), Clock::now(), !fail});
-          return fail ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+          const bool fail = failing || throwing;
+          {
+            const std::scoped_lock lock(mutex);
+            tries.push_back({std::string(text), Clock::now(), !fail});
+          }
+          if (throwing) throw std::runtime_error("the disk is on fire");
+          return fail ? PacedWriter::Outcome{std::make_error_code(std::errc::no_space_on_device), "full"}
+                      : PacedWriter::Outcome{};
         },
-        [this](std::error_code) {
+        [this](const PacedWriter::Outcome& outcome) {
           ++told;
+          toldWhat.push_back(outcome.what);
           toldElsewhere = toldElsewhere || std::this_thread::get_id() != mainThread;
         },
         pace);
@@ -59,8 +64,9 @@ class PacedWriterTest : public test::WorldTest {
 
   std::mutex mutex;
   std::vector<Try> tries;
-  std::atomic<bool> failing = false;
+  std::atomic<bool> failing = false, throwing = false;
   int told = 0;
+  std::vector<std::string> toldWhat;
   bool toldElsewhere = false;
   const std::thread::id mainThread = std::this_thread::get_id();
   std::optional<PacedWriter> writer;
@@ -171,6 +177,60 @@ TEST_F(PacedWriterTest, AFailedTextIsTriedAgainEachPaceUntilANewerOneComesButQui
   const std::size_t before = Tries().size();
   writer.reset();
   EXPECT_EQ(Tries().size(), before + 1);
+}
+
+TEST_F(PacedWriterTest, AnAwaitedTextSkipsThePaceAndIsAnsweredOnTheSameFrameHoweverFastTheDisk) {
+  // Longer than any test: a text that waited for the pace would never be written.
+  Start(std::chrono::hours(1));
+  std::vector<std::error_code> answers;
+  bool answeredElsewhere = false;
+  const auto await = [&](std::error_code error) {
+    answers.push_back(error);
+    answeredElsewhere = answeredElsewhere || std::this_thread::get_id() != mainThread;
+  };
+  writer->Post("before");
+  RunFrames();
+  ASSERT_TRUE(AwaitTries(1));
+
+  // A purchase's record, and in the same frame more: the answer goes with the newer text that holds the record.
+  writer->Post("record", await);
+  writer->Post("record and more");
+  RunFrames();
+  ASSERT_TRUE(AwaitTries(2));
+  EXPECT_EQ(Tries()[1].text, "record and more");
+  RunFrames(PacedWriter::kAnswerFrames - 2);
+  EXPECT_TRUE(answers.empty()) << "never sooner, though the write is done";
+  RunFrames();
+  EXPECT_EQ(answers, std::vector<std::error_code>{std::error_code()});
+
+  // A slow write holds up the frame that answers.
+  failing = true;
+  writer->Post("another record", await);
+  {
+    const std::scoped_lock stall(mutex);
+    RunFrames(PacedWriter::kAnswerFrames - 1);
+    EXPECT_EQ(answers.size(), 1u);
+  }
+  RunFrames();
+  EXPECT_EQ(answers.size(), 2u) << "the frame waited for the write";
+  RunFrames(3);
+  EXPECT_EQ(answers, (std::vector<std::error_code>{{}, std::make_error_code(std::errc::no_space_on_device)}))
+      << "a refused write is answered too, and each once";
+  EXPECT_FALSE(answeredElsewhere);
+}
+
+TEST_F(PacedWriterTest, AWriteThatThrowsFailsAsAFullDiskWouldAndIsTriedAgain) {
+  Start(20ms);
+  throwing = true;
+  writer->Post("1");
+  EXPECT_TRUE(writer->Finish());
+  ASSERT_EQ(toldWhat.size(), 1u);
+  EXPECT_NE(toldWhat[0].find("the disk is on fire"), std::string::npos) << toldWhat[0];
+  throwing = false;
+  ASSERT_TRUE(Await([&] { return !Landed().empty(); }));
+  EXPECT_FALSE(writer->Finish());
+  EXPECT_EQ(Landed(), std::vector<std::string>{"1"});
+  EXPECT_FALSE(toldElsewhere);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ bool ArmyManager::HasMergedUpToThisAnimalBefore(int unitID, int rank) {
   const std::string key = fmt::format("LargestAnimalRankAchieved_{}", unitID);
   if (ExtendedPlayerPrefs::GetInt(key) >= rank) return true;
   ExtendedPlayerPrefs::SetInt(key, rank);
-  ExtendedPlayerPrefs::Save();
+  MasterManager::SaveManager().RequestSave();
   return false;
 }
 

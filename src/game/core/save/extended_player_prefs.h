@@ -48,9 +48,9 @@ class ExtendedPlayerPrefs {
 
   // Replaces what is in memory with what was last saved.
   static void Load();
-  // Writes to the device, soon and without waiting: saves that come quickly are written together, so that the game
-  // may save after every change worth keeping. The save tables are copied in first, so that every save is of one
-  // consistent moment.
+  // Copies everything into the device, which writes it soon and without waiting. The save tables are copied in first,
+  // so that every save is of one consistent moment. The game calls it through SaveManager, so that a frame's changes
+  // go whole: RequestSave at the end of a frame, SaveToPlayerPrefs on the way out.
   static void Save();
   // Raised at the start of Save, for whoever holds values that the store has not seen yet.
   static Event<>& BeforeSave();

@@ -21,15 +21,17 @@ void SaveManager::Update() {
   const bool failed = platform::Service<platform::Preferences>().WriteFailed();
   if (failed == std::exchange(saveFailed_, failed)) return;
   if (failed && !std::exchange(RunState<SaveTrouble>().told, true)) {
-    PopupManager::ShowOrEnqueuePopup(
-        {.popupID = PopupIDs::Default, .titleLocID = LocIDs::Save_Failed_Title, .bodyLocID = LocIDs::Save_Failed_Body});
-  } else if (!failed && PopupManager::IsPopupActive(PopupIDs::Default)) {
-    PopupManager::CloseActivePopup();
+    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed,
+                                      .titleLocID = LocIDs::Save_Failed_Title,
+                                      .bodyLocID = LocIDs::Save_Failed_Body});
+  } else if (!failed) {
+    // Whether it is up or still waits its turn: the news is out of date.
+    PopupManager::CancelPopup(PopupIDs::SaveFailed);
   }
 }
 
 void SaveManager::LateUpdate() {
-  if (std::exchange(saveRequested_, false)) SaveToPlayerPrefs();
+  if (std::exchange(saveRequested_, false)) ExtendedPlayerPrefs::Save();
 }
 
 void SaveManager::OnApplicationQuit() { SaveToPlayerPrefs(); }
@@ -60,14 +62,18 @@ std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValu
   return *runtimeStrings_[id];
 }
 
-void SaveManager::SetInt(SavedInts id, int value, bool saveImmediately) {
+void SaveManager::SetInt(SavedInts id, int value, bool requestSave) {
   runtimeInts_[id] = value;
-  if (saveImmediately) SaveIndividualIntsToPrefs(id);
+  if (!requestSave) return;
+  SaveIndividualIntsToPrefs(id);
+  RequestSave();
 }
 
-void SaveManager::SetString(SavedStrings id, std::string value, bool saveImmediately) {
+void SaveManager::SetString(SavedStrings id, std::string value, bool requestSave) {
   runtimeStrings_[id] = std::move(value);
-  if (saveImmediately) SaveIndividualStringToPrefs(id);
+  if (!requestSave) return;
+  SaveIndividualStringToPrefs(id);
+  RequestSave();
 }
 
 void SaveManager::SaveIndividualIntsToPrefs(SavedInts parameter) {
@@ -79,7 +85,11 @@ void SaveManager::SaveIndividualStringToPrefs(SavedStrings parameter) {
 }
 
 // The store asks for the tables itself, through BeforeSave.
-void SaveManager::SaveToPlayerPrefs() { ExtendedPlayerPrefs::Save(); }
+bool SaveManager::SaveToPlayerPrefs() {
+  saveRequested_ = false;
+  ExtendedPlayerPrefs::Save();
+  return platform::Service<platform::Preferences>().Settle();
+}
 
 void SaveManager::CopyTablesToStore() {
   for (const SavedInts id : EnumValues<SavedInts>()) SaveIndividualIntsToPrefs(id);

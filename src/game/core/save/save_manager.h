@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "game/core/execution_order.h"
 #include "game/core/save/saved_keys.h"
 #include "game/prelude.h"
 
@@ -25,23 +26,25 @@ class SaveManager : public Component {
   // An absent key takes the default, and keeps it.
   int GetInt(SavedInts id, int defaultValue = 0);
   std::string GetString(SavedStrings id, std::string_view defaultValue = {});
-  // `saveImmediately` copies the value into the saved-values store; neither way reaches the device.
-  void SetInt(SavedInts id, int value, bool saveImmediately = false);
-  void SetString(SavedStrings id, std::string value, bool saveImmediately = false);
+  // `requestSave` also copies the value into the saved-values store, and asks for a save (RequestSave).
+  void SetInt(SavedInts id, int value, bool requestSave = false);
+  void SetString(SavedStrings id, std::string value, bool requestSave = false);
   // A missing or damaged time reads as the earliest there is, so its timer has run out.
   DateTime GetTime(SavedStrings id) { return ParseDateTime(GetString(id)).value_or(kMinDateTime); }
-  void SetTime(SavedStrings id, DateTime time, bool saveImmediately = false) {
-    SetString(id, FormatDateTime(time), saveImmediately);
+  void SetTime(SavedStrings id, DateTime time, bool requestSave = false) {
+    SetString(id, FormatDateTime(time), requestSave);
   }
   void SaveIndividualIntsToPrefs(SavedInts parameter);
   void SaveIndividualStringToPrefs(SavedStrings parameter);
-  // Writes everything to the device, soon and without waiting.
-  void SaveToPlayerPrefs();
-  // Asks for the same at the end of this frame, once the change in hand is whole. Ask after every change a player would
-  // hate to lose: many requests cost one write.
+  // The one way to save in play: everything goes to the device at the end of this frame, once the change in hand is
+  // whole, and reaches the disk within a second. Ask after every change a player would hate to lose: many requests
+  // cost one write.
   void RequestSave() { saveRequested_ = true; }
+  // For the moments after which no frame may come, the quit and the loss of focus: writes everything to the disk now,
+  // and waits for it. Tells whether it got there.
+  bool SaveToPlayerPrefs();
 
-  // The codecs. Their writers save immediately; the army's and the formation's validate both ways.
+  // The codecs. Their writers ask for a save; the army's and the formation's validate both ways.
 
   std::vector<int> LoadAnimalsArray(SavedStrings toLoad) const;
   void SaveAnimalsArray(const std::vector<int>& animals, SavedStrings saveAs);
@@ -60,7 +63,9 @@ class SaveManager : public Component {
   void OnCreate() override;
   // Tells the player, once a sitting, when saves stop reaching the disk.
   void Update() override;
+  // After everyone else's, so that a frame's save holds all that the frame changed.
   void LateUpdate() override;
+  int ExecutionOrder() const override { return execution_order::kSaveManager; }
   void OnApplicationQuit() override;
 
  private:

@@ -77,7 +77,7 @@ std::vector<int> SaveManager::LoadAnimalsArray(SavedStrings toLoad) const {
 void SaveManager::SaveAnimalsArray(const std::vector<int>& animals, SavedStrings saveAs) {
   std::string text = fmt::to_string(fmt::join(animals, "-"));
   text.erase(0, text.find_first_not_of('-'));
-  SetString(saveAs, std::move(text), true);
+  SetString(saveAs, std::move(text), /*requestSave=*/true);
 }
 
 std::optional<std::vector<Mission>> SaveManager::LoadDailyMissions() const {
@@ -102,7 +102,7 @@ void SaveManager::SaveDailyMissions(const std::vector<Mission>& dailyMissions) {
       pieces.back() += fmt::format(":{}", EnumName(mission.animal));
     }
   }
-  SetString(SavedStrings::DailyMissions, Join(pieces, "-"), true);
+  SetString(SavedStrings::DailyMissions, Join(pieces, "-"), /*requestSave=*/true);
 }
 
 ArmyTable SaveManager::LoadTroopInventory() {
@@ -132,8 +132,7 @@ void SaveManager::SaveArmyValues(ArmyTable& army) {
       pieces.push_back(fmt::format("{}:{}:{}", unitID, unit.armyID, unit.unitRank));
     }
   }
-  SetString(SavedStrings::ArmyInventory, Join(pieces, "_"), true);
-  RequestSave();
+  SetString(SavedStrings::ArmyInventory, Join(pieces, "_"), /*requestSave=*/true);
 }
 
 Formation SaveManager::LoadCurrentFormation() {
@@ -171,9 +170,8 @@ void SaveManager::SaveCurrentFormation(Formation& formation) {
     pieces.push_back(fmt::format("{}:{}:{}:{},{}:{},{}", entry.unitID, entry.armyID, entry.unitRank, entry.anchorTile.x,
                                  entry.anchorTile.y, entry.pivotTile.x, entry.pivotTile.y));
   }
-  SetString(SavedStrings::CurrentFormation, Join(pieces, "-"), true);
   // A toy placed, moved or recalled is worth keeping through a crash, as is every change of the army.
-  RequestSave();
+  SetString(SavedStrings::CurrentFormation, Join(pieces, "-"), /*requestSave=*/true);
 }
 
 }  // namespace game

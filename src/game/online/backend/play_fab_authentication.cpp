@@ -2,7 +2,9 @@
 #include "game/online/backend/play_fab_authentication.h"
 
 #include "engine/base/strings.h"
+#include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/core/save/save_manager.h"
 #include "game/online/backend/play_fab_api.h"
 #include "game/online/backend/play_fab_request.h"
 #include "platform/credential_store.h"
@@ -75,7 +77,7 @@ void OnLoginAnswer(const Outcome<Session>& outcome) {
 void RememberEmailLogin(const std::string& email, const std::string& password) {
   Service<platform::Preferences>().SetString(Authentication::LoginEmailKey, email);
   Service<platform::CredentialStore>().Store(Authentication::LoginPasswordKey, password);
-  Service<platform::Preferences>().Flush();
+  Service<platform::Preferences>().FlushSoon();
 }
 
 Login LoginWithProvider(Provider provider, const std::string& token, const std::string& titleId) {
@@ -193,7 +195,12 @@ AsyncResult<bool> Authentication::SendPasswordReset(const std::string& email) {
 void Authentication::Logout() {
   ExtendedPlayerPrefs::DeleteKey(LoginEmailKey);
   Service<platform::CredentialStore>().Delete(LoginPasswordKey);
-  ExtendedPlayerPrefs::Save();
+  // Out of play there is no frame's save to join.
+  if (MasterManager::Instance()) {
+    MasterManager::SaveManager().RequestSave();
+  } else {
+    ExtendedPlayerPrefs::Save();
+  }
 }
 
 }  // namespace game

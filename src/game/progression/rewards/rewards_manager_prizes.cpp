@@ -86,8 +86,7 @@ void RewardsManager::SetSpinWheelRefreshTime() {
 
 void RewardsManager::SetSpinsWheelSpins(int value) {
   spinWheelSpins_ = value;
-  MasterManager::SaveManager().SetInt(SavedInts::SpinWheelSpinsToday, value);
-  MasterManager::SaveManager().SaveToPlayerPrefs();
+  MasterManager::SaveManager().SetInt(SavedInts::SpinWheelSpinsToday, value, /*requestSave=*/true);
 }
 
 void RewardsManager::UpdateSpinWheel() {

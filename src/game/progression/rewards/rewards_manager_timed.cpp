@@ -179,7 +179,7 @@ void RewardsManager::QueueErrorCompensation(bool ignoreVersion) {
   Log::Info("[RewardsManager] Enqueing Error Compensation");
   awaitingErrorCompensation_ = true;
   ExtendedPlayerPrefs::SetInt(kAwaitingCompensationKey, 1);
-  ExtendedPlayerPrefs::Save();
+  Save().RequestSave();
 }
 
 // Five and a half cards' worth, in whole hundreds.
@@ -199,7 +199,7 @@ RewardsManager::Compensation RewardsManager::GiveErrorCompensation() {
   Wallet().AddToChests(paid.chestsGiven, ChestTypes::EpicChest);
   ExtendedPlayerPrefs::SetString(kCompensationVersionKey, std::string(ApplicationVersion()));
   ExtendedPlayerPrefs::SetInt(kAwaitingCompensationKey, 0);
-  ExtendedPlayerPrefs::Save();
+  Save().RequestSave();
   return paid;
 }
 

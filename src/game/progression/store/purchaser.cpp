@@ -5,6 +5,7 @@
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/core/save/save_manager.h"
 #include "game/online/ads/ad_integration.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"
@@ -153,7 +154,8 @@ void Purchaser::Deliver(const platform::Transaction& transaction, PurchaseTypes 
     Log::Info("Skipped logging purchase");
   }
   Global::SetHasPurchasedAnything(true);
-  ExtendedPlayerPrefs::Save();
+  // The goods and the confirmation go in this frame's one write: the next start delivers what neither outlived.
+  MasterManager::SaveManager().RequestSave();
   Store().Confirm(transaction.id);
   if (const auto screen = MasterManager::UIManager().storeScreen) screen->UpdateNoAdsBanner();
 }
@@ -197,7 +199,7 @@ void Purchaser::RestorePurchases(PurchaseResultDelegate handler) {
     }
     UI_Debug::DebugLog("Flagging purchases as restored");
     ExtendedPlayerPrefs::SetInt(kRestoredKey, 1);
-    ExtendedPlayerPrefs::Save();
+    MasterManager::SaveManager().RequestSave();
     report(PurchaseResult::Success);
   });
   if (offered) return UI_Debug::DebugLog("RestorePurchases started ...");

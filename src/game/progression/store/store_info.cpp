@@ -34,7 +34,7 @@ void StoreInfo::Initialise() {
   adsWatched_ = save.GetInt(SavedInts::StoreAdsWatched);
   const std::string start = save.GetString(SavedStrings::StoreAdStartTime);
   adWatchStartTime_ = start.empty() ? Clock::Now() : ParseDateTime(start).value_or(kMinDateTime);
-  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_), /*saveImmediately=*/true);
+  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_), /*requestSave=*/true);
   if (FreeCoinTimeRemaining() <= 0) ResetFreeCoinTimer();
 
   FillPriceTexts();
@@ -58,7 +58,7 @@ Routine StoreInfo::FillPriceTextsWhenKnown(Ref<StoreInfo> info) {
 
 int StoreInfo::WatchStoreAd() {
   if (!HasAdToWatch()) return 0;
-  MasterManager::SaveManager().SetInt(SavedInts::StoreAdsWatched, ++adsWatched_, /*saveImmediately=*/true);
+  MasterManager::SaveManager().SetInt(SavedInts::StoreAdsWatched, ++adsWatched_, /*requestSave=*/true);
   return GetStoreAdCoinRewards();
 }
 
@@ -79,8 +79,8 @@ void StoreInfo::ResetFreeCoinTimer() {
   adsWatched_ = 0;
   adWatchStartTime_ = Clock::Now();
   SaveManager& save = MasterManager::SaveManager();
-  save.SetInt(SavedInts::StoreAdsWatched, adsWatched_, /*saveImmediately=*/true);
-  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_), /*saveImmediately=*/true);
+  save.SetInt(SavedInts::StoreAdsWatched, adsWatched_, /*requestSave=*/true);
+  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_), /*requestSave=*/true);
 }
 
 int StoreInfo::GetCurrentStoreCoinsRewardStage() const {

@@ -5,6 +5,7 @@
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
 #include "game/core/save/player_prefs_value_handler.h"
+#include "game/core/save/save_manager.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/store/purchaser.h"
@@ -222,7 +223,7 @@ Items StoreManager::AwardProduct(PurchaseTypes purchaseType) {
     bought.SetValue(true);
     bought.SaveInternal();
   }
-  ExtendedPlayerPrefs::Save();
+  MasterManager::SaveManager().RequestSave();
   return items;
 }
 

@@ -117,8 +117,8 @@ void UI_SpinWheel::FinishSpin() {
   Audio::Stop("UI_SpinningWheel");
   Turn(StopAngle(*prize));
   AwardItem(spinWheelData.CurrencyItems.at(*prize));
-  // The spin is already on the device; its prize must be too.
-  MasterManager::SaveManager().SaveToPlayerPrefs();
+  // In the same write as the spin.
+  MasterManager::SaveManager().RequestSave();
   RefreshDisplay();
 }
 

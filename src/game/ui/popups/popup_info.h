@@ -15,7 +15,7 @@ namespace game {
 NAMED_ENUM(PopupIDs, Default, Rate, VIPRewards, ChestOpen, IdleRewards, LockedAnimal, LocalNotifications, YesNo,
            NotEnoughCurrency, SellConfirmation, NewChallenge, VIPPurchase, LockedChallenge, AdWarning, LockedTree,
            WhatsNew, CurrentBonuses, AcornSources, SalePopup, OfferwallRewards, MiniStore, StableExpansion, IdleFull,
-           MergeFail, MergeAll, ErrorCompensation, NewVersion, GenericReward, Credits)
+           MergeFail, MergeAll, ErrorCompensation, NewVersion, GenericReward, Credits, SaveFailed)
 
 // PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::YesNo, .titleLocID = LocIDs::Quit,
 //                                   .buttonTexts = {LocIDs::Confirm_Yes, LocIDs::Confirm_No},

@@ -106,6 +106,11 @@ void PopupManager::CancelAllPopups() {
   CloseActivePopup();
 }
 
+void PopupManager::CancelPopup(PopupIDs id) {
+  std::erase_if(Shared().pendingPopups, [id](const PopupInfo& info) { return info.popupID == id; });
+  if (IsPopupActive(id)) CloseActivePopup();
+}
+
 void PopupManager::ClearPendingPopups() { Shared().pendingPopups.clear(); }
 
 Ref<Popup> PopupManager::CurrentActivePopup() { return Shared().currentActivePopup; }

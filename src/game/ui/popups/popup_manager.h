@@ -22,6 +22,8 @@ class PopupManager : public Component {
   static void ShowPendingPopups();
   static void CloseActivePopup();
   static void CancelAllPopups();
+  // Closes that kind if it is open, and drops its requests that wait.
+  static void CancelPopup(PopupIDs id);
   static void ClearPendingPopups();
 
   // The open popup, or none; one that is closing no longer counts. Ask it whether it IsFullyShown.

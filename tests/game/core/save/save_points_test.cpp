@@ -150,7 +150,7 @@ TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole
   MasterManager::InventoryManager().AddToCurrencies(5, Currency::Coins);
   Play("focus off\nfocus on");
   EXPECT_FALSE(Settle());
-  Play("until Default 2");
+  Play("until SaveFailed 2");
   EXPECT_TRUE(Shows("Progress not saved"));
   EXPECT_FALSE(FinishSaving());
   EXPECT_EQ(ReadFile(File("preferences.json")), good);
@@ -173,6 +173,22 @@ TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole
   EXPECT_TRUE(FinishSaving());
   KillAndRestart();
   EXPECT_EQ(playtest::Look().coins, 45);
+}
+
+TEST_F(SavePointsTest, SavingAgainTakesAwayOnlyTheSaveMessageThoughItStillWaitsItsTurn) {
+  BootToMenu(Undisturbed(8));
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::Default, .popupBodyText = "Something else"});
+  Play("until Default 2");
+  std::filesystem::create_directory(File("preferences.json.new"));
+  Play("focus off\nfocus on\nwait 0.5");
+  EXPECT_EQ(PopupManager::PendingPopupCount(), 1) << "the save's message waits behind the other";
+
+  std::filesystem::remove(File("preferences.json.new"));
+  Play("focus off\nfocus on\nwait 0.5");
+  EXPECT_TRUE(playtest::IsFullyShown("Default"));
+  EXPECT_EQ(PopupManager::PendingPopupCount(), 0);
+  Play("tap Default/Ok\nwait 1");
+  EXPECT_FALSE(PopupManager::PopupShowing());
 }
 
 }  // namespace

@@ -203,9 +203,12 @@ TEST_F(EconomyTest, AClockSetBackNeverStretchesAChestOrTheDailyGift) {
 
 TEST_F(EconomyTest, CompensationIsPaidOncePerVersion) {
   Boot(Veteran(8));
+  // Each is saved at the end of its frame.
   Rewards().QueueErrorCompensation();
+  Play("wait 0.1");
   KillAndRestart();
   EXPECT_EQ(Rewards().GiveErrorCompensation().chestsGiven, 1);
+  Play("wait 0.1");
   KillAndRestart();
   EXPECT_EQ(Rewards().NumberOfEpicChests(), 1);
   Rewards().QueueErrorCompensation();

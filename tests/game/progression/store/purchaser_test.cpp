@@ -91,6 +91,8 @@ TEST_F(PurchaserTest, AnUnconfirmedTransactionIsDeliveredOnceAtTheNextStart) {
 TEST_F(PurchaserTest, TheStarterPackIsAwardedOnceAndRestoringIsNotOffered) {
   Boot(test::Veteran(5));
   EXPECT_FALSE(StoreManager::Instance().AwardProduct(PurchaseTypes::FPPStarterPack).empty());
+  // Saved at the end of the frame.
+  Play("wait 0.1");
   KillAndRestart();
   EXPECT_TRUE(StoreManager::Instance().AwardProduct(PurchaseTypes::FPPStarterPack).empty());
 

@@ -96,10 +96,12 @@ TEST_F(TourTest, OpensEveryPanelPopupAndSheet) {
     Tour(
         tour, [] {}, [](const std::string& /*picture*/) {}, record);
   }
-  // The testers' panel removes itself, and only it opens the ad debugger. The default popup tells only of a failed
-  // save.
-  const std::set<std::pair<std::string, std::string>> unreachable{
-      {"panel", "Debug"}, {"sheet", std::string(platform::sheet::kAdDebugger)}, {"popup", "Default"}};
+  // The testers' panel removes itself, and only it opens the ad debugger. Only a disk that refuses the save shows
+  // its popup, and nothing the game does opens the default one.
+  const std::set<std::pair<std::string, std::string>> unreachable{{"panel", "Debug"},
+                                                                  {"sheet", std::string(platform::sheet::kAdDebugger)},
+                                                                  {"popup", "Default"},
+                                                                  {"popup", "SaveFailed"}};
   std::set<std::pair<std::string, std::string>> built;
   for (const std::string_view sheet :
        {platform::sheet::kConsent, platform::sheet::kPurchase, platform::sheet::kInterstitialAd,
