@@ -82,8 +82,8 @@ std::vector<std::string> NamesOf(const std::string& asset) {
 
 using AssetReferences = test::GameTest;
 
-// Models are built by tests of their own. Level lists and scenery are read only as play reaches them, so they are read
-// here through their own readers, which also refuse keys that nothing reads.
+// Models are built by tests of their own. The start reads every record; scenery is also put into the world here, as
+// play puts it.
 TEST_F(AssetReferences, EveryFileLoads) {
   Launch();
   constexpr std::string_view kScenery = "environments/", kProps = "environments/props/", kJson = ".json";

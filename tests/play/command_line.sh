@@ -45,8 +45,9 @@ refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
 rm broken/settings.json
 refused settings.json env WINDUP_ASSETS=broken "$windup" --profile profile
 
-# A misspelt key or name in a shipped record or table stops the load, naming the file and the key. Each row: FILE|TEXT|
-# TEXT WITH A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for consent before it reads the economy and the store.
+# A misspelt key or name in a shipped record or table stops the start, naming the file and the key, however far play is
+# from needing that record. Each row: FILE|TEXT|TEXT WITH A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for
+# consent before it reads the economy and the store.
 mkdir consented
 echo '{ "ConsentGiven": 1 }' >consented/preferences.json
 while IFS='|' read -r file text misspelt said; do
@@ -64,6 +65,8 @@ settings.json|"leaderboardId"|"leaderboardID"|/leaderboardID: unknown key
 backend/opponents.json|"statistics": {"rank": 20}|"statistics": {"rnak": 20}|/0/statistics/rnak: unknown key
 units/toys/MegaSaurus.json|"MechaThrash": "Spin"|"MechaTrash": "Spin"|/clips/triggers/MechaTrash: unknown key
 units/toys/Barbarian.json|"poses": { "SwordDash"|"poses": { "SwordDahs"|/clips/poses/SwordDahs: unknown key
+levels/campaign/30.json|". . Elephant6|". . Zebar3|/levels/0/army/0: "Zebar3" is not a unit kind
+models/scenery/BeachFight.json|"scale": 1.05 }|"sacle": 1.05 }|/pieces/3/sacle: unknown key; the nearest known: "scale"
 tables/Missions.tsv|KillAnimals\t15,|KilAnimals\t15,|line 3: unknown row "KilAnimals"; the nearest known: "KillAnimals"
 tables/Missions.tsv|^MissionID\tGoals|MissionID\tGoal|line 1: unknown column "Goal"; the nearest known: "Goals"
 tables/Variables.tsv|^WaitTimeForBasicChest|WaitTimeForBasicChst|line 2: unknown row "WaitTimeForBasicChst"

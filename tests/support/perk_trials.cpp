@@ -1,6 +1,8 @@
 // What each perk must be seen to do, and the battles that bring it out.
 #include "support/perk_trials.h"
 
+#include "engine/base/type_name.h"
+
 #include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/figures/animal_stat_modifier.h"
 #include "game/battle/flow/battle_manager.h"
@@ -152,6 +154,20 @@ void PerkTrialTest::RunTrials(const Perk& perk) {
   }
   EXPECT_TRUE(PerkTakesEffect(perk)) << "after the battles";
   EXPECT_FALSE(Logged("out of range"));
+
+  // Each name on the class's list was set along the way: one that never is would let a unit file give it a move that
+  // is never played.
+  ASSERT_TRUE(toy_);
+  const Animal& toy = *toy_;
+  const std::string figureClass = TypeName(typeid(toy));
+  const auto set = Animal::ClipNamesSet().find(figureClass);
+  const ClipNames used = toy.UsedClipNames();
+  for (const auto& names : {used.triggers, used.poses}) {
+    for (const std::string_view name : names) {
+      EXPECT_TRUE(set != Animal::ClipNamesSet().end() && set->second.contains(name))
+          << figureClass << " never set " << name;
+    }
+  }
 }
 
 }  // namespace game

@@ -54,16 +54,16 @@ class LoadedSounds {
   SoundLibrary library;
 
   LoadedSounds() {
-    const Data instruments = Assets::ReadData(kInstrumentsFile);
-    for (const auto& [name, data] : instruments.Members()) instruments_[name] = ReadInstrument(data);
-    instruments.Finish();
+    Assets::ReadInto(kInstrumentsFile, [&](const Data& instruments) {
+      for (const auto& [name, data] : instruments.Members()) instruments_[name] = ReadInstrument(data);
+    });
     for (const std::string& path : Assets::List("sounds")) {
       if (path == kInstrumentsFile) continue;
-      const Data file = Assets::ReadData(path);
-      for (const auto& [id, data] : file["sounds"].Members()) {
-        data.Check(library.emplace(id, ReadRecipe(file, data)).second, "another file has this id too");
-      }
-      file.Finish();
+      Assets::ReadInto(path, [&](const Data& file) {
+        for (const auto& [id, data] : file["sounds"].Members()) {
+          data.Check(library.emplace(id, ReadRecipe(file, data)).second, "another file has this id too");
+        }
+      });
     }
   }
 

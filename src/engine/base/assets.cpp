@@ -10,12 +10,28 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Not run state, which is the main thread's alone: pictures are also painted on others.
+fs::path& ChosenRoot() {
+  static fs::path chosen;
+  return chosen;
+}
+
+}  // namespace
+
 const fs::path& Assets::Root() {
+  if (!ChosenRoot().empty()) return ChosenRoot();
   static const fs::path root = [] {
     const char* chosen = std::getenv("WINDUP_ASSETS");
     return chosen ? fs::path(chosen) : fs::read_symlink("/proc/self/exe").parent_path() / "assets";
   }();
   return root;
+}
+
+void Assets::SetRootForRun(fs::path root) {
+  ChosenRoot() = std::move(root);
+  AtEndOfRun([] { ChosenRoot().clear(); });
 }
 
 bool Assets::Exists(std::string_view path) {
@@ -47,6 +63,21 @@ const Data& Assets::ReadDataOnce(std::string_view path) {
   auto found = files.find(path);
   if (found == files.end()) found = files.emplace(path, ReadData(path)).first;
   return found->second;
+}
+
+void Assets::FinishDataReadOnce() {
+  for (const auto& [path, data] : RunState<Cache<Data>>().records) data.Finish();
+}
+
+void Assets::CheckRecords(std::span<const RecordKind> kinds) {
+  for (const std::string& path : List("")) {
+    if (!path.ends_with(".json")) continue;
+    const auto kind =
+        std::ranges::find_if(kinds, [&](const RecordKind& each) { return path.starts_with(each.prefix); });
+    if (kind == kinds.end()) throw AssetError(fmt::format("assets/{}: no reader takes this file", path));
+    if (kind->read) kind->read(path);
+  }
+  FinishDataReadOnce();
 }
 
 }  // namespace engine

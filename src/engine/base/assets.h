@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,19 @@
 
 namespace engine {
 
+// One kind of record: the files whose paths begin with `prefix`, and what reads one of them. A kind without a reader is
+// read by another part of the start, ahead of the check.
+struct RecordKind {
+  std::string_view prefix;
+  void (*read)(std::string_view path);
+};
+
 class Assets {
  public:
   // The folder "assets" beside the program, unless WINDUP_ASSETS names another.
   static const std::filesystem::path& Root();
+  // Another folder until the run ends, for a test with files of its own.
+  static void SetRootForRun(std::filesystem::path root);
 
   static bool Exists(std::string_view path);
   // The paths of all files below the folder, sorted.
@@ -23,17 +33,14 @@ class Assets {
 
   // These throw an AssetError for a missing or malformed file.
   static std::string ReadText(std::string_view path);
+  // Checks nothing that is left unread: for a look at a few values. A record is read through ReadInto or Load.
   static Data ReadData(std::string_view path);
 
-  // The file parsed once and valid until the run ends, for readers that take it apart later and finish it themselves.
-  static const Data& ReadDataOnce(std::string_view path);
-
-  // Reads the file into the record, and then fails on any key that the record's reader did not ask for.
-  template <class Record>
-  static void ReadInto(std::string_view path, Record& record) {
-    const Data data = ReadData(path);
-    Read(data, record);
-    data.Finish();
+  // Reads the file through `reader`, a record with a `Read` of its own or a function of the data whose result this
+  // returns, and then fails on any key that the reader did not ask for.
+  template <class Reader>
+  static auto ReadInto(std::string_view path, Reader&& reader) {
+    return ReadData(path).ReadWhole(std::forward<Reader>(reader));
   }
 
   // The file as a record, read once and valid until the run ends.
@@ -48,6 +55,15 @@ class Assets {
     }
     return found->second;
   }
+
+  // The file parsed once and valid until the run ends, for one that many readers each take a part of. What none of
+  // them asked for is refused by FinishDataReadOnce, which the start-up check calls once every record has been read.
+  static const Data& ReadDataOnce(std::string_view path);
+  static void FinishDataReadOnce();
+
+  // Reads every JSON file below the root through the first kind whose prefix begins its path, and then finishes the
+  // files read once. A file of no kind fails, so that a new kind of record cannot go unread.
+  static void CheckRecords(std::span<const RecordKind> kinds);
 
  private:
   template <class Record>

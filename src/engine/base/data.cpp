@@ -1,10 +1,10 @@
 // Typed reading of JSON assets.
 #include "engine/base/data.h"
 
+#include <algorithm>
 #include <charconv>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <unordered_map>
 
 #include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
@@ -28,10 +28,16 @@ std::optional<std::string> PathTo(const Json& from, const Json* target) {
 }  // namespace
 
 struct Data::Document {
+  // The keys that reads have asked an object for. Those it holds are marked by their place, for a model's reader asks
+  // each of its many pieces for every key that a piece may have.
+  struct Asked {
+    std::vector<bool> held;
+    std::vector<std::string> absent;
+  };
+
   Json root;
   std::string source;
-  // The keys that reads have asked each object for.
-  mutable std::map<const Json*, std::set<std::string, std::less<>>> asked;
+  mutable std::unordered_map<const Json*, Asked> asked;
 };
 
 namespace {
@@ -75,15 +81,26 @@ bool Data::IsNumber() const { return value_->is_number(); }
 bool Data::IsList() const { return value_->is_array(); }
 bool Data::IsObject() const { return value_->is_object(); }
 
-bool Data::Has(std::string_view key) const {
+const nlohmann::ordered_json* Data::Find(std::string_view key) const {
   Check(IsObject(), "expected an object");
-  document_->asked[value_].emplace(key);
-  return value_->contains(key);
+  const auto& members = value_->get_ref<const Json::object_t&>();
+  auto& asked = document_->asked[value_];
+  const auto found = std::ranges::find_if(members, [key](const auto& member) { return member.first == key; });
+  if (found == members.end()) {
+    if (std::ranges::find(asked.absent, key) == asked.absent.end()) asked.absent.emplace_back(key);
+    return nullptr;
+  }
+  asked.held.resize(members.size());
+  asked.held[static_cast<std::size_t>(found - members.begin())] = true;
+  return &found->second;
 }
 
+bool Data::Has(std::string_view key) const { return Find(key) != nullptr; }
+
 Data Data::operator[](std::string_view key) const {
-  if (!Has(key)) Fail(fmt::format("\"{}\" is missing", key));
-  return {document_, *value_->find(key)};
+  const Json* found = Find(key);
+  if (!found) Fail(fmt::format("\"{}\" is missing", key));
+  return {document_, *found};
 }
 
 std::vector<Data> Data::Items() const {
@@ -94,14 +111,23 @@ std::vector<Data> Data::Items() const {
   return items;
 }
 
+std::size_t Data::Lookup(std::string_view key, std::span<const std::string_view> known) const {
+  const auto found = std::ranges::find(known, key);
+  if (found == known.end()) FailUnknownKey(key, known);
+  return static_cast<std::size_t>(found - known.begin());
+}
+
+std::vector<std::pair<std::string, Data>> Data::Members(std::span<const std::string_view> known) const {
+  auto members = Members();
+  for (const auto& [key, value] : members) value.Lookup(key, known);
+  return members;
+}
+
 std::vector<std::pair<std::string, Data>> Data::Members() const {
   Check(IsObject(), "expected an object");
   std::vector<std::pair<std::string, Data>> members;
-  auto& asked = document_->asked[value_];
-  for (const auto& item : value_->items()) {
-    asked.emplace(item.key());
-    members.emplace_back(item.key(), Data{document_, item.value()});
-  }
+  document_->asked[value_].held.assign(value_->size(), true);
+  for (const auto& item : value_->items()) members.emplace_back(item.key(), Data{document_, item.value()});
   return members;
 }
 
@@ -110,14 +136,24 @@ void Data::Finish() const {
     for (const Data& item : Items()) item.Finish();
   }
   if (!value_->is_object()) return;
-  static const std::set<std::string, std::less<>> kNone;
+  static const Document::Asked kNone;
   const auto found = document_->asked.find(value_);
-  const auto& known = found == document_->asked.end() ? kNone : found->second;
+  const Document::Asked& asked = found == document_->asked.end() ? kNone : found->second;
+  std::size_t place = 0;
   for (const auto& item : value_->items()) {
     const Data member{document_, item.value()};
-    if (!known.contains(item.key()))
-      member.FailUnknownKey(item.key(), std::vector<std::string_view>(known.begin(), known.end()));
+    if (place >= asked.held.size() || !asked.held[place]) {
+      std::vector<std::string_view> known(asked.absent.begin(), asked.absent.end());
+      std::size_t other = 0;
+      for (const auto& each : value_->items()) {
+        if (other < asked.held.size() && asked.held[other]) known.push_back(each.key());
+        ++other;
+      }
+      std::ranges::sort(known);
+      member.FailUnknownKey(item.key(), known);
+    }
     member.Finish();
+    ++place;
   }
 }
 

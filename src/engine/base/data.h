@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,20 +25,31 @@ struct AssetError : FatalError {
 
 // One value of a data file. A record becomes readable by giving it `void Read(const Data&, Record&)` in its namespace.
 // Asking for a key, whether or not it is there, marks it as known to its object; listing the members marks them all.
+// A whole record is read through `ReadInto`, here or in Assets, which then refuses any key that was never asked for.
 class Data {
  public:
-  // `source` names the text in errors. Comments are allowed.
+  // `source` names the text in errors. Comments are allowed. Nothing checks what is left unread: this is for a look at
+  // a few values, or for text from outside that may hold more than the game reads.
   static Data Parse(std::string_view text, std::string source);
+
+  // Reads the text through `reader`, a record with a `Read` of its own or a function of the data whose result this
+  // returns. Then it fails on the first key, here or anywhere below, that was never asked for, naming the nearest
+  // known keys: a misspelt key would otherwise leave its field at the built-in value unseen.
+  template <class Reader>
+  static auto ReadInto(std::string_view text, std::string source, Reader&& reader) {
+    return Parse(text, std::move(source)).ReadWhole(std::forward<Reader>(reader));
+  }
 
   bool Has(std::string_view key) const;
   Data operator[](std::string_view key) const;
   std::vector<Data> Items() const;
   // In the file's order.
   std::vector<std::pair<std::string, Data>> Members() const;
-
-  // Call once the record has been read: a misspelt key would otherwise leave its field at the built-in value unseen.
-  // Fails on the first key, here or anywhere below, that was never asked for, naming the nearest known keys.
-  void Finish() const;
+  // For an object whose keys are names from a list, such as the members of an enumeration: each key must be one of
+  // `known`, and another fails, naming the nearest of them.
+  std::vector<std::pair<std::string, Data>> Members(std::span<const std::string_view> known) const;
+  // Where `key`, under which this value was found, stands among `known`; another key fails here in the same way.
+  std::size_t Lookup(std::string_view key, std::span<const std::string_view> known) const;
 
   // The value as JSON text, for a store that keeps it as it is.
   std::string Dump() const;
@@ -75,8 +87,6 @@ class Data {
   }
 
   [[noreturn]] void Fail(std::string_view reason) const;
-  // Fails on this value, found under a key that none of `known` is, naming the nearest of them.
-  [[noreturn]] void FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const;
   void Check(bool holds, std::string_view reason) const {
     if (!holds) Fail(reason);
   }
@@ -87,9 +97,33 @@ class Data {
   friend void Read(const Data& data, std::string& value);
 
  private:
+  friend class Assets;
   struct Document;
   Data(std::shared_ptr<const Document> document, const nlohmann::ordered_json& value)
       : document_(std::move(document)), value_(&value) {}
+
+  template <class Reader>
+  auto ReadWhole(Reader&& reader) const {
+    if constexpr (std::is_invocable_v<Reader&, const Data&>) {
+      if constexpr (std::is_void_v<std::invoke_result_t<Reader&, const Data&>>) {
+        reader(*this);
+        Finish();
+      } else {
+        auto result = reader(*this);
+        Finish();
+        return result;
+      }
+    } else {
+      Read(*this, reader);
+      Finish();
+    }
+  }
+  // The member under the key, if there is one; either way the key becomes known to this object.
+  const nlohmann::ordered_json* Find(std::string_view key) const;
+  // Fails on the first key, here or anywhere below, that was never asked for.
+  void Finish() const;
+  // Fails on this value, found under a key that none of `known` is, naming the nearest of them.
+  [[noreturn]] void FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const;
 
   std::shared_ptr<const Document> document_;
   const nlohmann::ordered_json* value_;
@@ -141,11 +175,10 @@ namespace detail {
 template <class E, class T>
 EnumArray<E, bool> ReadMembers(const Data& data, EnumArray<E, T>& values) {
   EnumArray<E, bool> given;
-  for (const auto& [name, item] : data.Members()) {
-    const auto member = ParseEnum<E>(name);
-    if (!member) item.FailUnknownKey(name, EnumNames<E>());
-    Read(item, values[*member]);
-    given[*member] = true;
+  for (const auto& [name, item] : data.Members(EnumNames<E>())) {
+    const E member = *ParseEnum<E>(name);
+    Read(item, values[member]);
+    given[member] = true;
   }
   return given;
 }

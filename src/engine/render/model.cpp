@@ -10,21 +10,45 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestNesting = 12;
-constexpr std::string_view kShapeKeys[] = {"box",   "sphere", "dome", "cylinder", "cone",   "capsule",
-                                           "torus", "prism",  "star", "group",    "include"};
-constexpr std::string_view kOtherKeys[] = {"round", "arc",   "depth",  "from",    "to",     "at",   "turn",
-                                           "scale", "bone",  "colour", "palette", "gloss",  "glow", "keep",
-                                           "level", "until", "side",   "mirror",  "repeat", "ring", "copies"};
+// A piece takes one of the first few: a shape, a group or an include.
+constexpr std::string_view kPieceKeys[] = {
+    "box",   "sphere", "dome",  "cylinder", "cone",  "capsule", "torus",  "prism",  "star", "group",  "include",
+    "round", "arc",    "depth", "from",     "to",    "at",      "turn",   "scale",  "bone", "colour", "palette",
+    "gloss", "glow",   "keep",  "level",    "until", "side",    "mirror", "repeat", "ring", "copies"};
+constexpr std::size_t kShapeKeys = 11;
 
 using Palette = std::map<std::string, Colour>;
 
 std::string ModelPath(std::string_view name) { return fmt::format("models/{}.json", name); }
 
-Colour ReadColour(const Data& data, const Palette& palette) {
+// The colours that every model may name.
+struct SharedPalette {
+  Palette colours;
+};
+
+void Read(const Data& data, SharedPalette& palette) {
+  for (const auto& [name, colour] : data.Members()) palette.colours[name] = colour.As<Colour>();
+}
+
+// Names in `own` win over the shared ones.
+Colour ReadColour(const Data& data, const Palette& own, const Palette& shared) {
   const auto name = data.As<std::string>();
   if (name.starts_with('#')) return data.As<Colour>();
-  if (!palette.contains(name)) data.Fail(fmt::format("no colour \"{}\" in the palette", name));
-  return palette.at(name);
+  for (const Palette* palette : {&own, &shared}) {
+    if (const auto found = palette->find(name); found != palette->end()) return found->second;
+  }
+  data.Fail(fmt::format("no colour \"{}\" in the palette", name));
+}
+
+std::optional<int> FindIn(const std::vector<Bone>& bones, std::string_view name) {
+  const auto found = std::ranges::find(bones, name, &Bone::name);
+  return found == bones.end() ? std::nullopt : std::optional(static_cast<int>(found - bones.begin()));
+}
+
+int BoneIn(const std::vector<Bone>& bones, const Data& name) {
+  const auto bone = FindIn(bones, name.As<std::string>());
+  name.Check(bone.has_value(), "the rig has no such bone");
+  return *bone;
 }
 
 Mat4 Translation(Vec3 offset) { return glm::translate(Mat4{1}, offset); }
@@ -107,11 +131,7 @@ Shape ReadShape(const Data& node, Mat4& transform) {
 
 void CheckKeys(const Data& node) {
   int shapes = 0;
-  for (const auto& [key, value] : node.Members()) {
-    const bool isShape = std::ranges::count(kShapeKeys, key) > 0;
-    value.Check(isShape || std::ranges::count(kOtherKeys, key) > 0, "unknown key");
-    shapes += isShape;
-  }
+  for (const auto& [key, value] : node.Members()) shapes += value.Lookup(key, kPieceKeys) < kShapeKeys;
   node.Check(shapes == 1, "a piece needs exactly one shape, group or include");
 }
 
@@ -121,11 +141,7 @@ class ModelReader {
 
   void ReadModel(const Data& file) {
     ReadBones(file);
-    Scope scope;
-    for (const auto& [name, colour] : Assets::ReadDataOnce("models/palette.json").Members()) {
-      scope.shared[name] = colour.As<Colour>();
-    }
-    AddFile(file, scope);
+    AddFile(file, Scope{.shared = &Assets::Load<SharedPalette>("models/palette.json").colours});
   }
 
  private:
@@ -133,15 +149,12 @@ class ModelReader {
   struct Scope {
     Piece piece;
     // Names that an includer has set win over the included file's own, and both over the shared ones.
-    Palette own, shared;
+    Palette own;
+    const Palette* shared = nullptr;
     bool mirrored = false;
     int depth = 0;
 
-    Palette Colours() const {
-      Palette all = own;
-      all.insert(shared.begin(), shared.end());
-      return all;
-    }
+    Colour ColourOf(const Data& data) const { return ReadColour(data, own, *shared); }
   };
 
   void ReadBones(const Data& file) {
@@ -150,11 +163,8 @@ class ModelReader {
       model_.bones = {{"root"}};
       return;
     }
-    const Data rig = Assets::ReadData(ModelPath("rigs/" + model_.rig));
-    for (const auto& [name, bone] : rig.Members()) {
-      model_.bones.push_back({name, bone.Has("parent") ? BoneNamed(bone["parent"]) : -1, bone.Get<Vec3>("at")});
-    }
-    rig.Finish();
+    file["rig"].Check(Assets::Exists(ModelPath("rigs/" + model_.rig)), "no such rig");
+    model_.bones = Rig::Load(model_.rig).bones;
     file.Check(!model_.bones.empty() && model_.bones.size() <= kMaxBones, "a rig has 1 to 16 bones");
     if (!file.Has("pivots")) return;
     for (const auto& [name, pivot] : file["pivots"].Members()) {
@@ -164,11 +174,7 @@ class ModelReader {
     }
   }
 
-  int BoneNamed(const Data& name) const {
-    const auto bone = model_.FindBone(name.As<std::string>());
-    name.Check(bone.has_value(), "the rig has no such bone");
-    return *bone;
-  }
+  int BoneNamed(const Data& name) const { return BoneIn(model_.bones, name); }
 
   // "armR" for "armL" and the other way round; a bone with no twin is its own.
   int TwinOf(int bone) const {
@@ -180,7 +186,7 @@ class ModelReader {
   void AddFile(const Data& file, Scope scope) {
     if (file.Has("palette")) {
       for (const auto& [name, colour] : file["palette"].Members()) {
-        scope.own.emplace(name, ReadColour(colour, scope.Colours()));
+        scope.own.emplace(name, scope.ColourOf(colour));
       }
     }
     for (const Data& node : file["pieces"].Items()) AddNode(node, scope);
@@ -189,8 +195,10 @@ class ModelReader {
   void ReadLook(const Data& node, Scope& scope) const {
     Piece& piece = scope.piece;
     if (node.Has("palette")) {
-      const Palette outer = scope.Colours();
-      for (const auto& [name, colour] : node["palette"].Members()) scope.own[name] = ReadColour(colour, outer);
+      const Palette outer = scope.own;
+      for (const auto& [name, colour] : node["palette"].Members()) {
+        scope.own[name] = ReadColour(colour, outer, *scope.shared);
+      }
     }
     // A rigid model may include a rigged one, which then stands at rest.
     if (node.Has("bone") && !model_.rig.empty()) piece.bone = BoneNamed(node["bone"]);
@@ -242,9 +250,8 @@ class ModelReader {
     // A list of colours is dealt out to the copies in turn.
     std::vector<Colour> colours;
     if (node.Has("colour")) {
-      const Palette palette = scope.Colours();
       for (const Data& name : node["colour"].IsList() ? node["colour"].Items() : std::vector{node["colour"]}) {
-        colours.push_back(ReadColour(name, palette));
+        colours.push_back(scope.ColourOf(name));
       }
     }
 
@@ -266,10 +273,8 @@ class ModelReader {
     } else if (node.Has("include")) {
       const auto name = node.Get<std::string>("include");
       node["include"].Check(Model::Exists(name), "no such model");
-      // Included files are parsed once, however often they are used, and finished where they are used.
-      const Data& included = Assets::ReadDataOnce(ModelPath(name));
-      AddFile(included, scope);
-      included.Finish();
+      // Included files are parsed once, however often they are used, and finished by the start-up check.
+      AddFile(Assets::ReadDataOnce(ModelPath(name)), scope);
     } else {
       Piece piece = scope.piece;
       piece.shape = ReadShape(node, piece.transform);
@@ -301,9 +306,14 @@ class GrowingBox {
 const Model& Model::Load(std::string_view name) { return Assets::Load<Model>(ModelPath(name)); }
 bool Model::Exists(std::string_view name) { return Assets::Exists(ModelPath(name)); }
 
-std::optional<int> Model::FindBone(std::string_view name) const {
-  const auto found = std::ranges::find(bones, name, &Bone::name);
-  return found == bones.end() ? std::nullopt : std::optional(static_cast<int>(found - bones.begin()));
+std::optional<int> Model::FindBone(std::string_view name) const { return FindIn(bones, name); }
+
+const Rig& Rig::Load(std::string_view name) { return Assets::Load<Rig>(ModelPath("rigs/" + std::string(name))); }
+
+void Read(const Data& data, Rig& rig) {
+  for (const auto& [name, bone] : data.Members()) {
+    rig.bones.push_back({name, bone.Has("parent") ? BoneIn(rig.bones, bone["parent"]) : -1, bone.Get<Vec3>("at")});
+  }
 }
 
 const Model::Measures& Model::Measure(int level) const {

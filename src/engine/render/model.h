@@ -28,6 +28,16 @@ struct Bone {
   Vec3 pivot;
 };
 
+// The bones of a rig in assets/models/rigs/, which models name.
+struct Rig {
+  std::vector<Bone> bones;
+
+  // Valid until the run ends.
+  static const Rig& Load(std::string_view name);
+};
+
+void Read(const Data& data, Rig& rig);
+
 struct Piece {
   enum class Side { Both, Friend, Enemy };
 

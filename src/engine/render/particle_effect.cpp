@@ -29,23 +29,33 @@ void Read(const Data& data, Spread& spread) {
 }
 
 void Read(const Data& data, Emitter& emitter) {
-  for (const auto& [key, value] : data.Members()) {
-    const auto take = [&key = key, &value = value](std::string_view name, auto& field) {
-      if (key == name) Read(value, field);
-      return key == name;
-    };
-    Emitter& e = emitter;
-    value.Check(take("sprite", e.sprite) || take("facing", e.facing) || take("additive", e.additive) ||
-                    take("local", e.local) || take("delay", e.delay) || take("burst", e.burst) ||
-                    take("rate", e.rate) || take("life", e.life) || take("at", e.at) || take("radius", e.radius) ||
-                    take("box", e.box) || take("direction", e.direction) || take("cone", e.cone) ||
-                    take("even", e.even) || take("speed", e.speed) || take("gravity", e.gravity) ||
-                    take("drag", e.drag) || take("orbit", e.orbit) || take("size", e.size) ||
-                    take("stretch", e.stretch) || take("angle", e.angle) || take("spin", e.spin) ||
-                    take("sizeOverLife", e.sizeOverLife) || take("alphaOverLife", e.alphaOverLife) ||
-                    take("colours", e.colours) || take("endColour", e.endColour),
-                "unknown key");
-  }
+  Emitter& e = emitter;
+  data.Optional("sprite", e.sprite);
+  data.Optional("facing", e.facing);
+  data.Optional("additive", e.additive);
+  data.Optional("local", e.local);
+  data.Optional("delay", e.delay);
+  data.Optional("burst", e.burst);
+  data.Optional("rate", e.rate);
+  data.Optional("life", e.life);
+  data.Optional("at", e.at);
+  data.Optional("radius", e.radius);
+  data.Optional("box", e.box);
+  data.Optional("direction", e.direction);
+  data.Optional("cone", e.cone);
+  data.Optional("even", e.even);
+  data.Optional("speed", e.speed);
+  data.Optional("gravity", e.gravity);
+  data.Optional("drag", e.drag);
+  data.Optional("orbit", e.orbit);
+  data.Optional("size", e.size);
+  data.Optional("stretch", e.stretch);
+  data.Optional("angle", e.angle);
+  data.Optional("spin", e.spin);
+  data.Optional("sizeOverLife", e.sizeOverLife);
+  data.Optional("alphaOverLife", e.alphaOverLife);
+  data.Optional("colours", e.colours);
+  data.Optional("endColour", e.endColour);
   data.Check(SpriteBatch::HasSprite(emitter.sprite), "no such sprite in assets/sprites");
   data.Check(emitter.life.min > 0, "life must be above 0");
   data.Check(emitter.burst > 0 || emitter.rate > 0, "needs a burst or a rate");

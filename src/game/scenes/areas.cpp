@@ -41,18 +41,19 @@ SceneObject& AddFallback(SceneObject& area, std::string_view prefix, const std::
   return fallback;
 }
 
-void BuildMenuArea(AreaManager& manager, const Data& view, const LevelPrefabInfo& fallback) {
+void BuildMenuArea(AreaManager& manager, const AreaCatalogue& catalogue) {
   SceneObject& area = CreateObject("MenuArea");
   area.SetPosition(kMenuAreaPosition);
-  auto& camera = area.AddChild("Camera", view.Get<Vec3>("at")).Add<Camera>();
-  camera.Owner().SetLocalRotation(FromEuler(view.Get<Vec3>("turn")));
-  view.Required("fieldOfView", camera.fieldOfView);
+  auto& camera = area.AddChild("Camera", catalogue.menuCameraAt).Add<Camera>();
+  camera.Owner().SetLocalRotation(FromEuler(catalogue.menuCameraTurn));
+  camera.fieldOfView = catalogue.menuFieldOfView;
 
   manager.areas[MenuAreas::Menu] = area;
   manager.areaCameras[MenuAreas::Menu] = camera;
   manager.MenuEnvironmentParent = area.AddChild("Environment");
   manager.MenuFallbackEnvironment =
-      AddFallback(area, AreaManager::kEnvironmentPaths_MenuArea, fallback.menuName).Get<EnvironmentAreaController>();
+      AddFallback(area, AreaManager::kEnvironmentPaths_MenuArea, catalogue.fallback.menuName)
+          .Get<EnvironmentAreaController>();
 }
 
 void BuildGameArea(AreaManager& manager, const LevelPrefabInfo& fallback) {
@@ -67,14 +68,11 @@ void BuildGameArea(AreaManager& manager, const LevelPrefabInfo& fallback) {
 }  // namespace
 
 AreaManager& BuildAreas() {
-  const Data catalogue = Assets::ReadData("environments/areas.json");
+  const auto& catalogue = Assets::Load<AreaCatalogue>("environments/areas.json");
   auto& manager = CreateObject("AreaManager").Add<AreaManager>();
-  manager.ReadCatalogue(catalogue);
-
-  const auto fallback = catalogue.Get<LevelPrefabInfo>("fallback");
-  BuildMenuArea(manager, catalogue["menuCamera"], fallback);
-  BuildGameArea(manager, fallback);
-  catalogue.Finish();
+  manager.TakeCatalogue(catalogue);
+  BuildMenuArea(manager, catalogue);
+  BuildGameArea(manager, catalogue.fallback);
   for (const Ref<Camera>& camera : manager.areaCameras.values) {
     camera->cullingMask = ~MaskOf(Global::PreviewLayer);
     camera->nearClip = 2;

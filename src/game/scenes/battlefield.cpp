@@ -54,29 +54,34 @@ Template TileTemplate(Colour colour) {
           }};
 }
 
-SceneObject& AddGrid(SceneObject& area, bool isPlayers, const Data& settings) {
+SceneObject& AddGrid(SceneObject& area, bool isPlayers, const FightAreaSettings& settings) {
   SceneObject& object = area.AddChild(isPlayers ? "PlayerGrid" : "EnemyGrid", {0, 0, isPlayers ? kPlayerGridZ : 0});
   object.SetLocalRotation(AngleAxis(isPlayers ? 0 : 180, kUp));
   auto& grid = object.Add<GridManager>();
   grid.isPlayers = isPlayers;
   grid.tilePrefab = TileTemplate(isPlayers ? kPlayerTile : kEnemyTile);
-  settings.Required("previewHeight", grid.previewHeight);
+  grid.previewHeight = settings.previewHeight;
   return object;
 }
 
 void AddFightArea(SceneObject& gameArea) {
-  const Data settings = Assets::ReadData("battle/fight_area.json");
+  const auto& settings = Assets::Load<FightAreaSettings>("battle/fight_area.json");
   SceneObject& object = gameArea.AddChild("FightArea");
   auto& area = object.Add<FightArea>();
-  settings.Required("distanceBetweenGrids", area.distanceBetweenGrids);
-  settings.Required("bossDistanceFromPlayerGrid", area.bossDistanceFromPlayerGrid);
+  area.distanceBetweenGrids = settings.distanceBetweenGrids;
+  area.bossDistanceFromPlayerGrid = settings.bossDistanceFromPlayerGrid;
   // Just under the tiles, so that a held unit follows the finger off the grid too.
   AddSlab(AddGrid(object, true, settings).AddChild("CarryPlane"), Global::GridsLayer, kSolidFloorSide);
   AddGrid(object, false, settings);
-  settings.Finish();
 }
 
 }  // namespace
+
+void Read(const Data& data, FightAreaSettings& settings) {
+  data.Required("distanceBetweenGrids", settings.distanceBetweenGrids);
+  data.Required("bossDistanceFromPlayerGrid", settings.bossDistanceFromPlayerGrid);
+  data.Required("previewHeight", settings.previewHeight);
+}
 
 void BuildBattleManagers(MasterManager& master) {
   SceneObject& root = master.Owner().AddChild("Battle");

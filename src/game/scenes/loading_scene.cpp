@@ -9,6 +9,7 @@
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/online/social/rate_me.h"
 #include "game/progression/store/store_manager.h"
+#include "game/scenes/record_check.h"
 #include "game/scenes/scenes.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/localisation/loc_manager.h"
@@ -55,6 +56,8 @@ void BuildSplash(MainSceneLoader& loader) {
 }  // namespace
 
 void BuildLoadingScene() {
+  // Before the title shows, so that no record is found bad only when play reaches it.
+  CheckRecords();
   CreateObject("LocManager").Add<LocManager>();
 
   // Each keeps itself across loads, and the copy that a restart makes destroys itself.

@@ -41,11 +41,10 @@ Settings LoadSettings(const std::filesystem::path& profile) {
   Settings settings;
   const auto take = [&](const engine::Data& data) {
     for (const std::string_view key : Settings::kKeys) data.Optional(key, settings.values[std::string(key)]);
-    data.Finish();
   };
-  take(engine::Assets::ReadData("settings.json"));
+  engine::Assets::ReadInto("settings.json", take);
   const auto ownFile = profile / "settings.json";
-  if (const auto own = engine::ReadFile(ownFile, kMaxSettingsBytes)) take(engine::Data::Parse(*own, ownFile));
+  if (const auto own = engine::ReadFile(ownFile, kMaxSettingsBytes)) engine::Data::ReadInto(*own, ownFile, take);
   return settings;
 }
 

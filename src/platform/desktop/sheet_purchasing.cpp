@@ -35,16 +35,24 @@ void AddToList(std::string_view preference, std::string entry) {
 
 }  // namespace
 
+SheetPurchasing::SheetPurchasing() : prices_(engine::Assets::ReadInto("store/prices.json", ReadPriceList)) {}
+
+SheetPurchasing::PriceList SheetPurchasing::ReadPriceList(const engine::Data& data) {
+  PriceList prices{data.Get<std::string>("currency"), data.Get<std::string>("symbol"), data["cents"]};
+  for (const auto& [id, cents] : prices.cents.Members()) cents.As<int>();
+  return prices;
+}
+
 void SheetPurchasing::Initialise(std::vector<ProductDefinition> products) {
-  const engine::Data prices = engine::Assets::ReadData("store/prices.json");
+  std::vector<std::string_view> ids;
+  for (const ProductDefinition& product : products) ids.push_back(product.id);
   listings_.clear();
-  for (const auto& [id, type] : products) {
-    if (!prices["cents"].Has(id)) continue;
-    const double price = prices["cents"].Get<int>(id) / 100.0;
-    const std::string text = fmt::format("{}{:.2f}", prices.Get<std::string>("symbol"), price);
-    listings_.push_back({{id, true, text, price, prices.Get<std::string>("currency")}, type});
+  // A product without a price is not for sale, but a price for no product is a mistake in the list.
+  for (const auto& [id, cents] : prices_.cents.Members()) {
+    const double price = cents.As<int>() / 100.0;
+    const std::string text = fmt::format("{}{:.2f}", prices_.symbol, price);
+    listings_.push_back({{id, true, text, price, prices_.currency}, products[cents.Lookup(id, ids)].type});
   }
-  prices.Finish();
   engine::World::Current().Post(engine::Bind(*this, &SheetPurchasing::FinishInitialising));
 }
 

@@ -3,11 +3,15 @@
 
 #include <climits>
 
+#include <fstream>
+
+#include "engine/base/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/data.h"
 #include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/run_state.h"
+#include "engine/base/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -111,14 +115,37 @@ TEST(DataFiles, AKeyThatNothingReadsNamesItsFileKeyAndTheNearestKnownKeys) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.text);
-    const Data data = Data::Parse(test.text, "perk.json");
-    test.read(data);
+    const auto reading = [&] { Data::ReadInto(test.text, "perk.json", test.read); };
     if (test.failure) {
-      EXPECT_THAT([&] { data.Finish(); }, testing::ThrowsMessage<AssetError>(test.failure));
+      EXPECT_THAT(reading, testing::ThrowsMessage<AssetError>(test.failure));
     } else {
-      EXPECT_NO_THROW(data.Finish());
+      EXPECT_NO_THROW(reading());
     }
   }
+}
+
+// As the units each read their part of the shared defaults.
+TEST(DataFiles, AFileReadInPartsRefusesWhatNoPartAskedForOnceEveryRecordIsRead) {
+  TempFolder root;
+  std::filesystem::create_directory(root.Path() / "units");
+  std::ofstream(root.Path() / "units/defaults.json") << R"({"speed": 1, "sped": 2})";
+  std::ofstream(root.Path() / "units/Fox.json") << R"({"fast": true})";
+  Assets::SetRootForRun(root.Path());
+  const RecordKind kinds[] = {
+      {"units/defaults.json", nullptr},
+      {"units/",
+       [](std::string_view path) {
+         Assets::ReadInto(path, [](const Data& unit) {
+           unit.Get<bool>("fast");
+           Assets::ReadDataOnce("units/defaults.json").Get<int>("speed");
+         });
+       }},
+  };
+  EXPECT_THAT(
+      [&] { Assets::CheckRecords(kinds); },
+      testing::ThrowsMessage<AssetError>(R"(assets/units/defaults.json: /sped: unknown key; the nearest known: )"
+                                         R"("speed")"));
+  EndRun();
 }
 
 TEST(DataFiles, ATableKeyedByAnEnumerationNamesEachMemberUnlessItOnlyOverridesSome) {

@@ -62,9 +62,11 @@ void AnimalUnit::Init(const AnimalUnit& unit) {
   model = unit.model;
 }
 
-AnimalUnit LoadAnimalUnit(std::string_view name) {
-  return ReadAnimalUnit(Assets::ReadData(fmt::format("units/{}.json", name)));
+const AnimalUnit& LoadAnimalUnit(std::string_view name) {
+  return Assets::Load<AnimalUnit>(fmt::format("units/{}.json", name));
 }
+
+void Read(const Data& data, AnimalUnit& unit) { unit = ReadAnimalUnit(data); }
 
 AnimalUnit ReadAnimalUnit(const Data& data) {
   const Data& defaults = Assets::ReadDataOnce(kUnitDefaults);
@@ -90,10 +92,7 @@ AnimalUnit ReadAnimalUnit(const Data& data) {
   }
   unit.bossAnimator = ReadBossClips(data["clips"]);
   AttachUnitTemplate(data, defaults, unit);
-  data.Finish();
   return unit;
 }
-
-void FinishUnitDefaults() { Assets::ReadDataOnce(kUnitDefaults).Finish(); }
 
 }  // namespace game

@@ -63,10 +63,10 @@ struct AnimalUnit {
   void Init(const AnimalUnit& unit);
 };
 
-// Reads assets/units/<name>.json, laid over assets/units/defaults.json.
-AnimalUnit LoadAnimalUnit(std::string_view name);
+// Reads assets/units/<name>.json, laid over assets/units/defaults.json, once in a run. Each unit reads a part of the
+// defaults, which the start-up check finishes once all have read.
+const AnimalUnit& LoadAnimalUnit(std::string_view name);
 AnimalUnit ReadAnimalUnit(const Data& data);
-// Fails on a key of the defaults that no unit has asked for, so it belongs after reading them all.
-void FinishUnitDefaults();
+void Read(const Data& data, AnimalUnit& unit);
 
 }  // namespace game

@@ -29,15 +29,14 @@ void AddOnce(std::vector<T>& list, T value) {
 }  // namespace
 
 AnimalsContainer::AnimalsContainer() {
-  const Data data = Assets::ReadData("units/catalogue.json");
-  for (const Data& name : data["animals"].Items()) {
-    AnimalUnit unit = LoadAnimalUnit(name.As<std::string>());
-    name.Check(!FindAnimal(unit.id), "another entry has the same id");
-    animals_.push_back(std::move(unit));
-  }
-  data.Finish();
-  FinishUnitDefaults();
-  data.Check(std::ranges::count(animals_, Animals::Boar, &AnimalUnit::animalEnum) > 0, "the Boar needs an entry");
+  Assets::ReadInto("units/catalogue.json", [this](const Data& data) {
+    for (const Data& name : data["animals"].Items()) {
+      const AnimalUnit& unit = LoadAnimalUnit(name.As<std::string>());
+      name.Check(!FindAnimal(unit.id), "another entry has the same id");
+      animals_.push_back(unit);
+    }
+    data.Check(std::ranges::count(animals_, Animals::Boar, &AnimalUnit::animalEnum) > 0, "the Boar needs an entry");
+  });
   Initialise();
 }
 

@@ -8,8 +8,7 @@
 namespace game {
 namespace {
 
-std::vector<FXPool> LoadPools() {
-  const Data data = Assets::ReadData("units/effect_pools.json");
+std::vector<FXPool> ReadPools(const Data& data) {
   std::vector<FXPool> pools;
   for (const FXTypes kind : EnumValues<FXTypes>()) {
     if (kind == FXTypes::None) continue;
@@ -21,7 +20,6 @@ std::vector<FXPool> LoadPools() {
     pools.push_back({kind, {name, build}, entry.Get<int>("poolSize"), entry.Get<PoolBehaviourType>("behaviourType")});
     entry.Check(pools.back().poolSize > 0, "\"poolSize\" must be above 0");
   }
-  data.Finish();
   return pools;
 }
 
@@ -47,7 +45,7 @@ void FxTransformFollow::Follow() {
   Owner().SetRotation(followTarget_->Rotation());
 }
 
-FXMaster::FXMaster() : FXMaster(LoadPools()) {}
+FXMaster::FXMaster() : FXMaster(Assets::ReadInto("units/effect_pools.json", ReadPools)) {}
 
 FXMaster::FXMaster(const std::vector<FXPool>& pools) {
   for (const FXPool& pool : pools) {

@@ -1,6 +1,12 @@
 // One fighting figure: the base of every unit kind. It acts once per fixed step, and its hits land on clip events.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
 #include "game/battle/catalogue/animal_enums.h"
 #include "game/battle/catalogue/animal_stats.h"
 #include "game/battle/figures/figure_enums.h"
@@ -194,6 +200,9 @@ class Animal : public Component {
 
   // Once the perk is read, so that names it chooses count too.
   virtual ClipNames UsedClipNames() const { return {{"Attack", "Celebrate"}, {"Active", "Striding", "Walking"}}; }
+  // By class, each trigger and pose of its list that a figure has set in this run: a name on a list that its class
+  // never sets would let a unit file give that name a move that is never played.
+  static const std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& ClipNamesSet();
   // `speed` is in units per frame, times the curve over the seconds fallen.
   void StartBossDrop(float height, float speed, const Curve& curve);
 
@@ -256,6 +265,8 @@ class Animal : public Component {
   void Heal(float amount) { health = std::clamp(health + amount, 0.f, maxHealth); }
   void PlayMeleeSound() const;
   void ToggleFX(AnimalPFX slot, bool on);
+  // Each name must be on the class's UsedClipNames: one that is not is reported as a fault, so that play proves the
+  // lists by which the unit files are checked.
   void SetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
   void SetUpAnimator();
@@ -286,6 +297,7 @@ class Animal : public Component {
     std::optional<Curve> heightCurve;
   };
 
+  void CheckClipName(std::string_view name, bool pose);
   void ScaleEnemyStats();
   void ClearStatusEffects();
   void PauseCheck();
@@ -327,6 +339,11 @@ class Animal : public Component {
   int blendIndex_ = 0;
   Vec3 extents_;
   bool active_ = false, dead_ = false, targetable_ = false, striding_ = false;
+  // Taken at the first name set, when the perk has long been read.
+  std::optional<ClipNames> clipNames_;
+  // By place in the list, triggers first.
+  std::uint32_t clipNamesSet_ = 0;
+  bool clipNameReported_ = false;
 
   // The target of the last search, which the figure walks to.
   Ref<Animal> searchedTarget_;

@@ -1,6 +1,7 @@
 // A figure's visual, materials and effects.
 #include "engine/animation/animator.h"
 #include "engine/base/data.h"
+#include "engine/base/type_name.h"
 #include "engine/render/model.h"
 #include "engine/render/model_renderer.h"
 #include "game/battle/army/army_manager.h"
@@ -83,9 +84,41 @@ void Animal::SetUpAnimator() {
   animalAnimator_->Play("CH_Idle_CLP", kLocomotionLayer, Random().Value());
 }
 
-void Animal::SetTrigger(std::string_view name) { animalAnimator_->SetTrigger(name); }
+namespace {
+
+using ClipNamesByClass = std::map<std::string, std::set<std::string, std::less<>>, std::less<>>;
+
+}  // namespace
+
+const ClipNamesByClass& Animal::ClipNamesSet() { return RunState<ClipNamesByClass>(); }
+
+void Animal::CheckClipName(std::string_view name, bool pose) {
+  if (!clipNames_) clipNames_ = UsedClipNames();
+  const auto& known = pose ? clipNames_->poses : clipNames_->triggers;
+  const auto found = std::ranges::find(known, name);
+  if (found == known.end()) {
+    if (!std::exchange(clipNameReported_, true)) {
+      Log::Fault(std::logic_error(fmt::format("{} sets the {} \"{}\", which its UsedClipNames leaves out",
+                                              TypeName(typeid(*this)), pose ? "pose" : "trigger", name)),
+                 Owner().Path());
+    }
+    return;
+  }
+  // Only a figure's first setting of each name is written down.
+  const auto place = (pose ? clipNames_->triggers.size() : 0) + static_cast<std::size_t>(found - known.begin());
+  const std::uint32_t bit = place < 32 ? 1u << place : 0;
+  if (bit && (clipNamesSet_ & bit)) return;
+  clipNamesSet_ |= bit;
+  RunState<ClipNamesByClass>()[TypeName(typeid(*this))].emplace(name);
+}
+
+void Animal::SetTrigger(std::string_view name) {
+  CheckClipName(name, false);
+  if (animalAnimator_) animalAnimator_->SetTrigger(name);
+}
 
 void Animal::SetBool(std::string_view name, bool value) {
+  CheckClipName(name, true);
   if (animalAnimator_) animalAnimator_->SetBool(name, value);
 }
 

@@ -83,14 +83,8 @@ std::shared_ptr<const AnimatorController> ReadFigureClips(const Data& clips) {
 }
 
 void CheckClipNames(const Data& clips, const ClipNames& used) {
-  const auto check = [&clips](std::string_view section, std::span<const std::string_view> known) {
-    if (!clips.Has(section)) return;
-    for (const auto& [name, move] : clips[section].Members()) {
-      if (std::ranges::count(known, name) == 0) move.FailUnknownKey(name, known);
-    }
-  };
-  check("triggers", used.triggers);
-  check("poses", used.poses);
+  if (clips.Has("triggers")) clips["triggers"].Members(used.triggers);
+  if (clips.Has("poses")) clips["poses"].Members(used.poses);
 }
 
 std::shared_ptr<const AnimatorController> ReadBossClips(const Data& clips) {

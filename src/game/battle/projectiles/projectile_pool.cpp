@@ -29,19 +29,19 @@ void BuildProjectile(SceneObject& object, ProjectileType type, const Data& data)
 }  // namespace
 
 ProjectilePool::ProjectilePool() : GrowingPool("Projectile") {
-  const Data data = Assets::ReadData("units/projectiles.json");
-  data.Required("baseCount", baseCount);
-  data.Required("increaseByAtCapacity", increaseByAtCapacity);
-  data.Check(increaseByAtCapacity > 0, "\"increaseByAtCapacity\" must be above 0");
-  for (const ProjectileType type : EnumValues<ProjectileType>()) {
-    const Data entry = data["projectiles"][EnumName(type)];
-    templates.push_back(
-        {std::string(EnumName(type)), [=](SceneObject& object) { BuildProjectile(object, type, entry); }});
-    // Built once off the scene, so that the file is wholly read before it is finished.
-    SceneObject probe(templates.back().name);
-    BuildProjectile(probe, type, entry);
-  }
-  data.Finish();
+  Assets::ReadInto("units/projectiles.json", [this](const Data& data) {
+    data.Required("baseCount", baseCount);
+    data.Required("increaseByAtCapacity", increaseByAtCapacity);
+    data.Check(increaseByAtCapacity > 0, "\"increaseByAtCapacity\" must be above 0");
+    for (const ProjectileType type : EnumValues<ProjectileType>()) {
+      const Data entry = data["projectiles"][EnumName(type)];
+      templates.push_back(
+          {std::string(EnumName(type)), [=](SceneObject& object) { BuildProjectile(object, type, entry); }});
+      // Built once off the scene, so that the file is wholly read before it is finished.
+      SceneObject probe(templates.back().name);
+      BuildProjectile(probe, type, entry);
+    }
+  });
 }
 
 void ProjectilePool::OnCreate() {

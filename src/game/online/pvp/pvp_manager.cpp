@@ -60,7 +60,7 @@ void SetUpBattle(const PvpArmyPacket& army) {
 
 void PvpManager::ReadBuiltInRivalData(std::string_view key, const Data& value) {
   constexpr std::array<std::string_view, 1> kKnown{kDefendingArmyKey};
-  if (key != kDefendingArmyKey) value.FailUnknownKey(key, kKnown);
+  value.Lookup(key, kKnown);
   value.As<PvpArmyPacket>();
 }
 

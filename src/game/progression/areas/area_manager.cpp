@@ -49,11 +49,22 @@ void Read(const Data& data, EnvironmentAreaContainer& container) {
   data.Required("areaColour", container.areaColour);
 }
 
-void AreaManager::ReadCatalogue(const Data& data) {
-  data.Required("areas", environmentAreaContainers);
-  data.Required("first", FTUEEnvironmentsSO);
-  data.Required("repeating", RepeatableEnvironmentsSO);
-  data["repeating"].Check(!RepeatableEnvironmentsSO.empty(), "needs an environment");
+void Read(const Data& data, AreaCatalogue& catalogue) {
+  data.Required("areas", catalogue.areas);
+  data.Required("first", catalogue.first);
+  data.Required("repeating", catalogue.repeating);
+  data["repeating"].Check(!catalogue.repeating.empty(), "needs an environment");
+  data.Required("fallback", catalogue.fallback);
+  const Data view = data["menuCamera"];
+  view.Required("at", catalogue.menuCameraAt);
+  view.Required("turn", catalogue.menuCameraTurn);
+  view.Required("fieldOfView", catalogue.menuFieldOfView);
+}
+
+void AreaManager::TakeCatalogue(const AreaCatalogue& catalogue) {
+  environmentAreaContainers = catalogue.areas;
+  FTUEEnvironmentsSO = catalogue.first;
+  RepeatableEnvironmentsSO = catalogue.repeating;
 }
 
 void AreaManager::Initialise() {

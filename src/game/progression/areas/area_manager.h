@@ -33,6 +33,19 @@ struct EnvironmentAreaContainer {
 
 void Read(const Data& data, EnvironmentAreaContainer& container);
 
+// assets/environments/areas.json: each area's look, the environments that the stages pass through, and the menu's view.
+struct AreaCatalogue {
+  EnumArray<Areas, EnvironmentAreaContainer> areas;
+  // One for each of the first level lists, then the cycle for all later ones.
+  std::vector<LevelPrefabInfo> first, repeating;
+  // Shown in place of one whose file is missing.
+  LevelPrefabInfo fallback;
+  Vec3 menuCameraAt, menuCameraTurn;
+  float menuFieldOfView = 60;
+};
+
+void Read(const Data& data, AreaCatalogue& catalogue);
+
 class AreaManager : public Component {
  public:
   static constexpr std::string_view kEnvironmentPaths_FightArea = "Environments/FightArea/";
@@ -53,7 +66,7 @@ class AreaManager : public Component {
   Ref<EnvironmentAreaController> LoadedFightArea, LoadedMenuArea;
 
   // Fills the containers and the two lists.
-  void ReadCatalogue(const Data& data);
+  void TakeCatalogue(const AreaCatalogue& catalogue);
 
   void Initialise();
   // Opens the panel at once, or behind a blur when the level lies in another environment. `level` may be null.

@@ -31,6 +31,13 @@ void AddIfGiven(SceneObject& object, const Data& data, std::string_view key) {
   if (data.Has(key)) Read(data[key], object.Add<T>());
 }
 
+void AddProp(SceneObject& parent, const Data& data);
+
+void AddIncludedProp(SceneObject& parent, std::string_view name) {
+  Assets::ReadInto(fmt::format("environments/props/{}.json", name),
+                   [&parent](const Data& included) { AddProp(parent, included); });
+}
+
 // Whatever moves cannot be baked into the scenery, and is a small tree of objects instead.
 void AddProp(SceneObject& parent, const Data& data) {
   SceneObject& object = AddPlaced(parent, "Prop", data);
@@ -42,11 +49,7 @@ void AddProp(SceneObject& parent, const Data& data) {
   AddIfGiven<RotateBackAndForth>(object, data, "swivel");
   AddIfGiven<PulseScaler>(object, data, "pulse");
   AddIfGiven<ScrollingUVsWater>(object, data, "flow");
-  if (data.Has("include")) {
-    const Data included = Assets::ReadData(fmt::format("environments/props/{}.json", data.Get<std::string>("include")));
-    AddProp(object, included);
-    included.Finish();
-  }
+  if (data.Has("include")) AddIncludedProp(object, data.Get<std::string>("include"));
   if (!data.Has("props")) return;
   for (const Data& child : data["props"].Items()) AddProp(object, child);
 }
@@ -98,7 +101,6 @@ void BuildEnvironment(SceneObject& root, const Data& data) {
     for (const Data& prop : data["props"].Items()) AddProp(root, prop);
   }
   if (data.Has("diorama")) AddDiorama(root, data["diorama"]);
-  data.Finish();
 }
 
 }  // namespace
@@ -106,8 +108,13 @@ void BuildEnvironment(SceneObject& root, const Data& data) {
 Template EnvironmentTemplate(std::string_view resource) {
   const std::string path = fmt::format("environments/{}.json", resource);
   if (!Assets::Exists(path)) return {};
-  return {std::string(resource.substr(resource.rfind('/') + 1)),
-          [path](SceneObject& root) { BuildEnvironment(root, Assets::ReadData(path)); }};
+  return {std::string(resource.substr(resource.rfind('/') + 1)), [path](SceneObject& root) {
+            Assets::ReadInto(path, [&root](const Data& data) { BuildEnvironment(root, data); });
+          }};
+}
+
+Template PropTemplate(std::string_view name) {
+  return {std::string(name), [name = std::string(name)](SceneObject& root) { AddIncludedProp(root, name); }};
 }
 
 }  // namespace game

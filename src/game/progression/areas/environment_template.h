@@ -10,5 +10,7 @@ namespace game {
 // `resource` is a path below assets/environments without ".json", such as "MenuPrefabs/Bedroom". The template is empty
 // when there is no such file; otherwise its root gets an EnvironmentAreaController.
 Template EnvironmentTemplate(std::string_view resource);
+// A prop that environments include, by its name in assets/environments/props.
+Template PropTemplate(std::string_view name);
 
 }  // namespace game

@@ -38,17 +38,17 @@ void ReportProgress(int levelIndex) {
 
 }  // namespace
 
-void LevelManager::OnCreate() {
-  const Data index = Assets::ReadData("levels/index.json");
-  index.Required("campaign", campaignLevelContainers);
+void Read(const Data& data, LevelIndex& index) {
+  data.Required("campaign", index.campaignLevelContainers);
   // A challenge without a list, as None always is, is not offered.
-  Read(index["challenges"], SomeMembersOf{challengeLevelContainerLocations});
-  index.Required("debug", debugLevelContainer);
-  index.Required("maxiumLevelStorage", maxiumLevelStorage);
-  index.Check(!campaignLevelContainers.empty(), "the campaign needs a level list");
-  index.Check(maxiumLevelStorage >= 2, "the window must hold a list on each side");
-  index.Finish();
+  Read(data["challenges"], SomeMembersOf{index.challengeLevelContainerLocations});
+  data.Required("debug", index.debugLevelContainer);
+  data.Required("maxiumLevelStorage", index.maxiumLevelStorage);
+  data.Check(!index.campaignLevelContainers.empty(), "the campaign needs a level list");
+  data.Check(index.maxiumLevelStorage >= 2, "the window must hold a list on each side");
 }
+
+void LevelManager::OnCreate() { Assets::ReadInto("levels/index.json", static_cast<LevelIndex&>(*this)); }
 
 void LevelManager::Initialise() {
   levelIndex_ = MasterManager::SaveManager().GetInt(SavedInts::CurrentCampaignLevel);

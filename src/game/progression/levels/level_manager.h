@@ -19,15 +19,21 @@ struct UpcomingLevel {
   LocIDs bossName{};
 };
 
-// References and pointers into the window stay valid until their list leaves it.
-class LevelManager : public Component {
- public:
-  // These four are read from assets/levels/index.json on creation.
+// Where the level lists are: assets/levels/index.json.
+struct LevelIndex {
   std::vector<std::string> campaignLevelContainers;
   EnumArray<ChallengeLevel, std::string> challengeLevelContainerLocations;
   std::string debugLevelContainer;
   // How many lists stay loaded besides the current one.
   int maxiumLevelStorage = 2;
+};
+
+void Read(const Data& data, LevelIndex& index);
+
+// References and pointers into the window stay valid until their list leaves it.
+class LevelManager : public Component, public LevelIndex {
+ public:
+  // The index is read on creation.
 
   // Oldest first.
   std::vector<LevelContainerPtr> LevelContainerHistory;

@@ -37,16 +37,20 @@ void LocManager::Initialise() {
   currentLanguage_ = EnumFromInt<LocLanguages>(stored).value_or(GetInstalledLanguage());
 }
 
+void Read(const Data& data, FontOverrides& overrides) {
+  for (const LocLanguages language : EnumValues<LocLanguages>()) {
+    data.Optional(fmt::format("{}_FontOverride", EnumName(language)), overrides.byLanguage[language]);
+  }
+}
+
 void LocManager::LoadFontOverrides() {
-  const Data fonts = Assets::ReadData("texts/fonts.json");
+  fontOverrides_ = Assets::Load<FontOverrides>("texts/fonts.json").byLanguage;
   std::string missing;
   for (const LocLanguages language : EnumValues<LocLanguages>()) {
-    fonts.Optional(fmt::format("{}_FontOverride", EnumName(language)), fontOverrides_[language]);
     if (!fontOverrides_[language] && language != LocLanguages::English) {
       missing += fmt::format(", {}", EnumName(language));
     }
   }
-  fonts.Finish();
   if (!missing.empty()) Debug::LogWarning("No FontOverride found for " + missing);
 }
 

@@ -33,6 +33,13 @@ struct FontOverrideScriptable {
 };
 void Read(const Data& data, FontOverrideScriptable& fontOverride);
 
+// assets/texts/fonts.json: the override of each language that has one.
+struct FontOverrides {
+  EnumArray<LocLanguages, std::optional<FontOverrideScriptable>> byLanguage;
+};
+
+void Read(const Data& data, FontOverrides& overrides);
+
 // Every scene that shows text has one; add it before any label.
 class LocManager : public ManagerBase<LocManager> {
  public:

@@ -64,7 +64,7 @@ TEST_F(AnimalsContainerTest, AMisspeltKeyAnywhereInAUnitFileStopsItsReadingWithT
     SCOPED_TRACE(key);
     auto file = nlohmann::ordered_json::parse(Assets::ReadText("units/toys/Barbarian.json"), nullptr, true, true);
     file[nlohmann::ordered_json::json_pointer(object)][key] = 9;
-    EXPECT_THAT([&] { ReadAnimalUnit(Data::Parse(file.dump(), "Barbarian.json")); },
+    EXPECT_THAT([&] { Data::ReadInto(file.dump(), "Barbarian.json", ReadAnimalUnit); },
                 testing::ThrowsMessage<AssetError>(testing::StartsWith(fmt::format(
                     R"(Barbarian.json: {}/{}: unknown key; the nearest known: "{}")", object, key, nearest))));
   }

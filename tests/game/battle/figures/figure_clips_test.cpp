@@ -30,36 +30,53 @@ TEST(FigureClips, AnAttackThatRaisesNoHitIsRejectedForFiguresAndBosses) {
 
 using FigureClipNames = test::WorldTest;
 
-// A class names what it sets, a species' own perk move in place of its twin's included.
-TEST_F(FigureClipNames, ATriggerOrPoseIsOneThatTheFiguresClassSets) {
+// Play holds each class's list to what the class sets (see the perk trials); a unit file may give moves to those only.
+TEST_F(FigureClipNames, AMoveUnderANameThatTheClassNeverSetsIsRefused) {
   struct Case {
     const char* figureClass;
     const char* clips;
-    const char* failure;
+    const char* failure;  // none for a name from the class's own list
   };
   const Case cases[] = {
-      {"Toy_Barbarian", R"("poses": {"SwordDash": "Charge"})", nullptr},
+      {"Toy_Barbarian", nullptr, nullptr},
+      {"Toy_WolfRider", nullptr, nullptr},
       {"Toy_Barbarian", R"("poses": {"SwordDahs": "Charge"})",
        R"(clips: /poses/SwordDahs: unknown key; the nearest known: "SwordDash", "Striding", "Active")"},
+      // A pose is no trigger, and a species sets its own move in place of its twin's.
       {"Toy_Barbarian", R"("triggers": {"SwordDash": "Charge"})", "clips: /triggers/SwordDash: unknown key"},
-      {"Toy_WolfRider", R"("triggers": {"Hunt": "Bite"}, "poses": {"Charging": "Crouch"})", nullptr},
-      {"Toy_RoboDog", R"("triggers": {"CyberStomp": "Stomp"})", nullptr},
-      {"Animal_Elephant", R"("triggers": {"Slam": "Stomp"})", nullptr},
       {"Animal_Elephant", R"("triggers": {"CyberStomp": "Stomp"})", "clips: /triggers/CyberStomp: unknown key"},
-      {"Toy_ArmySquad", R"("triggers": {"Celebrate": "Cheer"}, "poses": {"Walking": "Crouch"})", nullptr},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", test.figureClass, test.clips));
-    const Data clips = Data::Parse(fmt::format("{{{}}}", test.clips), "clips");
+    SCOPED_TRACE(test.figureClass);
     SceneObject probe(test.figureClass);
     const ClipNames used = FindFigureClass(test.figureClass)(probe).UsedClipNames();
+    const std::string clips = test.clips ? test.clips
+                                         : fmt::format(R"("triggers": {{"{}": "Jab"}}, "poses": {{"{}": "Crouch"}})",
+                                                       used.triggers.back(), used.poses.back());
+    const Data data = Data::Parse(fmt::format("{{{}}}", clips), "clips");
     if (test.failure) {
-      EXPECT_THAT([&] { CheckClipNames(clips, used); },
+      EXPECT_THAT([&] { CheckClipNames(data, used); },
                   testing::ThrowsMessage<AssetError>(testing::StartsWith(test.failure)));
     } else {
-      EXPECT_NO_THROW(CheckClipNames(clips, used));
+      EXPECT_NO_THROW(CheckClipNames(data, used));
     }
   }
+}
+
+// So that the lists are proven by play: a figure that sets a name its class leaves out is a fault.
+TEST_F(FigureClipNames, AFigureThatSetsANameItsClassDoesNotListIsAFault) {
+  struct Cheerleader : Animal {
+    using Animal::SetBool;
+    using Animal::SetTrigger;
+  };
+  SceneObject probe("Squad");
+  auto& figure = probe.Add<Cheerleader>();
+  figure.SetTrigger("Celebrate");
+  figure.SetBool("Walking", true);
+  EXPECT_FALSE(Logged("UsedClipNames"));
+  figure.SetBool("Celebrate", true);
+  EXPECT_TRUE(Logged(R"(Cheerleader sets the pose "Celebrate", which its UsedClipNames leaves out (in Squad))"));
+  expectedFaults = 1;
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ class SpeciesTest : public PerkTrialTest {
     }
 
     auto units = MasterManager::AnimalsContainer().AllAnimals();
-    const Animals kind = units.emplace_back(ReadAnimalUnit(Data::Parse(file.dump(), species.name))).animalEnum;
+    const Animals kind = units.emplace_back(Data::ReadInto(file.dump(), species.name, ReadAnimalUnit)).animalEnum;
     MasterManager::AnimalsContainer() = AnimalsContainer(std::move(units));
     MasterManager::AnimalsContainer().Initialise();
     AnimalPool::Instance().Initialise();

@@ -92,13 +92,9 @@ TEST(PvpArmyReading, AShippedArmyRefusesAStrayKeyThatAPeersMayHold) {
       {"defendingArmies", R"(/defendingArmies: unknown key; the nearest known: "defendingArmy")"},
   };
   for (const auto& [key, failure] : cases) {
-    const Data file = Data::Parse(fmt::format(R"({{"{}": {}}})", key, army), "opponents.json");
-    EXPECT_THAT(
-        [&] {
-          PvpManager::ReadBuiltInRivalData(key, file[key]);
-          file.Finish();
-        },
-        testing::ThrowsMessage<AssetError>(testing::HasSubstr(failure)))
+    const auto read = [&key](const Data& file) { PvpManager::ReadBuiltInRivalData(key, file[key]); };
+    EXPECT_THAT([&] { Data::ReadInto(fmt::format(R"({{"{}": {}}})", key, army), "opponents.json", read); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr(failure)))
         << key;
   }
 }

@@ -1,0 +1,64 @@
+// The start-up check finds a bad record wherever it lies, over a few files of the test's own.
+#include "game/scenes/record_check.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+
+#include "engine/base/assets.h"
+#include "engine/base/run_state.h"
+#include "engine/base/strings.h"
+#include "engine/base/temp_folder.h"
+#include "game/prelude.h"
+
+namespace game {
+namespace {
+
+// A level list, and a scenery model that includes a prop, which no part of a start would read.
+const std::map<std::string, std::string> kFiles{
+    {"levels/campaign/30.json", R"({"name": "Env_SwampName_10", "grid": [5, 3], "levels": [
+       {"coins": 60, "army": [". . Boar1"]}, {"coins": 70, "army": ["Ram1 . Boar2"]}]})"},
+    {"models/palette.json", R"({"paper": "#F4F0E8"})"},
+    {"models/props/Block.json", R"({"pieces": [{"box": 1, "colour": "paper"}]})"},
+    {"models/scenery/Beach.json", R"({"pieces": [{"include": "props/Block", "at": [2, 0, 1], "scale": 0.7}]})"},
+};
+
+TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
+  struct Case {
+    std::string path, from, to;
+    const char* failure;  // none when every record is good
+  };
+  const Case cases[] = {
+      {"", "", "", nullptr},
+      {"levels/campaign/30.json", "Ram1", "Zebar3",
+       R"(assets/levels/campaign/30.json: /levels/1/army/0: "Zebar3" is not a unit kind)"},
+      {"models/scenery/Beach.json", R"("scale")", R"("sacle")",
+       R"(assets/models/scenery/Beach.json: /pieces/0/sacle: unknown key; the nearest known: "scale")"},
+      {"models/props/Block.json", R"("colour")", R"("color")",
+       R"(assets/models/props/Block.json: /pieces/0/color: unknown key; the nearest known: "colour")"},
+      {"notes/plan.json", "", "{}", "assets/notes/plan.json: no reader takes this file"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.path);
+    TempFolder root;
+    auto files = kFiles;
+    if (!test.path.empty())
+      files[test.path] = test.from.empty() ? test.to : ReplaceAll(files[test.path], test.from, test.to);
+    for (const auto& [path, text] : files) {
+      std::filesystem::create_directories((root.Path() / path).parent_path());
+      std::ofstream(root.Path() / path) << text;
+    }
+    Assets::SetRootForRun(root.Path());
+    if (test.failure) {
+      EXPECT_THAT([] { CheckRecords(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(test.failure)));
+    } else {
+      EXPECT_NO_THROW(CheckRecords());
+    }
+    // Records are kept for the run, so each case starts one of its own.
+    EndRun();
+  }
+}
+
+}  // namespace
+}  // namespace game
