@@ -70,7 +70,7 @@ float StoreInfo::FreeCoinTimeRemaining() {
   // A clock set back would otherwise keep the ads shut for longer than their period.
   if (Clock::CapWait(end, period)) {
     adWatchStartTime_ = end - period;
-    MasterManager::SaveManager().SetTime(SavedStrings::StoreAdStartTime, adWatchStartTime_, /*saveImmediately=*/true);
+    MasterManager::SaveManager().SetTime(SavedStrings::StoreAdStartTime, adWatchStartTime_, /*requestSave=*/true);
   }
   return static_cast<float>(TotalSeconds(end - Clock::Now()));
 }
