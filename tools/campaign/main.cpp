@@ -21,7 +21,9 @@ constexpr std::string_view kTablesHeading = "## Measured\n";
 void Generate() {
   // The catalogue builds each unit's template, which lives in a world.
   const engine::World world;
-  WriteLevels(Data::Parse(ReadWhole(kDesignFile), kDesignFile).As<Design>(), LoadFits(kFitFile), "assets/levels");
+  Design design;
+  Data::ReadInto(ReadWhole(kDesignFile), kDesignFile, design);
+  WriteLevels(design, LoadFits(kFitFile), "assets/levels");
 }
 
 int Play(BotOptions options, const fs::path& log, bool whole) {

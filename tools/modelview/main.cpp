@@ -128,6 +128,7 @@ void ShootEffect(const Options& options, const std::string& name, std::vector<Ce
 
 void ShootEnvironment(const Options& options, const std::string& name, std::vector<Cell>& cells) {
   Stage stage;
+  // Only a look at the ground: the rest of the file is the game's, whose start reads the whole of it strictly.
   Read(Assets::ReadData("environments/" + name + ".json"), stage.root.Add<Ground>());
   for (const std::vector<float>& view : options.views) {
     if (view.size() != 6) throw FatalError("A view is X,Z,PITCH,YAW,DISTANCE,FOV");

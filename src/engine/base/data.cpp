@@ -40,15 +40,6 @@ struct Data::Document {
   mutable std::unordered_map<const Json*, Asked> asked;
 };
 
-namespace {
-
-std::string NearestKeys(std::span<const std::string_view> known, std::string_view key) {
-  if (known.empty()) return "; this object takes no keys";
-  return "; the nearest known: " + NearestNames(known, key);
-}
-
-}  // namespace
-
 Data Data::Parse(std::string_view text, std::string source) {
   auto document = std::make_shared<Document>();
   document->source = std::move(source);
@@ -70,8 +61,14 @@ void Data::Fail(std::string_view reason) const {
   throw AssetError(fmt::format("{}: {}: {}", document_->source, path.empty() ? "/" : path, reason));
 }
 
+void Data::FailNotAmong(std::string_view name, std::span<const std::string_view> known, std::string_view reason) const {
+  if (known.empty()) Fail(fmt::format("{}; there are none", reason));
+  Fail(fmt::format("{}; the nearest known: {}", reason, NearestNames(known, name)));
+}
+
 void Data::FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const {
-  Fail("unknown key" + NearestKeys(known, key));
+  if (known.empty()) Fail("unknown key; this object takes no keys");
+  FailNotAmong(key, known, "unknown key");
 }
 
 std::string Data::Dump() const { return value_->dump(); }

@@ -50,6 +50,10 @@ class Data {
   std::vector<std::pair<std::string, Data>> Members(std::span<const std::string_view> known) const;
   // Where `key`, under which this value was found, stands among `known`; another key fails here in the same way.
   std::size_t Lookup(std::string_view key, std::span<const std::string_view> known) const;
+  // Fails on this value for `name`, which it gives or is found under and which is none of `known`, with `reason` and
+  // the nearest of them: one rule for every name that must be one of a list.
+  [[noreturn]] void FailNotAmong(std::string_view name, std::span<const std::string_view> known,
+                                 std::string_view reason) const;
 
   // The value as JSON text, for a store that keeps it as it is.
   std::string Dump() const;
@@ -91,6 +95,10 @@ class Data {
     if (!holds) Fail(reason);
   }
 
+  // Fails on the first key, here or anywhere below, that was never asked for. ReadInto does this for a whole record; a
+  // reader calls it first where a rule across its fields would otherwise blame a misspelt key's field.
+  void Finish() const;
+
   friend void Read(const Data& data, bool& value);
   friend void Read(const Data& data, int& value);
   friend void Read(const Data& data, float& value);
@@ -120,8 +128,6 @@ class Data {
   }
   // The member under the key, if there is one; either way the key becomes known to this object.
   const nlohmann::ordered_json* Find(std::string_view key) const;
-  // Fails on the first key, here or anywhere below, that was never asked for.
-  void Finish() const;
   // Fails on this value, found under a key that none of `known` is, naming the nearest of them.
   [[noreturn]] void FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const;
 

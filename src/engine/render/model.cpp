@@ -34,10 +34,15 @@ void Read(const Data& data, SharedPalette& palette) {
 Colour ReadColour(const Data& data, const Palette& own, const Palette& shared) {
   const auto name = data.As<std::string>();
   if (name.starts_with('#')) return data.As<Colour>();
+  std::vector<std::string_view> known;
   for (const Palette* palette : {&own, &shared}) {
     if (const auto found = palette->find(name); found != palette->end()) return found->second;
+    for (const auto& [each, colour] : *palette) known.push_back(each);
   }
-  data.Fail(fmt::format("no colour \"{}\" in the palette", name));
+  // An includer's name may hide a shared one, and the nearest should not show it twice.
+  std::ranges::sort(known);
+  known.erase(std::ranges::unique(known).begin(), known.end());
+  data.FailNotAmong(name, known, fmt::format("no colour \"{}\" in the palette", name));
 }
 
 std::optional<int> FindIn(const std::vector<Bone>& bones, std::string_view name) {
@@ -45,11 +50,15 @@ std::optional<int> FindIn(const std::vector<Bone>& bones, std::string_view name)
   return found == bones.end() ? std::nullopt : std::optional(static_cast<int>(found - bones.begin()));
 }
 
-int BoneIn(const std::vector<Bone>& bones, const Data& name) {
-  const auto bone = FindIn(bones, name.As<std::string>());
-  name.Check(bone.has_value(), "the rig has no such bone");
-  return *bone;
+// The place of the bone that `data` names, as its text or the key that it is found under.
+int BoneIn(const std::vector<Bone>& bones, const Data& data, std::string_view name) {
+  if (const auto bone = FindIn(bones, name)) return *bone;
+  std::vector<std::string_view> known;
+  for (const Bone& bone : bones) known.push_back(bone.name);
+  data.FailNotAmong(name, known, "the rig has no such bone");
 }
+
+int BoneIn(const std::vector<Bone>& bones, const Data& name) { return BoneIn(bones, name, name.As<std::string>()); }
 
 Mat4 Translation(Vec3 offset) { return glm::translate(Mat4{1}, offset); }
 Mat4 Rotation(Vec3 degrees) { return glm::mat4_cast(FromEuler(degrees)); }
@@ -168,9 +177,7 @@ class ModelReader {
     file.Check(!model_.bones.empty() && model_.bones.size() <= kMaxBones, "a rig has 1 to 16 bones");
     if (!file.Has("pivots")) return;
     for (const auto& [name, pivot] : file["pivots"].Members()) {
-      const auto bone = model_.FindBone(name);
-      pivot.Check(bone.has_value(), "the rig has no such bone");
-      model_.bones[*bone].pivot = pivot.As<Vec3>();
+      model_.bones[BoneIn(model_.bones, pivot, name)].pivot = pivot.As<Vec3>();
     }
   }
 

@@ -56,7 +56,12 @@ void Read(const Data& data, Emitter& emitter) {
   data.Optional("alphaOverLife", e.alphaOverLife);
   data.Optional("colours", e.colours);
   data.Optional("endColour", e.endColour);
-  data.Check(SpriteBatch::HasSprite(emitter.sprite), "no such sprite in assets/sprites");
+  // A misspelt key is named before the rules below could blame the field that it leaves unset.
+  data.Finish();
+  if (!SpriteBatch::HasSprite(e.sprite)) {
+    (data.Has("sprite") ? data["sprite"] : data)
+        .FailNotAmong(e.sprite, SpriteBatch::Sprites(), "no such sprite in assets/sprites");
+  }
   data.Check(emitter.life.min > 0, "life must be above 0");
   data.Check(emitter.burst > 0 || emitter.rate > 0, "needs a burst or a rate");
   data.Check(!emitter.colours.empty(), "needs a colour");

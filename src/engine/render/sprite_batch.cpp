@@ -61,6 +61,12 @@ struct SpriteResources {
 
 bool SpriteBatch::HasSprite(std::string_view sprite) { return RunState<SpriteNames>().cells.contains(sprite); }
 
+std::vector<std::string_view> SpriteBatch::Sprites() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, cell] : RunState<SpriteNames>().cells) names.push_back(name);
+  return names;
+}
+
 SpriteBatch::Corners SpriteBatch::CornersAround(Vec3 centre, Vec3 halfRight, Vec3 halfUp) {
   return {centre - halfRight + halfUp, centre + halfRight + halfUp, centre + halfRight - halfUp,
           centre - halfRight - halfUp};

@@ -15,6 +15,8 @@ class SpriteBatch {
   using Corners = std::array<Vec3, 4>;
 
   static bool HasSprite(std::string_view sprite);
+  // The names of all sprites, sorted.
+  static std::vector<std::string_view> Sprites();
   static Corners CornersAround(Vec3 centre, Vec3 halfRight, Vec3 halfUp);
 
   // Lower orders are drawn first.

@@ -84,6 +84,24 @@ TEST_F(ModelTest, AMistakeIsNamed) {
   }
 }
 
+// A name that must be one of a list is answered with the nearest of them, once each, where it was given.
+TEST_F(ModelTest, AMisspeltNameIsAnsweredWithTheNearest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"rig": "walker", "pivots": {"hed": 0}, "pieces": [{"box": 1}]})",
+       R"(test: /pivots/hed: the rig has no such bone; the nearest known: "head", "key")"},
+      {R"({"rig": "walker", "pieces": [{"box": 1, "bone": "hadnR"}]})",
+       R"(test: /pieces/0/bone: the rig has no such bone; the nearest known: "handR")"},
+      {R"({"pieces": [{"box": 1, "palette": {"blue": "#000001"}, "colour": "bleu"}]})",
+       R"(test: /pieces/0/colour: no colour "bleu" in the palette; the nearest known: "blue", "blush", "red")"},
+  };
+  for (const auto& [text, failure] : cases) {
+    EXPECT_THAT([&] { Parse(text); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(failure))) << text;
+  }
+  EXPECT_THAT([] { Data::Parse(R"({"root": {"at": 0}, "body": {"at": 0, "parent": "rot"}})", "rig").As<Rig>(); },
+              testing::ThrowsMessage<AssetError>(
+                  testing::StartsWith(R"(rig: /body/parent: the rig has no such bone; the nearest known: "root")")));
+}
+
 TEST_F(ModelTest, EveryShippedModelBakes) {
   for (const std::string& path : Assets::List("models")) {
     if (!Assets::ReadData(path).Has("pieces")) continue;

@@ -15,8 +15,11 @@
 namespace game {
 namespace {
 
-// A level list, and a scenery model that includes a prop, which no part of a start would read.
+// A level list, a scenery model that includes a prop, which no part of a start would read, and an effect.
 const std::map<std::string, std::string> kFiles{
+    {"effects/Puff.json", R"({"emitters": [{"sprite": "disc", "burst": 8}]})"},
+    {"sprites/disc.svg", ""},
+    {"sprites/drop.svg", ""},
     {"levels/campaign/30.json", R"({"name": "Env_SwampName_10", "grid": [5, 3], "levels": [
        {"coins": 60, "army": [". . Boar1"]}, {"coins": 70, "army": ["Ram1 . Boar2"]}]})"},
     {"models/palette.json", R"({"paper": "#F4F0E8"})"},
@@ -37,6 +40,11 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
        R"(assets/models/scenery/Beach.json: /pieces/0/sacle: unknown key; the nearest known: "scale")"},
       {"models/props/Block.json", R"("colour")", R"("color")",
        R"(assets/models/props/Block.json: /pieces/0/color: unknown key; the nearest known: "colour")"},
+      // Named before the emitter's rule that it needs a burst or a rate.
+      {"effects/Puff.json", R"("burst")", R"("burts")",
+       R"(assets/effects/Puff.json: /emitters/0/burts: unknown key; the nearest known: "burst")"},
+      {"effects/Puff.json", R"("disc")", R"("disk")",
+       R"(assets/effects/Puff.json: /emitters/0/sprite: no such sprite in assets/sprites; the nearest known: "disc")"},
       {"notes/plan.json", "", "{}", "assets/notes/plan.json: no reader takes this file"},
   };
   for (const Case& test : cases) {

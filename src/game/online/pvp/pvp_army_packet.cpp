@@ -48,13 +48,17 @@ void Read(const Data& data, PvpArmyPacket& packet) {
   }
 }
 
-std::optional<PvpArmyPacket> PvpArmyPacket::FromJson(std::string_view text) {
-  if (text.size() > kLongestText) return std::nullopt;
+std::optional<PvpArmyPacket> PvpArmyPacket::FromJson(std::string_view text, std::string* why) {
+  constexpr std::string_view kSource = "the published army";
+  std::string reason;
   try {
-    return Data::Parse(text, "the published army").As<PvpArmyPacket>();
-  } catch (const AssetError&) {
-    return std::nullopt;
+    if (text.size() <= kLongestText) return Data::Parse(text, std::string(kSource)).As<PvpArmyPacket>();
+    reason = fmt::format("{}: longer than {} characters", kSource, kLongestText);
+  } catch (const AssetError& error) {
+    reason = error.what();
   }
+  if (why) *why = std::move(reason);
+  return std::nullopt;
 }
 
 bool PvpArmyPacket::IsPlayable() const {

@@ -15,8 +15,8 @@ struct PvpArmyPacket {
   Vec2i gridSize{0, 0};
 
   std::string ToJson() const;
-  // None for a text of any other shape.
-  static std::optional<PvpArmyPacket> FromJson(std::string_view text);
+  // None for a text of any other shape, and then `why` gets the reader's reason.
+  static std::optional<PvpArmyPacket> FromJson(std::string_view text, std::string* why = nullptr);
   // Whether a battle can be set up against it. It comes from another player, so nothing about it is taken on trust.
   bool IsPlayable() const;
 

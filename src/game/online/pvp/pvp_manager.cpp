@@ -40,8 +40,15 @@ PvpManager::RefreshOutcome TakeArmy(const PlayFabGetPlayerDataResponse& response
   if (response.Error) return OutcomeOf(response.Error);
   const auto record = response.Objects.find(PvpManager::kDefendingArmyKey);
   if (record == response.Objects.end() || record->second.value.empty()) return Succeeded;
-  auto packet = PvpArmyPacket::FromJson(record->second.value);
-  if (!packet || !packet->IsPlayable()) return Unusable;
+  std::string why;
+  auto packet = PvpArmyPacket::FromJson(record->second.value, &why);
+  if (!packet || !packet->IsPlayable()) {
+    if (packet) why = "no battle can be set up against it";
+    if (!std::exchange(player.refusalLogged, true)) {
+      Log::Warning("[PvpManager] Refused the army of {}: {}", player.ShownName(), why);
+    }
+    return Unusable;
+  }
   player.ArmyPacket = std::move(packet);
   return Succeeded;
 }

@@ -17,6 +17,8 @@ struct PvpPlayerData {
   std::optional<PvpArmyPacket> ArmyPacket;
   // Ships with the game.
   bool builtIn = false;
+  // The log tells why this one's army was refused once a list, however often it is challenged.
+  bool refusalLogged = false;
 
   // The name as lists and titles show it: one short line, the id when there is no name.
   std::string ShownName() const;

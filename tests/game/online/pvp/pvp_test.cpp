@@ -193,6 +193,19 @@ TEST_F(PvpTest, ARivalWithNoArmyIsToldApartFromOneWhoseArmyCannotBeFought) {
   }
 }
 
+TEST_F(PvpTest, WhyAPeersArmyIsRefusedIsLoggedOnceAList) {
+  AddPeer("Peer", R"({"formation": 3, "gridSize": {"x": 5, "y": 3}})");
+  const auto refusals = [this] {
+    return std::ranges::count(log,
+                              "[PvpManager] Refused the army of Peer: the published army: /formation: expected a list");
+  };
+  OpenList();
+  Play("tap PvpMain/Player0\nwait 1\ntap PvpMain/Player0\nwait 1\nexpect panels PvpMain");
+  EXPECT_EQ(refusals(), 1);
+  Play("back\nuntil MainMenu 5\ntap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5\ntap PvpMain/Player0\nwait 1");
+  EXPECT_EQ(refusals(), 2);
+}
+
 TEST_F(PvpTest, ARankThatIsNoWholeNumberIsLoggedAndComesAfterEveryOneThatIs) {
   AddPeer("Cheat", PvpArmyPacket{{{2, 0, 1, {0, 0}, {1, 1}}}, {5, 3}}.ToJson());
   Administer(fmt::format("UPDATE statistics SET value = 'abc' WHERE value = {}", kPeerRank));
