@@ -9,6 +9,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/base/version.h"
+#include "engine/host/log_file.h"
 #include "game/scenes/launch.h"
 
 // An empty path would quietly mean the default, which the player did not ask for.
@@ -46,6 +47,8 @@ inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<
     // Some messages quote the line at fault on a line of its own.
     const std::string message = engine::ReplaceAll(error.what(), "\n", "; ");
     std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
+    // A player who started from the desktop sees no standard error, but may look in the profile's log.
+    engine::WriteToLastLogFile(engine::Log::Level::Error, "Stopped: " + message);
     return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
   }
 }

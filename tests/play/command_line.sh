@@ -54,7 +54,11 @@ while IFS='|' read -r file text misspelt said; do
   rm -rf misspelt && cp -r "$assets" misspelt
   sed -i "s/$text/$misspelt/" "misspelt/$file"
   cmp -s "$assets/$file" "misspelt/$file" && fail "$file holds no $text"
+  rm -f consented/log.txt
   refused "assets/$file: $said" env WINDUP_ASSETS=misspelt "$windup" --profile consented --size 270x480
+  # A player who started from the desktop finds why in the profile's log, once the start has come so far as to open it.
+  [[ ! -e consented/log.txt ]] || grep -qF "Stopped: assets/$file: $said" consented/log.txt ||
+    fail "consented/log.txt does not say why $file stopped the start"
 done <<'ROWS'
 economy/rewards.json|"tickets": 60,|"tickets": 60, "amuont": 2,|/ticketRewardItems/1/amuont: unknown key
 store/catalogue.json|"storeID": "PremiumPack_1",|"storeID": "PremiumPack_1", "singlePurchse": true,|/premiumPacks/1/singlePurchse: unknown key
@@ -72,6 +76,16 @@ tables/Missions.tsv|^MissionID\tGoals|MissionID\tGoal|line 1: unknown column "Go
 tables/Variables.tsv|^WaitTimeForBasicChest|WaitTimeForBasicChst|line 2: unknown row "WaitTimeForBasicChst"
 texts/Loc_Strings.tsv|^Confirm_Yes\t|Confirm_Yse\t|line 2: the row "Confirm_Yse" stands where "Confirm_Yes" belongs
 ROWS
+
+# Played from a script, a start that stops once the game is running says why, in its log too, and nothing else: the
+# values that the stop leaves unsaved are no news.
+rm -rf misspelt && cp -r "$assets" misspelt
+sed -i 's/^KillAnimals\t/KilAnimals\t/' misspelt/tables/Missions.tsv
+said=$(printf 'until Splash 30\nquit\n' | env WINDUP_ASSETS=misspelt "$playtest" --profile consented 2>&1 >/dev/null) &&
+  fail "playtest on a misspelt table exited with 0"
+[[ $said == *"playtest: assets/tables/Missions.tsv: line 3"* && $said != *"error:"* ]] ||
+  fail "playtest on a misspelt table should log no error but the stop, but said: $said"
+grep -qF "Stopped: assets/tables/Missions.tsv: line 3" consented/log.txt || fail "playtest's log does not say why it stopped"
 
 # The profile's own settings are checked in the same way.
 echo '{ "storeAdress": "market://" }' >consented/settings.json

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -64,9 +65,17 @@ class LogFile {
   std::uintmax_t size_ = 0;
 };
 
+// Outside the run's state on purpose: it must outlive the run.
+std::shared_ptr<LogFile>& LastLogFile() {
+  static std::shared_ptr<LogFile> last;
+  return last;
+}
+
 }  // namespace
 
 Log::Sink FileLog(const std::filesystem::path& path, std::uintmax_t largest) {
+  // Let go of the last run's file before it may be renamed below.
+  LastLogFile().reset();
   // The last run's log tells what went wrong when it crashed.
   auto previous = path;
   previous.replace_extension(".previous" + path.extension().string());
@@ -78,9 +87,12 @@ Log::Sink FileLog(const std::filesystem::path& path, std::uintmax_t largest) {
     std::error_code ignored;
     std::filesystem::rename(kept, previous, ignored);
   }
-  return [file = std::make_shared<LogFile>(path, largest)](Log::Level level, std::string_view message) {
-    file->Write(Line(level, message));
-  };
+  const auto file = LastLogFile() = std::make_shared<LogFile>(path, largest);
+  return [file](Log::Level level, std::string_view message) { file->Write(Line(level, message)); };
+}
+
+void WriteToLastLogFile(Log::Level level, std::string_view message) {
+  if (const auto& file = LastLogFile()) file->Write(Line(level, message));
 }
 
 Log::Sink StandardErrorLog() {

@@ -14,6 +14,9 @@ inline constexpr std::uintmax_t kLargestLog = 4 << 20;
 // sitting that logged nothing must not push out the one before. Neither file grows past `largest`; each keeps its
 // newest whole lines.
 Log::Sink FileLog(const std::filesystem::path& path, std::uintmax_t largest = kLargestLog);
+// Writes to the file that FileLog last opened, even once its run has ended and dropped its sinks: why a program stops
+// is known only after its world is gone. Does nothing when no log file was opened.
+void WriteToLastLogFile(Log::Level level, std::string_view message);
 Log::Sink StandardErrorLog();
 
 }  // namespace engine

@@ -4,10 +4,15 @@
 #include <fstream>
 
 #include "engine/base/clock.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "platform/desktop/profile_file.h"
 
 namespace platform {
+namespace {
+
+constexpr std::uintmax_t kFarPastCap = 4;
+
+}  // namespace
 
 void AnalyticsJournal::SetCollecting(bool collecting) {
   collecting_ = collecting;
@@ -41,7 +46,8 @@ void AnalyticsJournal::Append(const std::string& line) {
 }
 
 void AnalyticsJournal::DropOlderHalf() const {
-  const std::string text = engine::ReadFile(file_).value_or("");
+  // The journal never grows much past its cap, so one far past it is damage, kept aside for a fresh start.
+  const std::string text = ReadOrSetAside(file_, sizeCap_ * kFarPastCap).value_or("");
   const auto kept = std::min<std::size_t>(text.size(), sizeCap_) / 2;
   const auto cut = text.find('\n', text.size() - kept);
   std::ofstream(file_, std::ios::trunc) << (cut == std::string::npos ? "" : text.substr(cut + 1));

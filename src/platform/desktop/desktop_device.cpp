@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "platform/desktop/durable_file.h"
+#include "platform/desktop/profile_file.h"
 #include "platform/random_id.h"
 
 namespace platform {
@@ -20,6 +21,8 @@ namespace {
 using engine::Log;
 
 constexpr std::array<std::string_view, 4> kOpenableSchemes{"http://", "https://", "mailto:", "market://"};
+// An id is 33 bytes; a file much larger is damage.
+constexpr std::uintmax_t kMaxDeviceIdBytes = 1 << 10;
 
 std::string_view LocaleName() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -31,7 +34,7 @@ std::string_view LocaleName() {
 // In a file of its own, so that wiping the preferences does not make a new player.
 std::string ProfileId(const std::filesystem::path& profile) {
   const auto file = profile / "device-id";
-  std::string id(engine::Trim(engine::ReadFile(file).value_or("")));
+  std::string id(engine::Trim(ReadOrSetAside(file, kMaxDeviceIdBytes).value_or("")));
   if (!id.empty()) return id;
   id = RandomId();
   if (const auto error = WriteDurably(file, id + '\n')) {

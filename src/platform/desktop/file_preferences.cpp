@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "platform/desktop/durable_file.h"
+#include "platform/desktop/profile_file.h"
 
 namespace platform {
 namespace {
@@ -145,22 +146,9 @@ std::string FilePreferences::Serialise() const {
 
 std::optional<std::string> FilePreferences::Read(const char* name) const {
   const auto file = folder_ / name;
-  try {
-    auto text = engine::ReadFile(file, kMaxSaveBytes);
-    if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
-    return text;
-  } catch (const engine::FileTooLarge& error) {
-    // Moved, not copied: that costs nothing however large it is, and keeps it as it was found.
-    const auto aside = NextDamagedFile();
-    std::error_code failure;
-    std::filesystem::rename(file, aside, failure);
-    if (failure) {
-      throw engine::FatalError(
-          fmt::format("{}, and cannot be set aside as {}: {}", error.what(), aside.string(), failure.message()));
-    }
-    Log::Error("{}, so it has been set aside unread as {}", error.what(), aside.string());
-    return std::nullopt;
-  }
+  auto text = ReadOrSetAside(file, kMaxSaveBytes, folder_ / kFile);
+  if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
+  return text;
 }
 
 std::optional<std::filesystem::path> FilePreferences::TakeInLastGood(std::string_view text) {
@@ -178,13 +166,7 @@ std::optional<std::filesystem::path> FilePreferences::TakeInLastGood(std::string
   return kept;
 }
 
-std::filesystem::path FilePreferences::NextDamagedFile() const {
-  std::filesystem::path file;
-  for (int number = 1; file.empty() || std::filesystem::exists(file); ++number) {
-    file = folder_ / fmt::format("preferences.damaged-{}.json", number);
-  }
-  return file;
-}
+std::filesystem::path FilePreferences::NextDamagedFile() const { return NextDamagedName(folder_ / kFile); }
 
 std::filesystem::path FilePreferences::KeepDamaged(std::string_view text) const {
   const auto file = NextDamagedFile();

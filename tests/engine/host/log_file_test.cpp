@@ -82,5 +82,14 @@ TEST_F(LogFileTest, TheRunningLogKeepsItsNewestPartAtTheCap) {
   EXPECT_EQ(Messages().back().substr(0, 3), "xxx");
 }
 
+TEST_F(LogFileTest, WhyTheProgramStoppedReachesTheNewestLogAfterItsSinkIsGone) {
+  const auto other = folder_.Path() / "other.txt";
+  FileLog(other)(Log::Level::Info, "an earlier run");
+  FileLog(log_)(Log::Level::Info, "the run");
+  WriteToLastLogFile(Log::Level::Error, "why it stopped");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"the run", "why it stopped"}));
+  EXPECT_EQ(Split(ReadFile(other).value(), '\n').size(), 2u) << "only the newest log hears it";
+}
+
 }  // namespace
 }  // namespace engine

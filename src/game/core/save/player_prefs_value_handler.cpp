@@ -1,6 +1,8 @@
 // Typed, cached values that are each bound to one plain device preference and written with the next save.
 #include "game/core/save/player_prefs_value_handler.h"
 
+#include <exception>
+
 #include "engine/base/sequences.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -44,7 +46,9 @@ std::vector<PlayerPrefsValueHandler::PrefDetails> Details(AnyValue (PlayerPrefsV
 PlayerPrefsValueHandler::PlayerPrefsValueHandler(std::string key) : key_(std::move(key)) { All().emplace_back(this); }
 
 PlayerPrefsValueHandler::~PlayerPrefsValueHandler() {
-  if (!dirty_) return;
+  // While an error unwinds the run, such as a start that stops at a bad asset, every unsaved value goes with it, and
+  // the error says why: a line for each would only bury it.
+  if (!dirty_ || std::uncaught_exceptions() > 0) return;
   Log::Error(
       "PlayerPrefsValueHandler handling PlayerPref [{}] has been destroyed before it could save itself to the "
       "PlayerPrefs. Was this intentional?",

@@ -1,6 +1,7 @@
 // Finds and mends damage in the army and the formation.
 #include <ranges>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "game/battle/army/army_manager.h"
@@ -15,22 +16,38 @@
 namespace game {
 namespace {
 
-// What one validation found wrong.
+// What one validation found wrong. A damaged save may repeat one fault a hundred thousand times, so each distinct
+// finding is kept once with its count, and only the first few distinct ones are spelled out.
 class Findings {
  public:
+  // The saved key that the findings are in.
+  explicit Findings(std::string_view key) : key_(key) {}
+
   template <class... Args>
   void Add(fmt::format_string<Args...> format, Args&&... args) {
-    messages_.push_back(fmt::format(format, std::forward<Args>(args)...));
-    Log::Error("[SaveManager] {}", messages_.back());
+    ++total_;
+    std::string message = fmt::format(format, std::forward<Args>(args)...);
+    if (const auto known = index_.find(message); known != index_.end()) {
+      ++findings_[known->second].count;
+    } else if (findings_.size() < kMaxDistinct) {
+      index_.emplace(message, findings_.size());
+      findings_.push_back({std::move(message), 1});
+    } else {
+      ++unlisted_;
+    }
   }
 
   // Answers whether there were none.
   bool Conclude(std::string_view subject, std::string_view eventName, bool sendAnalytic) const {
-    const bool valid = messages_.empty();
+    const bool valid = total_ == 0;
+    std::vector<std::string> lines;
+    for (const auto& [message, count] : findings_) lines.push_back(fmt::format("{} ({})", message, Times(count)));
+    if (unlisted_ > 0) lines.push_back(fmt::format("and {} more findings of other kinds", unlisted_));
+    for (const std::string& line : lines) Log::Error("[SaveManager] {}: {}", key_, line);
     if (sendAnalytic) {
       AnalyticsManager::SendEventOld(
           eventName, {{"valid", valid},
-                      {"message", fmt::to_string(fmt::join(messages_, "\n"))},
+                      {"message", fmt::to_string(fmt::join(lines, "\n"))},
                       {"currentCampaignLevel", MasterManager::LevelManager().CurrentCampaignLevelIndex()}});
     }
     if (!valid) {
@@ -41,7 +58,20 @@ class Findings {
   }
 
  private:
-  std::vector<std::string> messages_;
+  static constexpr std::size_t kMaxDistinct = 20;
+
+  struct Finding {
+    std::string message;
+    int count;
+  };
+
+  static std::string Times(int count) { return count == 1 ? "once" : fmt::format("{} times", count); }
+
+  std::string_view key_;
+  std::vector<Finding> findings_;
+  std::unordered_map<std::string, std::size_t> index_;
+  int total_ = 0;
+  int unlisted_ = 0;
 };
 
 int ClampRank(int rank) { return std::clamp(rank, 1, Global::maxRank); }
@@ -74,7 +104,7 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
   std::unordered_set<int> seen;
   std::set<int> unknownKinds;
 
-  Findings findings;
+  Findings findings(EnumName(SavedStrings::ArmyInventory));
   for (auto& [unitID, units] : army) {
     if (!InCatalogue(unitID)) {
       findings.Add("Army contains animal that does not exist {}", unitID);
@@ -99,7 +129,7 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
 
 bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
   ArmyManager& army = MasterManager::ArmyManager();
-  Findings findings;
+  Findings findings(EnumName(SavedStrings::CurrentFormation));
   std::set<int> seen;
   Formation restored;
   const auto restore = [&](UnitLoccationContainer entry) {

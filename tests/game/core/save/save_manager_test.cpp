@@ -11,7 +11,17 @@
 namespace game {
 namespace {
 
-using SaveManagerTest = test::GameTest;
+class SaveManagerTest : public test::GameTest {
+ protected:
+  // What the repair logged of the damage it found.
+  std::vector<std::string> SaveLines() const {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(log, std::back_inserter(lines), [](const std::string& line) {
+      return line.starts_with("[SaveManager]") && line.find("Compensation") == line.npos;
+    });
+    return lines;
+  }
+};
 
 SaveManager& Tables() { return MasterManager::SaveManager(); }
 
@@ -58,6 +68,9 @@ TEST_F(SaveManagerTest, AnArmyThatRepeatsOneIdAHundredThousandTimesIsMendedAsASh
   std::ranges::reverse(repaired);
   EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), fmt::to_string(fmt::join(repaired, "_")));
   EXPECT_TRUE(MasterManager::RewardsManager().AwaitingErrorCompensation());
+  // One line for the lot, naming the key and the count.
+  EXPECT_EQ(SaveLines(), std::vector<std::string>{"[SaveManager] ArmyInventory: Army contains duplicate army ID 0 "
+                                                  "(99999 times)"});
 }
 
 TEST_F(SaveManagerTest, AFormationThatRepeatsOneRecordThirtyThousandTimesRestoresEachCopyOnce) {
@@ -72,6 +85,21 @@ TEST_F(SaveManagerTest, AFormationThatRepeatsOneRecordThirtyThousandTimesRestore
   }
   EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), fmt::to_string(fmt::join(army, "_")));
   EXPECT_EQ(ExtendedPlayerPrefs::GetString("CurrentFormation"), "2:0:3:0,0:1,1");
+  EXPECT_EQ(SaveLines(), std::vector<std::string>{"[SaveManager] CurrentFormation: Found duplicate animal in "
+                                                  "formation, restoring to army and removing from formation. "
+                                                  "(29999 times)"});
+}
+
+TEST_F(SaveManagerTest, FindingsOfManyKindsAreListedOnlyAsFarAsTheLogCanBear) {
+  // Forty units, each at a rank of its own, and one with an id that another holds.
+  std::vector<std::string> army{"2:0:3", "2:0:3"};
+  for (int id = 1; id <= 40; ++id) army.push_back(fmt::format("2:{}:{}", id, 100 + id));
+  Boot({{"ArmyInventory", fmt::to_string(fmt::join(army, "_"))}});
+
+  const auto lines = SaveLines();
+  ASSERT_EQ(lines.size(), 21u) << testing::PrintToString(lines);
+  EXPECT_EQ(lines.front(), "[SaveManager] ArmyInventory: Army contains unit with invalid rank 140 (once)");
+  EXPECT_EQ(lines.back(), "[SaveManager] ArmyInventory: and 21 more findings of other kinds");
 }
 
 TEST_F(SaveManagerTest, MissionsAndIdListsRoundTripAndDamagedMissionsReadAsNone) {

@@ -1,0 +1,36 @@
+// Reading a file of the profile, and keeping aside one that is damaged rather than losing it.
+#include "platform/desktop/profile_file.h"
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace platform {
+
+std::filesystem::path NextDamagedName(const std::filesystem::path& file) {
+  const auto stem = file.stem().string(), extension = file.extension().string();
+  std::filesystem::path name;
+  for (int number = 1; name.empty() || std::filesystem::exists(name); ++number) {
+    name = file.parent_path() / fmt::format("{}.damaged-{}{}", stem, number, extension);
+  }
+  return name;
+}
+
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                          const std::filesystem::path& namedLike) {
+  try {
+    return engine::ReadFile(file, maxBytes);
+  } catch (const engine::FileTooLarge& error) {
+    // Moved, not copied: that costs nothing however large it is, and keeps it as it was found.
+    const auto aside = NextDamagedName(namedLike);
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    if (failure) {
+      throw engine::FatalError(
+          fmt::format("{}, and cannot be set aside as {}: {}", error.what(), aside.string(), failure.message()));
+    }
+    engine::Log::Error("{}, so it has been set aside unread as {}", error.what(), aside.string());
+    return std::nullopt;
+  }
+}
+
+}  // namespace platform
