@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/rule_checks.h"
 #include "engine/base/temp_folder.h"
 #include "launch_arguments.h"
 #include "monkey/damage.h"
@@ -217,6 +218,7 @@ class Monkey final : public monkey::Journal {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::EnableRuleChecks();
   CLI::App app("Plays Windup Brigade at random, looking for exceptions, dead ends and lost or doubled things.",
                "monkey");
   fs::path profile, child;

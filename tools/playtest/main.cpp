@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/base/rule_checks.h"
 #include "engine/base/temp_folder.h"
 #include "engine/host/log_file.h"
 #include "launch_arguments.h"
@@ -31,6 +32,7 @@ int Play(playtest::PlayerOptions options, std::istream& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::EnableRuleChecks();
   CLI::App app("Plays Windup Brigade from a script. Without --profile it starts from a fresh, temporary one.",
                "playtest");
   playtest::PlayerOptions options;
