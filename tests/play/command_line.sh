@@ -99,7 +99,7 @@ sed -i 's/$/\r/' tables/Variables.tsv|
 printf 'Name\tValues\n' >tables/Extra.tsv|assets/tables/Extra.tsv: no reader takes this file; the nearest known:
 echo About >ui/about.txt|assets/ui/about.txt: no reader takes this file
 echo '{}' >ui/about.jsonc|assets/ui/about.jsonc: no reader takes this file
-echo '<svg' >art/icons/Stray.svg|art/icons/Stray.svg:
+echo '<svg' >art/icons/ad.svg|assets/art/icons/ad.svg: line
 rm shaders/ground.frag|assets/shaders/ground.vert: no shaders/ground.frag to make a program with
 ROWS
 

@@ -99,8 +99,9 @@ void ReadMissions(std::string_view) { MissionsStats::Initialise(); }
 
 void ReadTexts(std::string_view) { LocManager::ShippedTable(); }
 
-// Parsed as the picture loader parses it, down to its size; it is rasterised when first shown.
-void ReadPicture(std::string_view path) { SvgSize(path); }
+// Its markup is read by the picture loader, which refuses what it could not draw; a full parse, which costs several
+// times as much, waits until it is first shown.
+void ReadPicture(std::string_view path) { CheckSvg(path); }
 
 // A program is built from the two stages of one name, so each needs the other. GL compiles them when the first frame
 // is drawn, which names the file it refuses; there is no context to compile them in before the title.

@@ -169,7 +169,8 @@ TEST(DataFiles, TheCheckReadsEveryFileAndNamesTheOneThatStopsIt) {
       {"units/Fox.jsonc", R"(assets/units/Fox.jsonc: no reader takes this file; the nearest known: "units/*.json")"},
       {"units/fox.tsv.old",
        R"(assets/units/fox.tsv.old: no reader takes this file; the nearest known: "units/fox.tsv")"},
-      {"art/coin.json", R"(assets/art/coin.json: no reader takes this file; the nearest known: "art/*.svg")"},
+      {"art/coin.json",
+       R"(assets/art/coin.json: no reader takes this file; the nearest known: "art/broken.svg", "art/*.svg")"},
       {"about.txt", "assets/about.txt: no reader takes this file"},
       {"art/broken.svg", "assets/art/broken.svg: "},
   };

@@ -56,7 +56,8 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
        R"(assets/tables/Variables.tsv: line 6: unknown row "StunTimez"; the nearest known: "StunTimes")"},
       // As a spreadsheet may save it.
       {"tables/Variables.tsv", "Name\tValues\n", "\xEF\xBB\xBFNAME\tvalues\r\n", nullptr},
-      {"sprites/drop.svg", "/>", ">", "sprites/drop.svg: "},
+      {"sprites/drop.svg", "/>", ">", "assets/sprites/drop.svg: line 1: "},
+      {"sprites/drop.svg", R"( viewBox="0 0 8 8")", "", "assets/sprites/drop.svg: needs a viewBox"},
       {"shaders/sprite.frag", "", "", "assets/shaders/sprite.vert: no shaders/sprite.frag to make a program with"},
       {"notes/plan.json", "", "{}", "assets/notes/plan.json: no reader takes this file"},
       {"tables/Extra.tsv", "", "Name\n", "assets/tables/Extra.tsv: no reader takes this file; the nearest known: "},
