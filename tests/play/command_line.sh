@@ -77,6 +77,32 @@ tables/Variables.tsv|^WaitTimeForBasicChest|WaitTimeForBasicChst|line 2: unknown
 texts/Loc_Strings.tsv|^Confirm_Yes\t|Confirm_Yse\t|line 2: the row "Confirm_Yse" stands where "Confirm_Yes" belongs
 ROWS
 
+# Every file under assets/ is read before the title, tables as a spreadsheet saves them. Each row: A CHANGE MADE IN A
+# COPY OF assets/|WHAT playtest SAYS AS IT STOPS, or nothing for a start that reaches the title.
+while IFS='|' read -r change said; do
+  rm -rf changed fresh && cp -r "$assets" changed && mkdir fresh
+  (cd changed && eval "$change")
+  heard=$(printf 'until Consent 30\ntap Consent/Accept\nuntil Splash 30\nquit\n' | env WINDUP_ASSETS=changed "$playtest" --profile fresh 2>&1 >/dev/null)
+  stopped=$?
+  if [[ -z $said ]]; then
+    ((stopped == 0)) || fail "playtest after \"$change\" should reach the title, but said: $heard"
+  else
+    ((stopped != 0)) || fail "playtest after \"$change\" exited with 0"
+    [[ $heard == *"playtest: $said"* ]] || fail "playtest after \"$change\" should say \"$said\", but said: $heard"
+  fi
+done <<'ROWS'
+sed -i 's/^StunTimes\t/StunTimez\t/' tables/Variables.tsv|assets/tables/Variables.tsv: line 6: unknown row "StunTimez"; the nearest known: "StunTimes"
+sed -i '1s/\tGoals\t/\tGoal\t/' tables/Missions.tsv|assets/tables/Missions.tsv: line 1: unknown column "Goal"; the nearest known: "Goals"
+sed -i '1s/^/\xEF\xBB\xBF/' tables/Missions.tsv tables/Variables.tsv texts/Loc_Strings.tsv|
+sed -i '1s/\tFrench\t/\tFRENCH\t/; 1s/^Key\t/KEY\t/' texts/Loc_Strings.tsv|
+sed -i 's/$/\r/' tables/Variables.tsv|
+printf 'Name\tValues\n' >tables/Extra.tsv|assets/tables/Extra.tsv: no reader takes this file; the nearest known:
+echo About >ui/about.txt|assets/ui/about.txt: no reader takes this file
+echo '{}' >ui/about.jsonc|assets/ui/about.jsonc: no reader takes this file
+echo '<svg' >art/icons/ad.svg|assets/art/icons/ad.svg: line
+rm shaders/ground.frag|assets/shaders/ground.vert: no shaders/ground.frag to make a program with
+ROWS
+
 # Played from a script, a start that stops once the game is running says why, in its log too, and nothing else: the
 # values that the stop leaves unsaved are no news.
 rm -rf misspelt && cp -r "$assets" misspelt

@@ -87,6 +87,11 @@ bool Contains(std::string_view text, std::string_view substring, Comparison comp
   return text.find(substring) != text.npos;
 }
 
+bool Equal(std::string_view text, std::string_view other, Comparison comparison) {
+  if (comparison == Comparison::IgnoreCase) return ToLower(text) == ToLower(other);
+  return text == other;
+}
+
 std::string_view GetOrdinalSuffix(int number) {
   constexpr std::string_view kSuffixes[] = {"th", "st", "nd", "rd"};
   const int lastTwo = std::abs(number % 100), last = lastTwo % 10;

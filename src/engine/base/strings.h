@@ -18,6 +18,7 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 enum class Comparison { Exact, IgnoreCase };
 bool Contains(std::string_view text, std::string_view substring, Comparison comparison = Comparison::Exact);
+bool Equal(std::string_view text, std::string_view other, Comparison comparison = Comparison::Exact);
 // The fewest insertions, deletions and substitutions of bytes that turn one text into the other.
 int EditDistance(std::string_view from, std::string_view to);
 // The few known names nearest to a misspelt one, each quoted and joined by commas, for an error to suggest.
