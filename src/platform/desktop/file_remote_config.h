@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/remote_config.h"
 
@@ -18,6 +20,7 @@ class FileRemoteConfig : public RemoteConfig, public engine::Tracked {
   std::optional<int> FindInt(std::string_view key) const override;
   std::optional<float> FindFloat(std::string_view key) const override;
   std::optional<std::string> FindString(std::string_view key) const override;
+  std::vector<std::string> Keys() const override;
   void Fetch() override;
 
  private:
