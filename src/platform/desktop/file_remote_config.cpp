@@ -16,13 +16,16 @@ constexpr std::uintmax_t kMaxRemoteBytes = 1 << 20;
 
 }  // namespace
 
-FileRemoteConfig::Values FileRemoteConfig::ReadValues() const {
-  std::optional<std::string> text;
+std::optional<std::string> FileRemoteConfig::ReadText() const {
   try {
-    text = engine::ReadFile(file_, kMaxRemoteBytes);
+    return engine::ReadFile(file_, kMaxRemoteBytes);
   } catch (const engine::FileTooLarge& error) {
     Log::Error("[RemoteConfig] {}, so the defaults hold", error.what());
+    return std::nullopt;
   }
+}
+
+FileRemoteConfig::Values FileRemoteConfig::ReadValues(const std::optional<std::string>& text) const {
   if (!text) return {};
   std::optional<engine::Data> data;
   try {
@@ -80,7 +83,11 @@ std::optional<std::string> FileRemoteConfig::FindString(std::string_view key) co
 void FileRemoteConfig::Fetch() { engine::World::Current().Post(engine::Bind(*this, &FileRemoteConfig::FinishFetch)); }
 
 void FileRemoteConfig::FinishFetch() {
-  Values values = ReadValues();
+  // Every return of the focus fetches, and a text seen before has been told of already.
+  auto text = ReadText();
+  if (text == text_) return;
+  text_ = std::move(text);
+  Values values = ReadValues(text_);
   if (values == values_) return;
   values_ = std::move(values);
   updated.Raise();

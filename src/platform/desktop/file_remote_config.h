@@ -14,7 +14,8 @@ namespace platform {
 // The file is optional. One that is malformed is logged and holds nothing.
 class FileRemoteConfig : public RemoteConfig, public engine::Tracked {
  public:
-  explicit FileRemoteConfig(std::filesystem::path file) : file_(std::move(file)), values_(ReadValues()) {}
+  explicit FileRemoteConfig(std::filesystem::path file)
+      : file_(std::move(file)), text_(ReadText()), values_(ReadValues(text_)) {}
 
   std::optional<bool> FindBool(std::string_view key) const override;
   std::optional<int> FindInt(std::string_view key) const override;
@@ -28,12 +29,14 @@ class FileRemoteConfig : public RemoteConfig, public engine::Tracked {
   using Value = std::variant<std::monostate, bool, int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  Values ReadValues() const;
+  std::optional<std::string> ReadText() const;
+  Values ReadValues(const std::optional<std::string>& text) const;
   void FinishFetch();
   template <class T>
   std::optional<T> Find(std::string_view key) const;
 
   std::filesystem::path file_;
+  std::optional<std::string> text_;
   Values values_;
 };
 

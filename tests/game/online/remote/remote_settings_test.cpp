@@ -64,7 +64,8 @@ TEST_F(RemoteSettingsTest, AFileThatDoesNotParseSaysWhyAndLeavesEveryDefault) {
     Publish(R"({"InterstitialAdsPerDay": 3})");
     ASSERT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 3);
     Publish(text);
-    EXPECT_EQ(Times(why), 1);
+    Publish(text);
+    EXPECT_EQ(Times(why), 1) << "A text told of is not told of again at the next fetch";
     EXPECT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 5);
   }
   EXPECT_FALSE(Logged("is no key")) << "Nothing of a refused file is read";
