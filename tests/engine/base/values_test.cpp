@@ -124,6 +124,34 @@ TEST(DataFiles, AKeyThatNothingReadsNamesItsFileKeyAndTheNearestKnownKeys) {
   }
 }
 
+TEST(DataFiles, AMisspeltNameOrMissingKeyNamesWhatIsNearestToIt) {
+  using Reading = void (*)(const Data&);
+  const Reading perk = [](const Data& file) {
+    file.Get<int>("damage");
+    file.Get("stampRadiuses", 0);
+    file.Get<float>("stampRadius");
+    file.Get<int>("stampDelay");
+  };
+  const Reading season = [](const Data& file) { file.Get<Season>("season"); };
+  const struct {
+    const char* text;
+    Reading read;
+    const char* failure;
+  } cases[] = {
+      {R"({"season": "Sumer"})", season,
+       R"(perk.json: /season: unknown name "Sumer"; the nearest known: "Summer", "Winter", "Spring")"},
+      {R"({"damage": 1, "stampRaduis": 2, "stampRadus": 2, "stampDelay": 3})", perk,
+       R"(perk.json: /: "stampRadius" is missing; the nearest key that nothing asked for: "stampRadus")"},
+      // A key already asked for, one still to be read, and one far from the missing key are no strays.
+      {R"({"damage": 1, "stampRadiuses": 2, "stampDelay": 3})", perk, R"(perk.json: /: "stampRadius" is missing)"},
+      {R"({"damage": 1, "stamp": 2, "stampDelay": 3})", perk, R"(perk.json: /: "stampRadius" is missing)"},
+  };
+  for (const auto& [text, read, failure] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_THAT([&] { Data::ReadInto(text, "perk.json", read); }, testing::ThrowsMessage<AssetError>(failure));
+  }
+}
+
 // As the units each read their part of the shared defaults.
 TEST(DataFiles, AFileReadInPartsRefusesWhatNoPartAskedForOnceEveryRecordIsRead) {
   TempFolder root;
