@@ -78,6 +78,7 @@ const Data& Assets::ReadDataOnce(std::string_view path) {
 
 void Assets::FinishDataReadOnce() {
   for (const auto& [path, data] : RunState<Cache<Data>>().records) data.Finish();
+  for (const auto drop : RunState<PartDrops>().drops) drop();
 }
 
 void Assets::CheckRecords(std::span<const RecordKind> kinds) {

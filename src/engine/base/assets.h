@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/data.h"
@@ -57,21 +58,47 @@ class Assets {
     return ReadData(path).ReadWhole(std::forward<Reader>(reader));
   }
 
+  // As ReadInto, from the file parsed once (ReadDataOnce): for one that is built into scene objects more than once,
+  // such as scenery, where what the start-up check read is what the game builds from.
+  template <class Reader>
+  static auto ReadKeptInto(std::string_view path, Reader&& reader) {
+    return ReadDataOnce(path).ReadWhole(std::forward<Reader>(reader));
+  }
+
   // The file as a record, read once and valid until the run ends.
   template <class Record>
   static const Record& Load(std::string_view path) {
+    return Keep<Record>(path, [path] { return ReadRecord<Record>(path); });
+  }
+
+  // The record that `build` makes for the file, built once and valid until the run ends: for one that is built from
+  // parts rather than read straight from its file.
+  template <class Record, class Build>
+  static const Record& Keep(std::string_view path, Build&& build) {
     auto& records = RunState<Cache<Record>>().records;
     auto found = records.find(path);
-    if (found == records.end()) {
-      Record record{};
-      ReadInto(path, record);
-      found = records.emplace(path, std::move(record)).first;
+    if (found == records.end()) found = records.emplace(path, build()).first;
+    return found->second;
+  }
+
+  // A file that records are built from, such as a model that others include: read once, and let go by
+  // FinishDataReadOnce, when the start-up check has built every record that needs it.
+  template <class Part>
+  static const Part& LoadPart(std::string_view path) {
+    auto& parts = RunState<Parts<Part>>();
+    auto found = parts.records.find(path);
+    if (found == parts.records.end()) {
+      if (!std::exchange(parts.dropsAtFinish, true)) {
+        RunState<PartDrops>().drops.push_back([] { RunState<Parts<Part>>().records.clear(); });
+      }
+      found = parts.records.emplace(path, ReadRecord<Part>(path)).first;
     }
     return found->second;
   }
 
   // The file parsed once and valid until the run ends, for one that many readers each take a part of. What none of
-  // them asked for is refused by FinishDataReadOnce, which the start-up check calls once every record has been read.
+  // them asked for is refused by FinishDataReadOnce, which the start-up check calls once every record has been read,
+  // and which then lets go of the parts.
   static const Data& ReadDataOnce(std::string_view path);
   static void FinishDataReadOnce();
 
@@ -81,8 +108,22 @@ class Assets {
 
  private:
   template <class Record>
+  static Record ReadRecord(std::string_view path) {
+    Record record{};
+    ReadInto(path, record);
+    return record;
+  }
+
+  template <class Record>
   struct Cache {
     std::map<std::string, Record, std::less<>> records;
+  };
+  template <class Part>
+  struct Parts : Cache<Part> {
+    bool dropsAtFinish = false;
+  };
+  struct PartDrops {
+    std::vector<void (*)()> drops;
   };
 };
 

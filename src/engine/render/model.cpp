@@ -32,19 +32,39 @@ void Read(const Data& data, SharedPalette& palette) {
 
 const SharedPalette& LoadSharedPalette() { return Assets::Load<SharedPalette>(ModelPath("palette")); }
 
+// A colour as a file gives it: a name to look up where it is used, or one spelt out.
+struct ColourName {
+  Data data;
+  std::string name;
+  std::optional<Colour> literal;
+};
+
+ColourName ReadColourName(const Data& data) {
+  ColourName colour{data, data.As<std::string>(), std::nullopt};
+  if (colour.name.starts_with('#')) colour.literal = data.As<Colour>();
+  return colour;
+}
+
+using NamedColours = std::vector<std::pair<std::string, ColourName>>;
+
+NamedColours ReadNamedColours(const Data& data) {
+  NamedColours colours;
+  for (const auto& [name, colour] : data.Members()) colours.emplace_back(name, ReadColourName(colour));
+  return colours;
+}
+
 // Names in `own` win over the shared ones.
-Colour ReadColour(const Data& data, const Palette& own, const Palette& shared) {
-  const auto name = data.As<std::string>();
-  if (name.starts_with('#')) return data.As<Colour>();
+Colour ResolveColour(const ColourName& colour, const Palette& own, const Palette& shared) {
+  if (colour.literal) return *colour.literal;
   std::vector<std::string_view> known;
   for (const Palette* palette : {&own, &shared}) {
-    if (const auto found = palette->find(name); found != palette->end()) return found->second;
-    for (const auto& [each, colour] : *palette) known.push_back(each);
+    if (const auto found = palette->find(colour.name); found != palette->end()) return found->second;
+    for (const auto& [each, value] : *palette) known.push_back(each);
   }
   // An includer's name may hide a shared one, and the nearest should not show it twice.
   std::ranges::sort(known);
   known.erase(std::ranges::unique(known).begin(), known.end());
-  data.FailNotAmong(name, known, fmt::format("no colour \"{}\" in the palette", name));
+  colour.data.FailNotAmong(colour.name, known, fmt::format("no colour \"{}\" in the palette", colour.name));
 }
 
 std::optional<int> FindIn(const std::vector<Bone>& bones, std::string_view name) {
@@ -146,11 +166,123 @@ void CheckKeys(const Data& node) {
   node.Check(shapes == 1, "a piece needs exactly one shape, group or include");
 }
 
+// Where each copy of the node goes, in its parent's space.
+std::vector<Mat4> ReadCopies(const Data& node) {
+  const Mat4 own = ReadPlacement(node);
+  std::vector<Mat4> copies;
+  if (node.Has("copies")) {
+    for (const Data& copy : node["copies"].Items()) {
+      copies.push_back((copy.IsList() ? Translation(copy.As<Vec3>()) : ReadPlacement(copy)) * own);
+    }
+  } else if (node.Has("repeat")) {
+    const Data repeat = node["repeat"];
+    for (float i = 0; i < static_cast<float>(repeat.Get<int>("count")); ++i) {
+      copies.push_back(Translation(repeat.Get("step", Vec3{}) * i) * own * Rotation(repeat.Get("turn", Vec3{}) * i));
+    }
+  } else if (node.Has("ring")) {
+    const Data ring = node["ring"];
+    const auto count = static_cast<float>(ring.Get<int>("count"));
+    const float arc = ring.Get("arc", 360.f);
+    for (float i = 0; i < count; ++i) {
+      const float angle = arc >= 360 || count < 2 ? i * 360 / count : arc * (i / (count - 1) - 0.5f);
+      copies.push_back(ReadPlacement(ring) * Rotation({0, angle, 0}) * Translation(kForward * ring.Get("radius", 0.f)) *
+                       own);
+    }
+  } else {
+    copies.push_back(own);
+  }
+  return copies;
+}
+
+// A piece of a file as it reads, before an includer's rig, palette and placement are known. Reading each file once
+// into these, rather than its data again for every copy and every includer, keeps reading every model cheap.
+struct FileNode {
+  enum class Content { Shape, Group, Include };
+
+  // For what only the includer can tell wrong: a colour, a bone or a range of levels.
+  Data data;
+  NamedColours palette;
+  std::optional<Data> bone;
+  std::optional<float> gloss;
+  std::optional<bool> glows, keepsColour;
+  int level = 1, until = kMaxMeshLevel;
+  std::optional<Piece::Side> side;
+  // Dealt out to the copies in turn.
+  std::vector<ColourName> colours;
+  std::vector<Mat4> copies;
+  bool mirror = false;
+
+  Content content = Content::Shape;
+  Shape shape;
+  // From the shape's space to the node's.
+  Mat4 shapeTransform{1};
+  std::vector<FileNode> group;
+  std::string include;
+};
+
+FileNode ReadNode(const Data& node) {
+  CheckKeys(node);
+  FileNode read{.data = node};
+  if (node.Has("palette")) read.palette = ReadNamedColours(node["palette"]);
+  if (node.Has("bone")) read.bone = node["bone"];
+  node.Optional("gloss", read.gloss);
+  node.Optional("glow", read.glows);
+  node.Optional("keep", read.keepsColour);
+  node.Optional("level", read.level);
+  node.Optional("until", read.until);
+  if (node.Has("side")) {
+    const auto side = node.Get<std::string>("side");
+    node["side"].Check(side == "friend" || side == "enemy", "expected \"friend\" or \"enemy\"");
+    read.side = side == "friend" ? Piece::Side::Friend : Piece::Side::Enemy;
+  }
+  if (node.Has("colour")) {
+    for (const Data& name : node["colour"].IsList() ? node["colour"].Items() : std::vector{node["colour"]}) {
+      read.colours.push_back(ReadColourName(name));
+    }
+  }
+  read.copies = ReadCopies(node);
+  read.mirror = node.Get("mirror", false);
+  if (node.Has("group")) {
+    read.content = FileNode::Content::Group;
+    for (const Data& child : node["group"].Items()) read.group.push_back(ReadNode(child));
+  } else if (node.Has("include")) {
+    read.content = FileNode::Content::Include;
+    read.include = node.Get<std::string>("include");
+    node["include"].Check(Model::Exists(read.include), "no such model");
+  } else {
+    read.shape = ReadShape(node, read.shapeTransform);
+  }
+  return read;
+}
+
+// A model's file as it reads; an includer takes its palette and pieces.
+struct ModelFile {
+  std::optional<Data> data;
+  // Empty for a rigid model.
+  std::string rig;
+  std::vector<std::pair<std::string, Data>> pivots;
+  NamedColours palette;
+  std::vector<FileNode> pieces;
+};
+
+void Read(const Data& file, ModelFile& read) {
+  read.data = file;
+  file.Optional("rig", read.rig);
+  if (!read.rig.empty()) {
+    file["rig"].Check(Assets::Exists(ModelPath("rigs/" + read.rig)), "no such rig");
+    if (file.Has("pivots")) read.pivots = file["pivots"].Members();
+  }
+  if (file.Has("palette")) read.palette = ReadNamedColours(file["palette"]);
+  for (const Data& node : file["pieces"].Items()) read.pieces.push_back(ReadNode(node));
+}
+
+const ModelFile& LoadModelFile(std::string_view name) { return Assets::LoadPart<ModelFile>(ModelPath(name)); }
+
 class ModelReader {
  public:
   explicit ModelReader(Model& model) : model_(model) {}
 
-  void ReadModel(const Data& file) {
+  void ReadModel(const ModelFile& file) {
     ReadBones(file);
     AddFile(file, Scope{.shared = &LoadSharedPalette().colours});
   }
@@ -165,25 +297,21 @@ class ModelReader {
     bool mirrored = false;
     int depth = 0;
 
-    Colour ColourOf(const Data& data) const { return ReadColour(data, own, *shared); }
+    Colour ColourOf(const ColourName& colour) const { return ResolveColour(colour, own, *shared); }
   };
 
-  void ReadBones(const Data& file) {
-    file.Optional("rig", model_.rig);
+  void ReadBones(const ModelFile& file) {
+    model_.rig = file.rig;
     if (model_.rig.empty()) {
       model_.bones = {{"root"}};
       return;
     }
-    file["rig"].Check(Assets::Exists(ModelPath("rigs/" + model_.rig)), "no such rig");
     model_.bones = Rig::Load(model_.rig).bones;
-    file.Check(!model_.bones.empty() && model_.bones.size() <= kMaxBones, "a rig has 1 to 16 bones");
-    if (!file.Has("pivots")) return;
-    for (const auto& [name, pivot] : file["pivots"].Members()) {
+    file.data->Check(!model_.bones.empty() && model_.bones.size() <= kMaxBones, "a rig has 1 to 16 bones");
+    for (const auto& [name, pivot] : file.pivots) {
       model_.bones[BoneIn(model_.bones, pivot, name)].pivot = pivot.As<Vec3>();
     }
   }
-
-  int BoneNamed(const Data& name) const { return BoneIn(model_.bones, name); }
 
   // "armR" for "armL" and the other way round; a bone with no twin is its own.
   int TwinOf(int bone) const {
@@ -192,103 +320,61 @@ class ModelReader {
     return model_.FindBone(name).value_or(bone);
   }
 
-  void AddFile(const Data& file, Scope scope) {
-    if (file.Has("palette")) {
-      for (const auto& [name, colour] : file["palette"].Members()) {
-        scope.own.emplace(name, scope.ColourOf(colour));
-      }
-    }
-    for (const Data& node : file["pieces"].Items()) AddNode(node, scope);
+  void AddFile(const ModelFile& file, Scope scope) {
+    for (const auto& [name, colour] : file.palette) scope.own.emplace(name, scope.ColourOf(colour));
+    for (const FileNode& node : file.pieces) AddNode(node, scope);
   }
 
-  void ReadLook(const Data& node, Scope& scope) const {
+  void ReadLook(const FileNode& node, Scope& scope) const {
     Piece& piece = scope.piece;
-    if (node.Has("palette")) {
+    if (!node.palette.empty()) {
       const Palette outer = scope.own;
-      for (const auto& [name, colour] : node["palette"].Members()) {
-        scope.own[name] = ReadColour(colour, outer, *scope.shared);
-      }
+      for (const auto& [name, colour] : node.palette) scope.own[name] = ResolveColour(colour, outer, *scope.shared);
     }
     // A rigid model may include a rigged one, which then stands at rest.
-    if (node.Has("bone") && !model_.rig.empty()) piece.bone = BoneNamed(node["bone"]);
-    node.Optional("gloss", piece.gloss);
-    node.Optional("glow", piece.glows);
-    node.Optional("keep", piece.keepsColour);
-    piece.firstLevel = std::max(piece.firstLevel, node.Get("level", 1));
-    piece.lastLevel = std::min(piece.lastLevel, node.Get("until", kMaxMeshLevel));
-    node.Check(piece.firstLevel <= kMaxMeshLevel && piece.lastLevel >= 1, "mesh levels run from 1 to 5");
-    if (node.Has("side")) {
-      const auto side = node.Get<std::string>("side");
-      node["side"].Check(side == "friend" || side == "enemy", "expected \"friend\" or \"enemy\"");
-      piece.side = side == "friend" ? Piece::Side::Friend : Piece::Side::Enemy;
-    }
+    if (node.bone && !model_.rig.empty()) piece.bone = BoneIn(model_.bones, *node.bone);
+    if (node.gloss) piece.gloss = *node.gloss;
+    if (node.glows) piece.glows = *node.glows;
+    if (node.keepsColour) piece.keepsColour = *node.keepsColour;
+    piece.firstLevel = std::max(piece.firstLevel, node.level);
+    piece.lastLevel = std::min(piece.lastLevel, node.until);
+    node.data.Check(piece.firstLevel <= kMaxMeshLevel && piece.lastLevel >= 1, "mesh levels run from 1 to 5");
+    if (node.side) piece.side = *node.side;
   }
 
-  // Where each copy of the node goes, in its parent's space.
-  static std::vector<Mat4> ReadCopies(const Data& node) {
-    const Mat4 own = ReadPlacement(node);
-    std::vector<Mat4> copies;
-    if (node.Has("copies")) {
-      for (const Data& copy : node["copies"].Items()) {
-        copies.push_back((copy.IsList() ? Translation(copy.As<Vec3>()) : ReadPlacement(copy)) * own);
-      }
-    } else if (node.Has("repeat")) {
-      const Data repeat = node["repeat"];
-      for (float i = 0; i < static_cast<float>(repeat.Get<int>("count")); ++i) {
-        copies.push_back(Translation(repeat.Get("step", Vec3{}) * i) * own * Rotation(repeat.Get("turn", Vec3{}) * i));
-      }
-    } else if (node.Has("ring")) {
-      const Data ring = node["ring"];
-      const auto count = static_cast<float>(ring.Get<int>("count"));
-      const float arc = ring.Get("arc", 360.f);
-      for (float i = 0; i < count; ++i) {
-        const float angle = arc >= 360 || count < 2 ? i * 360 / count : arc * (i / (count - 1) - 0.5f);
-        copies.push_back(ReadPlacement(ring) * Rotation({0, angle, 0}) *
-                         Translation(kForward * ring.Get("radius", 0.f)) * own);
-      }
-    } else {
-      copies.push_back(own);
-    }
-    return copies;
-  }
-
-  void AddNode(const Data& node, Scope scope) {
-    CheckKeys(node);
-    node.Check(++scope.depth <= kDeepestNesting, "nested too deeply; does a model include itself?");
+  void AddNode(const FileNode& node, Scope scope) {
+    node.data.Check(++scope.depth <= kDeepestNesting, "nested too deeply; does a model include itself?");
     ReadLook(node, scope);
-    // A list of colours is dealt out to the copies in turn.
     std::vector<Colour> colours;
-    if (node.Has("colour")) {
-      for (const Data& name : node["colour"].IsList() ? node["colour"].Items() : std::vector{node["colour"]}) {
-        colours.push_back(scope.ColourOf(name));
-      }
-    }
+    for (const ColourName& colour : node.colours) colours.push_back(scope.ColourOf(colour));
 
     const Mat4 parent = scope.piece.transform;
-    const std::vector<Mat4> copies = ReadCopies(node);
-    for (int side = 0; side < (node.Get("mirror", false) ? 2 : 1); ++side) {
+    for (int side = 0; side < (node.mirror ? 2 : 1); ++side) {
       if (side == 1) scope.mirrored = !scope.mirrored;
-      for (std::size_t i = 0; i < copies.size(); ++i) {
-        scope.piece.transform = glm::scale(parent, {side == 0 ? 1 : -1, 1, 1}) * copies[i];
+      for (std::size_t i = 0; i < node.copies.size(); ++i) {
+        scope.piece.transform = glm::scale(parent, {side == 0 ? 1 : -1, 1, 1}) * node.copies[i];
         if (!colours.empty()) scope.piece.colour = colours[i % colours.size()];
         AddContent(node, scope);
       }
     }
   }
 
-  void AddContent(const Data& node, const Scope& scope) {
-    if (node.Has("group")) {
-      for (const Data& child : node["group"].Items()) AddNode(child, scope);
-    } else if (node.Has("include")) {
-      const auto name = node.Get<std::string>("include");
-      node["include"].Check(Model::Exists(name), "no such model");
-      // Included files are parsed once, however often they are used, and finished by the start-up check.
-      AddFile(Assets::ReadDataOnce(ModelPath(name)), scope);
-    } else {
-      Piece piece = scope.piece;
-      piece.shape = ReadShape(node, piece.transform);
-      if (scope.mirrored) piece.bone = TwinOf(piece.bone);
-      model_.pieces.push_back(std::move(piece));
+  void AddContent(const FileNode& node, const Scope& scope) {
+    switch (node.content) {
+      case FileNode::Content::Group:
+        for (const FileNode& child : node.group) AddNode(child, scope);
+        break;
+      case FileNode::Content::Include:
+        AddFile(LoadModelFile(node.include), scope);
+        break;
+      case FileNode::Content::Shape: {
+        Piece piece = scope.piece;
+        piece.transform *= node.shapeTransform;
+        piece.shape = node.shape;
+        if (scope.mirrored) piece.bone = TwinOf(piece.bone);
+        model_.pieces.push_back(std::move(piece));
+        break;
+      }
     }
   }
 
@@ -312,7 +398,14 @@ class GrowingBox {
 
 }  // namespace
 
-const Model& Model::Load(std::string_view name) { return Assets::Load<Model>(ModelPath(name)); }
+const Model& Model::Load(std::string_view name) {
+  const std::string path = ModelPath(name);
+  return Assets::Keep<Model>(path, [&] {
+    Model model;
+    ModelReader(model).ReadModel(Assets::LoadPart<ModelFile>(path));
+    return model;
+  });
+}
 bool Model::Exists(std::string_view name) { return Assets::Exists(ModelPath(name)); }
 void Model::LoadPalette() { LoadSharedPalette(); }
 
@@ -362,6 +455,6 @@ Bounds Model::GetBounds(int level, const BonePoses& pose) const {
   return whole.Get().value_or(Bounds{});
 }
 
-void Read(const Data& data, Model& model) { ModelReader(model).ReadModel(data); }
+void Read(const Data& data, Model& model) { ModelReader(model).ReadModel(data.As<ModelFile>()); }
 
 }  // namespace engine

@@ -86,9 +86,9 @@ void Read(const Data& data, FightAreaSettings& settings) {
 void BuildBattleManagers(MasterManager& master) {
   SceneObject& root = master.Owner().AddChild("Battle");
   master.armyManager = root.Add<ArmyManager>();
-  Assets::ReadInto("battle/army.json", *master.armyManager);
+  Assets::ReadKeptInto("battle/army.json", *master.armyManager);
   master.battleManager = root.Add<BattleManager>();
-  Assets::ReadInto("battle/flow.json", *master.battleManager);
+  Assets::ReadKeptInto("battle/flow.json", *master.battleManager);
   master.inputManager = root.Add<InputManager>();
   master.inputManager->cursorTilePrefab = PictureTileTemplate();
   master.inputManager->infoPrefab = HeldUnitLabelTemplate();
@@ -106,7 +106,7 @@ Camera& BuildBattlefield(SceneObject& gameArea) {
   AddFightArea(gameArea);
 
   SceneObject& rig = gameArea.AddChild("CameraRig");
-  Assets::ReadInto("battle/camera.json", rig.Add<BattlefieldCamera>());
+  Assets::ReadKeptInto("battle/camera.json", rig.Add<BattlefieldCamera>());
   return rig.AddChild("Camera").Add<Camera>();
 }
 

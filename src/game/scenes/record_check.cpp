@@ -48,18 +48,11 @@ void Load(std::string_view path) {
   Assets::Load<Record>(path);
 }
 
-// Let go, as the game reads these again when it needs them.
-template <class Record>
-void ReadAndDrop(std::string_view path) {
-  Record record{};
-  Assets::ReadInto(path, record);
-}
-
-// Off the scene, so that nothing is started or shown.
+// Off the scene, so that nothing is started or shown. The game builds its own from the same parsed file.
 template <class T>
 void ReadComponent(std::string_view path) {
   SceneObject probe("RecordCheck");
-  Assets::ReadInto(path, probe.Add<T>());
+  Assets::ReadKeptInto(path, probe.Add<T>());
 }
 
 // For a component that reads its file as it is made.
@@ -121,7 +114,7 @@ constexpr RecordKind kKinds[] = {
     {"battle/flow.json", ReadComponent<BattleManager>},
     {"clips/moves/", Load<AnimationClip>},
     {"clips/", Load<AnimatorController>},
-    {"economy/challenges.json", ReadAndDrop<std::vector<ChallengeInfo>>},
+    {"economy/challenges.json", Load<std::vector<ChallengeInfo>>},
     {"economy/rewards.json", Load<RewardSettings>},
     {"economy/wheel.json", Load<SpinWheelData>},
     {"effects/", Load<ParticleEffect>},
@@ -130,8 +123,8 @@ constexpr RecordKind kKinds[] = {
     {"environments/idle_chest.json", Load<AnimatorController>},
     {"environments/props/", BuildProp},
     {"environments/", BuildEnvironment},
-    {"levels/index.json", ReadAndDrop<LevelIndex>},
-    {"levels/", ReadAndDrop<LevelContainer>},
+    {"levels/index.json", Load<LevelIndex>},
+    {"levels/", Load<LevelContainer>},
     {"models/palette.json", ReadPalette},
     {"models/rigs/", ReadRig},
     {"models/", ReadModel},

@@ -34,8 +34,8 @@ void AddIfGiven(SceneObject& object, const Data& data, std::string_view key) {
 void AddProp(SceneObject& parent, const Data& data);
 
 void AddIncludedProp(SceneObject& parent, std::string_view name) {
-  Assets::ReadInto(fmt::format("environments/props/{}.json", name),
-                   [&parent](const Data& included) { AddProp(parent, included); });
+  Assets::ReadKeptInto(fmt::format("environments/props/{}.json", name),
+                       [&parent](const Data& included) { AddProp(parent, included); });
 }
 
 // Whatever moves cannot be baked into the scenery, and is a small tree of objects instead.
@@ -109,7 +109,7 @@ Template EnvironmentTemplate(std::string_view resource) {
   const std::string path = fmt::format("environments/{}.json", resource);
   if (!Assets::Exists(path)) return {};
   return {std::string(resource.substr(resource.rfind('/') + 1)), [path](SceneObject& root) {
-            Assets::ReadInto(path, [&root](const Data& data) { BuildEnvironment(root, data); });
+            Assets::ReadKeptInto(path, [&root](const Data& data) { BuildEnvironment(root, data); });
           }};
 }
 

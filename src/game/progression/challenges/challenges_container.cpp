@@ -7,7 +7,9 @@
 
 namespace game {
 
-ChallengesContainer::ChallengesContainer() { Assets::ReadInto("economy/challenges.json", challengeInfos); }
+// A copy, for each challenge keeps its own progress.
+ChallengesContainer::ChallengesContainer()
+    : challengeInfos(Assets::Load<std::vector<ChallengeInfo>>("economy/challenges.json")) {}
 
 void ChallengesContainer::Initialise() {
   for (ChallengeInfo& info : challengeInfos) info.Initialise();

@@ -16,10 +16,9 @@
 namespace game {
 namespace {
 
-// Read past the asset cache, so that a list is freed when it leaves the window.
+// A copy of the list that the start read and checked, which the window lets go of when the list leaves it.
 LevelContainerPtr LoadList(std::string_view path, int position = 0) {
-  auto list = std::make_shared<LevelContainer>();
-  Assets::ReadInto(path, *list);
+  auto list = std::make_shared<LevelContainer>(Assets::Load<LevelContainer>(path));
   list->CurrentIndex = position;
   return list;
 }
@@ -48,7 +47,7 @@ void Read(const Data& data, LevelIndex& index) {
   data.Check(index.maxiumLevelStorage >= 2, "the window must hold a list on each side");
 }
 
-void LevelManager::OnCreate() { Assets::ReadInto("levels/index.json", static_cast<LevelIndex&>(*this)); }
+void LevelManager::OnCreate() { static_cast<LevelIndex&>(*this) = Assets::Load<LevelIndex>("levels/index.json"); }
 
 void LevelManager::Initialise() {
   levelIndex_ = MasterManager::SaveManager().GetInt(SavedInts::CurrentCampaignLevel);

@@ -39,7 +39,9 @@ SavedStrings EndTimeKey(ChestTypes type) {
 
 }  // namespace
 
-void RewardsManager::OnCreate() { Assets::ReadInto("economy/rewards.json", static_cast<RewardSettings&>(*this)); }
+void RewardsManager::OnCreate() {
+  static_cast<RewardSettings&>(*this) = Assets::Load<RewardSettings>("economy/rewards.json");
+}
 
 void RewardsManager::Initialise() {
   LoadCards();
