@@ -251,9 +251,14 @@ Event<>& ExtendedPlayerPrefs::BeforeSave() { return RunState<Store>().beforeSave
 
 DateTime ExtendedPlayerPrefs::GetTimeLastSaved() { return EpochTime + std::chrono::seconds(GetInt(TimeLastSavedKey)); }
 
+// The tables of the running scene were built from the store replaced, and would overwrite it at the next write: the
+// game restarts after an import, and builds them afresh.
 bool ExtendedPlayerPrefs::DeserialisePlayerPrefs(std::string_view input) {
   const auto values = DeserialiseToDictionary(input);
-  if (values || IsBlankOrNull(input)) SavedValues() = values.value_or(Dictionary{});
+  if (!values && !IsBlankOrNull(input)) return false;
+  SavedValues() = values.value_or(Dictionary{});
+  BeforeSave().Clear();
+  Save();
   return values.has_value();
 }
 

@@ -58,8 +58,8 @@ class ExtendedPlayerPrefs {
   // In UTC.
   static DateTime GetTimeLastSaved();
 
-  // True for a JSON object, which replaces what is in memory. An empty text or null empties the store; anything else
-  // leaves it alone.
+  // True for a JSON object, which replaces what is in memory and is saved. An empty text or null empties the store;
+  // anything else leaves it alone. The save tables stop taking part in saves, so the game must restart after it.
   static bool DeserialisePlayerPrefs(std::string_view input);
   static std::optional<Dictionary> DeserialiseToDictionary(std::string_view input);
   // Empty, or none, when the store was never loaded.
