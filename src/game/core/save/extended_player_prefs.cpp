@@ -130,7 +130,8 @@ bool TakenOver(std::string_view key, const Value& value) {
 // The members of the store that differ from what the last write or check held.
 void AddChangedMembers(const platform::Preferences::Value* before, std::vector<std::string>& changed) {
   const auto* text = std::get_if<std::string>(before);
-  const Dictionary old = text ? ExtendedPlayerPrefs::DeserialiseToDictionary(*text).value_or(Dictionary{}) : Dictionary{};
+  const Dictionary old =
+      text ? ExtendedPlayerPrefs::DeserialiseToDictionary(*text).value_or(Dictionary{}) : Dictionary{};
   const Dictionary& now = Loaded();
   const auto name = [](std::string_view key) { return fmt::format("{}.{}", ExtendedPlayerPrefs::SavedValueKey, key); };
   for (const auto& [key, value] : now) {
@@ -158,7 +159,8 @@ void CheckEverythingAsked() {
     }
   }
   if (changed.empty()) return;
-  Log::Fault(std::logic_error(fmt::format("Saved values changed with no request for a save: {}", fmt::join(changed, ", "))));
+  Log::Fault(
+      std::logic_error(fmt::format("Saved values changed with no request for a save: {}", fmt::join(changed, ", "))));
 }
 
 }  // namespace

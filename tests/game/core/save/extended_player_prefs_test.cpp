@@ -174,10 +174,12 @@ TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesI
       {"a device key", [&] { device->SetString("Purchasing_Unconfirmed", "local-1:gems"); }, "Purchasing_Unconfirmed"},
       {"a typed value", [] { PlayerPrefsValueHandler::SetBool("bought", true); }, "bought"},
       {"a deletion", [] { Prefs::DeleteKey("Coins"); }, "SavedValues.Coins"},
-      {"one asked for", [] {
+      {"one asked for",
+       [] {
          Prefs::SetInt("Coins", 42);
          Prefs::Save();
-       }, nullptr},
+       },
+       nullptr},
       {"a plain entry taken over", [] { EXPECT_EQ(Prefs::GetInt("plain"), 4); }, nullptr},
       {"the time of the last save", [&] { RunSeconds(2); }, nullptr},
   };
@@ -186,7 +188,8 @@ TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesI
     log.clear();
     change();
     RunFrames();
-    const auto faults = std::ranges::count_if(log, [](const std::string& line) { return line.find("no request") != line.npos; });
+    const auto faults =
+        std::ranges::count_if(log, [](const std::string& line) { return line.find("no request") != line.npos; });
     if (!named) {
       EXPECT_EQ(faults, 0) << testing::PrintToString(log);
       continue;

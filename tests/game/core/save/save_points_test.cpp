@@ -186,9 +186,10 @@ TEST_F(SavePointsTest, AQuitJustAfterBuyKeepsThePurchaseOnceWhateverTheMoment) {
   for (const char* wait : {"0", "0.1", "0.2", "0.3", "0.5", "1"}) {
     SCOPED_TRACE(fmt::format("quit {} s after Buy", wait));
     BootToMenu(Undisturbed(8, {{"Gems", 500}}));
-    Play(fmt::format("tap Currency/BuyGems\nuntil MiniStore 5\ntap MiniStore/GemPack1\nuntil Purchase 5\n"
-                     "tap Purchase/Buy\nwait {}",
-                     wait));
+    Play(
+        fmt::format("tap Currency/BuyGems\nuntil MiniStore 5\ntap MiniStore/GemPack1\nuntil Purchase 5\n"
+                    "tap Purchase/Buy\nwait {}",
+                    wait));
     player().Quit();
     const auto file = nlohmann::json::parse(ReadFile(File("preferences.json")).value());
     const auto saved = nlohmann::json::parse(file.at("SavedValues").get<std::string>());
