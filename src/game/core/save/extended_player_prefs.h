@@ -14,7 +14,8 @@
 
 namespace game {
 
-// Writes stay in memory until Save. A key that the store lacks is looked for among the plain device preferences.
+// Writes stay in memory until the device's next write gathers them. A key that the store lacks is looked for among the
+// plain device preferences.
 class ExtendedPlayerPrefs {
  public:
   // A list or an object, which no reader takes but which survives a save.
