@@ -1,6 +1,10 @@
 // The device's preference store: integers, floats and strings by key.
 #include "platform/preferences.h"
 
+#include <utility>
+
+#include "engine/base/rule_checks.h"
+
 namespace platform {
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -22,6 +26,73 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   const std::string* value = std::get_if<std::string>(Find(key));
   return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetHolder(std::function<void()> gather, std::function<void()> check) {
+  gather_ = std::move(gather);
+  check_ = std::move(check);
+}
+
+void Preferences::RequestWriteThen(Written then) {
+  requested_ = true;
+  waiting_.push_back(std::move(then));
+}
+
+bool Preferences::Flush() {
+  requested_ = true;
+  return Settle();
+}
+
+// An answer heard in the wait may change values and ask again, as goods delivered after their record do: those go in
+// a write of their own before the wait ends, or the last write on the disk would be older than what was shown.
+bool Preferences::Settle() {
+  for (;;) {
+    if (requested_) WriteGathered();
+    for (const Written& then : std::exchange(answered_, {})) then(true);
+    const bool written = Wait();
+    if (!requested_) return written;
+  }
+}
+
+std::vector<std::string> Preferences::ChangedSinceLastLook() {
+  std::vector<std::string> changed;
+  for (const auto& [key, value] : values_) {
+    const Value* before = FindLastLooked(key);
+    if (!before || *before != value) changed.push_back(key);
+  }
+  for (const auto& [key, value] : looked_) {
+    if (!values_.contains(key)) changed.push_back(key);
+  }
+  looked_ = values_;
+  return changed;
+}
+
+const Preferences::Value* Preferences::FindLastLooked(std::string_view key) const {
+  const auto found = looked_.find(key);
+  return found == looked_.end() ? nullptr : &found->second;
+}
+
+void Preferences::Store(Written then) {
+  if (then) answered_.push_back(std::move(then));
+}
+
+void Preferences::AfterLateUpdate() {
+  if (requested_) return WriteGathered();
+  if (check_ && engine::RuleChecks()) check_();
+}
+
+void Preferences::BeginFrame() {
+  for (const Written& then : std::exchange(answered_, {})) then(true);
+}
+
+void Preferences::WriteGathered() {
+  if (gather_) gather_();
+  requested_ = false;
+  looked_ = values_;
+  auto thens = std::exchange(waiting_, {});
+  Store(thens.empty() ? Written() : [thens = std::move(thens)](bool written) {
+    for (const Written& then : thens) then(written);
+  });
 }
 
 }  // namespace platform

@@ -6,17 +6,20 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/log.h"
+#include "engine/scene/system.h"
 
 namespace platform {
 
-// Changes stay in memory until Flush. This base keeps them there for good; a subclass adds storage.
-class Preferences {
+// Changes stay in memory until a write. This base keeps them there for good; a subclass adds storage.
+class Preferences : private engine::System {
  public:
   using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
-  virtual ~Preferences() = default;
+  Preferences() : System(Order::Services) {}
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   // An entry of another type reads as the fallback, except that an integer serves as a float.
@@ -35,19 +38,26 @@ class Preferences {
   // Tells on the main thread whether the write reached storage.
   using Written = std::function<void(bool written)>;
 
-  // Writes everything to storage and waits for it, for the start and the end of a run: in play, FlushSoon. A failure
-  // is logged and leaves what was stored before whole.
-  virtual bool Flush() { return true; }
-  // The same without waiting, and the one way to save in play: every call of a frame goes in one write at its end.
-  // Writes are spaced out, each of the newest values, and the last lands within a second of the call.
-  virtual void FlushSoon() { Flush(); }
+  // Whoever holds values that the store has not seen yet: `gather` puts them in before each write is made, so that
+  // every write is of one moment. Where the rules are checked, `check` runs at the end of each frame that asked for no
+  // write, to name what changed without asking. One holder at a time; a second replaces the first.
+  void SetHolder(std::function<void()> gather, std::function<void()> check = {});
+  // The one way to save in play: one write at the end of this frame, of everything as it stands then, so that many
+  // requests cost one. Writes are spaced out, and the last lands within a second of the request.
+  void RequestWrite() { requested_ = true; }
   // For a step that must come only once these values are stored, such as goods after the record of their payment:
   // the same, and `then` hears how the first write to hold them went. That write does not wait for the pace.
-  virtual void FlushThen(Written then) { then(Flush()); }
-  // Waits for what FlushSoon has handed over. Tells whether the last write reached storage.
-  virtual bool Settle() { return !WriteFailed(); }
+  void RequestWriteThen(Written then);
+  // For the moments after which no frame may come, the start, the quit and the loss of focus: writes everything now
+  // and waits for it, and again for as long as what answered in the wait asked for more. A failure is logged and
+  // leaves what was stored before whole. Tells whether the last write reached storage.
+  bool Flush();
+  // Writes what has been asked for, and waits for every write handed over. Tells whether the last reached storage.
+  bool Settle();
   // Whether the last write that has finished failed; a later success clears it.
   virtual bool WriteFailed() const { return false; }
+  // Keys whose values differ from those of the last write or check, which this call makes the new mark.
+  std::vector<std::string> ChangedSinceLastLook();
   // For content that turns out to be unreadable, which `what` names: keeps the store as it stands where no later write
   // reaches it, once a run, and logs it.
   virtual void KeepAside(std::string_view what) { engine::Log::Error("The saved {} cannot be read", what); }
@@ -59,10 +69,30 @@ class Preferences {
   }
   // The last good copy's entry, from which a part of an entry found unreadable can be had. None without one.
   virtual const Value* FindLastGood(std::string_view /*key*/) const { return nullptr; }
+  // What the last write or check saw of a key; none when it was absent.
+  const Value* FindLastLooked(std::string_view key) const;
 
  protected:
-  using Values = std::map<std::string, Value, std::less<>>;
+  // Hands the values as they stand to storage without waiting; `then`, when there is one, hears how it went.
+  virtual void Store(Written then);
+  // Waits for what has been handed over. Tells whether the last write reached storage.
+  virtual bool Wait() { return true; }
+  // For values read from storage, which are as good as written.
+  void TakeAsWritten() { looked_ = values_; }
+
   Values values_;
+
+ private:
+  void AfterLateUpdate() override;
+  void BeginFrame() override;
+  void WriteGathered();
+
+  std::function<void()> gather_, check_;
+  bool requested_ = false;
+  std::vector<Written> waiting_;
+  // This base's answers, told at the start of the next frame, as storage would tell them.
+  std::vector<Written> answered_;
+  Values looked_;
 };
 
 }  // namespace platform

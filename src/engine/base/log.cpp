@@ -2,8 +2,11 @@
 #include "engine/base/log.h"
 
 #include <array>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include "engine/base/rule_checks.h"
 #include "engine/base/run_state.h"
 
 namespace engine {
@@ -20,6 +23,24 @@ std::size_t ControlLength(std::string_view text, std::size_t at) {
   if (byte(at) < 0x20 || byte(at) == 0x7f) return 1;
   const bool c1 = byte(at) == 0xc2 && at + 1 < text.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f;
   return c1 ? 2 : 0;
+}
+
+// The first to ask, which the static initialisation below makes the main thread.
+std::thread::id MainThread() {
+  static const std::thread::id main = std::this_thread::get_id();
+  return main;
+}
+[[maybe_unused]] const bool kMainThreadKnown = (MainThread(), true);
+
+// Calls from other threads, held for the main thread to raise: neither the sinks nor the run's state are theirs.
+struct Strays {
+  std::mutex mutex;
+  std::vector<std::string> messages;
+};
+
+Strays& StrayCalls() {
+  static Strays strays;
+  return strays;
 }
 
 }  // namespace
@@ -57,8 +78,26 @@ void Log::Format(Level level, fmt::string_view format, fmt::format_args args) {
 }
 
 void Log::Write(Level level, std::string_view message) {
+  if (std::this_thread::get_id() != MainThread()) {
+    if (!RuleChecks()) return;
+    const std::scoped_lock lock(StrayCalls().mutex);
+    StrayCalls().messages.emplace_back(message);
+    return;
+  }
+  RaiseStrayCalls();
   const std::string line = Escaped(message);
   for (const Sink& sink : RunState<LogState>().sinks) sink(level, line);
+}
+
+void Log::RaiseStrayCalls() {
+  std::vector<std::string> messages;
+  {
+    const std::scoped_lock lock(StrayCalls().mutex);
+    messages.swap(StrayCalls().messages);
+  }
+  for (const std::string& message : messages) {
+    Fault(std::logic_error(fmt::format("A thread other than the main one logged: {}", message)));
+  }
 }
 
 void Log::Fault(const std::exception& error, std::string_view where) {
@@ -66,7 +105,10 @@ void Log::Fault(const std::exception& error, std::string_view where) {
   Write(Level::Fault, where.empty() ? error.what() : fmt::format("{} (in {})", error.what(), where));
 }
 
-int Log::FaultCount() { return RunState<LogState>().faults; }
+int Log::FaultCount() {
+  RaiseStrayCalls();
+  return RunState<LogState>().faults;
+}
 
 void Log::AddSink(Sink sink) { RunState<LogState>().sinks.push_back(std::move(sink)); }
 

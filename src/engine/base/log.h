@@ -16,7 +16,8 @@ struct FatalError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Main thread only.
+// Main thread only. Where the rules are checked, a call from another thread is kept and raised as a fault on the main
+// thread's next call; elsewhere it is dropped.
 class Log {
  public:
   enum class Level { Info, Warning, Error, Fault };
@@ -40,6 +41,8 @@ class Log {
   // Reports an exception that was caught and survived.
   static void Fault(const std::exception& error, std::string_view where = {});
   static int FaultCount();
+  // Raises what other threads logged as faults: each call on the main thread does it first.
+  static void RaiseStrayCalls();
 
   // The sink hears every message until the run ends.
   static void AddSink(Sink sink);

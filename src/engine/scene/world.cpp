@@ -106,6 +106,7 @@ void World::RunFrame(double seconds, const Action& draw) {
   time.delta = time.unscaledDelta * scale();
 
   Input::BeginFrame();
+  Log::RaiseStrayCalls();
   RunStarts();
   for (const Action& action : std::exchange(posted_, {})) Guard(action);
   RunSystems(&System::BeginFrame);

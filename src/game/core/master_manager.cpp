@@ -133,7 +133,7 @@ void MasterManager::RestartGame() {
 }
 
 void MasterManager::OnApplicationFocus(bool focused) {
-  if (!focused && managersStarted_) saveManager->SaveToPlayerPrefs();
+  if (!focused && managersStarted_) saveManager->SaveAndWait();
 }
 
 void MasterManager::OnDisable() {

@@ -14,7 +14,7 @@ void DesktopNotifications::RequestPermission() {
   // A desktop asks no question of its own: the game's popup was the question.
   auto& preferences = Service<Preferences>();
   preferences.SetInt(kPermissionKey, 1);
-  preferences.FlushSoon();
+  preferences.RequestWrite();
 }
 
 void DesktopNotifications::Send(const Notification& notification, const std::string& channelId) {

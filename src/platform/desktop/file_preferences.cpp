@@ -19,12 +19,12 @@ using engine::Log;
 
 constexpr char kFile[] = "preferences.json";
 constexpr char kLastGoodFile[] = "preferences.last-good.json";
-// Past this a file is damage. A veteran's save is about 6 KiB, and one with a thousand toys would be some 30 KiB, while
+// Past this a file is damage. A veteran's save is under 2 KiB, and one with a thousand toys would be some 30 KiB, while
 // a start from a file this size packed with 350,000 toys takes 4 s; one of gigabytes would take minutes or the memory.
 constexpr std::uintmax_t kMaxSaveBytes = 4 << 20;
 // Saving often costs a write of two files and their folder each time. Well under a second, so that the write itself
-// (a few milliseconds, twenty at worst) and a slow frame on a busy machine still leave a crash losing at most the last
-// second of play.
+// (a few milliseconds, some thirty on a busy disk) and a slow frame on a busy machine still leave a crash losing at
+// most the last second of play.
 constexpr std::chrono::milliseconds kPace{750};
 
 PacedWriter::Outcome WriteBoth(const std::filesystem::path& folder, std::string_view text) {
@@ -71,31 +71,26 @@ FilePreferences::FilePreferences(std::filesystem::path folder)
     }
     values_ = lastGood_;
     keptAs_ = lastGoodKept;
-    FilePreferences::Flush();
+    Flush();
     return;
   }
 
   values_ = content->values;
+  TakeAsWritten();
   if (content->unreadable.empty()) return;
   keptAs_ = KeepDamaged(*text);
   Log::Error("The save {} cannot be read at {}, so it has been set aside as {}", file.string(),
              fmt::join(content->unreadable, ", "), keptAs_->string());
   for (const std::string& key : content->unreadable) TakeLastGood(key);
-  FilePreferences::Flush();
+  Flush();
 }
 
-bool FilePreferences::Flush() {
-  FlushSoon();
-  return Settle();
-}
-
-void FilePreferences::FlushSoon() { writer_.Post(Serialise()); }
-
-void FilePreferences::FlushThen(Written then) {
+void FilePreferences::Store(Written then) {
+  if (!then) return writer_.Post(Serialise());
   writer_.Post(Serialise(), [then = std::move(then)](std::error_code error) { then(!error); });
 }
 
-bool FilePreferences::Settle() { return !writer_.Finish(); }
+bool FilePreferences::Wait() { return !writer_.Finish(); }
 
 // Only a change is logged: a full disk would fail every second.
 void FilePreferences::Told(const PacedWriter::Outcome& outcome) {

@@ -18,16 +18,15 @@ class FilePreferences : public Preferences {
   // Throws a FatalError for a file that exists but can be neither read nor set aside.
   explicit FilePreferences(std::filesystem::path folder);
 
-  bool Flush() override;
-  void FlushSoon() override;
-  void FlushThen(Written then) override;
-  bool Settle() override;
   bool WriteFailed() const override { return failed_; }
   void KeepAside(std::string_view what) override;
   void SetAside(std::string_view key) override;
   const Value* FindLastGood(std::string_view key) const override;
 
  private:
+  void Store(Written then) override;
+  bool Wait() override;
+
   struct Content {
     Values values;
     // Keys whose values are of no type that the store has.

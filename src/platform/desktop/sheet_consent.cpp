@@ -24,7 +24,7 @@ void SheetConsent::ShowFormIfRequired(Callback onDone) {
   Service<Sheets>().Show({.name = sheet::kConsent, .onAnswer = [onDone](std::string_view answer) {
                             Preferences& preferences = Service<Preferences>();
                             preferences.SetInt(kPreference, answer == "Accept");
-                            preferences.FlushSoon();
+                            preferences.RequestWrite();
                             onDone(std::nullopt);
                           }});
 }

@@ -97,7 +97,7 @@ void SheetPurchasing::Conclude(const Listing& listing, bool owned, std::string_v
   if (listing.type != ProductType::Consumable) AddToList(kOwnedPreference, listing.product.id);
   // The goods follow the record, so that a crash between the two delivers them at the next start. Should the disk
   // refuse the record, they come all the same: the game tells the player that saves fail, and keeps trying.
-  preferences.FlushThen(engine::Bind(*this, &SheetPurchasing::Deliver, transaction));
+  preferences.RequestWriteThen(engine::Bind(*this, &SheetPurchasing::Deliver, transaction));
 }
 
 void SheetPurchasing::Deliver(const Transaction& transaction, bool /*recorded*/) { purchased.Raise(transaction); }
@@ -106,8 +106,8 @@ void SheetPurchasing::Confirm(std::string_view transactionId) {
   auto entries = ReadList(kUnconfirmedPreference);
   std::erase_if(entries, [&](const std::string& entry) { return engine::Split(entry, ':').front() == transactionId; });
   WriteList(kUnconfirmedPreference, entries);
-  // In the same write as the goods that the game saves in this frame.
-  Service<Preferences>().FlushSoon();
+  // The write gathers the goods that the game granted before confirming, so the record never goes without them.
+  Service<Preferences>().RequestWrite();
 }
 
 }  // namespace platform

@@ -152,7 +152,7 @@ TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   std::filesystem::create_directory(folder / "preferences.json.new");
   EXPECT_FALSE(preferences.Flush());
   std::filesystem::remove(folder / "preferences.json.new");
-  preferences.FlushSoon();
+  preferences.RequestWrite();
   EXPECT_TRUE(preferences.Settle());
   EXPECT_FALSE(preferences.WriteFailed());
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 9);

@@ -30,6 +30,7 @@ class PacedWriterTest : public test::WorldTest {
             tries.push_back({std::string(text), Clock::now(), !fail});
           }
           if (throwing) throw std::runtime_error("the disk is on fire");
+          if (logging) engine::Log::Info("wrote {}", text);
           return fail ? PacedWriter::Outcome{std::make_error_code(std::errc::no_space_on_device), "full"}
                       : PacedWriter::Outcome{};
         },
@@ -64,7 +65,7 @@ class PacedWriterTest : public test::WorldTest {
 
   std::mutex mutex;
   std::vector<Try> tries;
-  std::atomic<bool> failing = false, throwing = false;
+  std::atomic<bool> failing = false, throwing = false, logging = false;
   int told = 0;
   std::vector<std::string> toldWhat;
   bool toldElsewhere = false;
@@ -231,6 +232,18 @@ TEST_F(PacedWriterTest, AWriteThatThrowsFailsAsAFullDiskWouldAndIsTriedAgain) {
   EXPECT_FALSE(writer->Finish());
   EXPECT_EQ(Landed(), std::vector<std::string>{"1"});
   EXPECT_FALSE(toldElsewhere);
+}
+
+// The log belongs to the main thread: a line from the writer's is a fault, raised there and naming the line.
+TEST_F(PacedWriterTest, ALogLineFromTheWritersThreadIsAFault) {
+  Start(20ms);
+  logging = true;
+  writer->Post("quiet");
+  EXPECT_FALSE(writer->Finish());
+  EXPECT_FALSE(Logged("wrote quiet")) << "the line never reaches a sink from that thread";
+  RunFrames();
+  EXPECT_TRUE(Logged("A thread other than the main one logged: wrote quiet"));
+  expectedFaults = 1;
 }
 
 }  // namespace

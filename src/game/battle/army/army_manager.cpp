@@ -301,7 +301,7 @@ void ArmyManager::SaveFormation() { MasterManager::SaveManager().SaveCurrentForm
 
 void ArmyManager::SaveNewAnimalQueue() const {
   MasterManager::SaveManager().SetString(SavedStrings::NewAnimalQueue,
-                                         fmt::format("{}", fmt::join(newAnimalQueue_, ",")));
+                                         fmt::format("{}", fmt::join(newAnimalQueue_, ",")), true);
 }
 
 }  // namespace game

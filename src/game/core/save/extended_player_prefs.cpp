@@ -1,7 +1,10 @@
 // The saved-values store: every saved value of the game, kept as one JSON text in one device preference.
 #include "game/core/save/extended_player_prefs.h"
 
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/base/json_text.h"
 #include "engine/base/strings.h"
@@ -105,6 +108,61 @@ std::optional<int> LastGoodInt(std::string_view key) {
   return found == LastGoodValues().end() ? std::nullopt : AsInt(&found->second);
 }
 
+// Everything that the device's next write is to hold.
+void Gather() {
+  if (SavedValues()) {
+    ExtendedPlayerPrefs::BeforeSave().Raise();
+    ExtendedPlayerPrefs::SetInt(ExtendedPlayerPrefs::TimeLastSavedKey,
+                                ToInt(TotalSeconds(Clock::UtcNow() - ExtendedPlayerPrefs::EpochTime)));
+    Device().SetString(ExtendedPlayerPrefs::SavedValueKey, ExtendedPlayerPrefs::SerialisePlayerPrefs());
+  }
+  PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
+}
+
+// A plain entry taken over on first read is as safe as it was.
+bool TakenOver(std::string_view key, const Value& value) {
+  const auto* plain = Device().Find(key);
+  if (!plain) return false;
+  const Value taken = std::visit(FromDevice{}, *plain);
+  return taken == value || (AsInt(&taken) && AsInt(&taken) == AsInt(&value));
+}
+
+// The members of the store that differ from what the last write or check held.
+void AddChangedMembers(const platform::Preferences::Value* before, std::vector<std::string>& changed) {
+  const auto* text = std::get_if<std::string>(before);
+  const Dictionary old =
+      text ? ExtendedPlayerPrefs::DeserialiseToDictionary(*text).value_or(Dictionary{}) : Dictionary{};
+  const Dictionary& now = Loaded();
+  const auto name = [](std::string_view key) { return fmt::format("{}.{}", ExtendedPlayerPrefs::SavedValueKey, key); };
+  for (const auto& [key, value] : now) {
+    if (key == ExtendedPlayerPrefs::TimeLastSavedKey) continue;
+    const auto found = old.find(key);
+    if (found == old.end() ? !TakenOver(key, value) : found->second != value) changed.push_back(name(key));
+  }
+  for (const auto& [key, value] : old) {
+    if (!now.contains(key)) changed.push_back(name(key));
+  }
+}
+
+// A value changed with no request by the end of its frame would be lost to a kill: where the rules are checked, that
+// is a fault that names it.
+void CheckEverythingAsked() {
+  Gather();
+  const auto* entry = Device().FindLastLooked(ExtendedPlayerPrefs::SavedValueKey);
+  const std::optional<platform::Preferences::Value> before = entry ? std::optional(*entry) : std::nullopt;
+  std::vector<std::string> changed;
+  for (std::string& key : Device().ChangedSinceLastLook()) {
+    if (key != ExtendedPlayerPrefs::SavedValueKey) {
+      changed.push_back(std::move(key));
+    } else if (SavedValues()) {
+      AddChangedMembers(before ? &*before : nullptr, changed);
+    }
+  }
+  if (changed.empty()) return;
+  Log::Fault(
+      std::logic_error(fmt::format("Saved values changed with no request for a save: {}", fmt::join(changed, ", "))));
+}
+
 }  // namespace
 
 // A value that is there but no whole number is damage rather than absence: read as absent, it would put a veteran back
@@ -174,6 +232,7 @@ void ExtendedPlayerPrefs::DeleteAll() {
 }
 
 void ExtendedPlayerPrefs::Load() {
+  Watch();
   RunState<Store>().lastGood.reset();
   auto values = ReadDeviceEntry();
   if (!values) {
@@ -183,21 +242,25 @@ void ExtendedPlayerPrefs::Load() {
   SavedValues() = std::move(values).value_or(Dictionary{});
 }
 
+void ExtendedPlayerPrefs::Watch() { Device().SetHolder(Gather, CheckEverythingAsked); }
+
 void ExtendedPlayerPrefs::Save() {
-  BeforeSave().Raise();
-  SetInt(TimeLastSavedKey, ToInt(TotalSeconds(Clock::UtcNow() - EpochTime)));
-  Device().SetString(SavedValueKey, SerialisePlayerPrefs());
-  PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
-  Device().FlushSoon();
+  Loaded();
+  Device().RequestWrite();
 }
 
 Event<>& ExtendedPlayerPrefs::BeforeSave() { return RunState<Store>().beforeSave; }
 
 DateTime ExtendedPlayerPrefs::GetTimeLastSaved() { return EpochTime + std::chrono::seconds(GetInt(TimeLastSavedKey)); }
 
+// The tables of the running scene were built from the store replaced, and would overwrite it at the next write: the
+// game restarts after an import, and builds them afresh.
 bool ExtendedPlayerPrefs::DeserialisePlayerPrefs(std::string_view input) {
   const auto values = DeserialiseToDictionary(input);
-  if (values || IsBlankOrNull(input)) SavedValues() = values.value_or(Dictionary{});
+  if (!values && !IsBlankOrNull(input)) return false;
+  SavedValues() = values.value_or(Dictionary{});
+  BeforeSave().Clear();
+  Save();
   return values.has_value();
 }
 

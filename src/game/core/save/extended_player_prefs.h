@@ -14,7 +14,8 @@
 
 namespace game {
 
-// Writes stay in memory until Save. A key that the store lacks is looked for among the plain device preferences.
+// Writes stay in memory until the device's next write gathers them. A key that the store lacks is looked for among the
+// plain device preferences.
 class ExtendedPlayerPrefs {
  public:
   // A list or an object, which no reader takes but which survives a save.
@@ -46,19 +47,20 @@ class ExtendedPlayerPrefs {
   // Deletes the plain device preferences too.
   static void DeleteAll();
 
-  // Replaces what is in memory with what was last saved.
+  // Replaces what is in memory with what was last saved, and has the device gather the store before each write.
   static void Load();
-  // Copies everything into the device, which writes it soon and without waiting. The save tables are copied in first,
-  // so that every save is of one consistent moment. The game calls it through SaveManager, so that a frame's changes
-  // go whole: RequestSave at the end of a frame, SaveToPlayerPrefs on the way out.
+  // Has the device gather this store and the typed preference values before each write: Load does it too.
+  static void Watch();
+  // Asks the device for its one write at the end of this frame, which gathers everything as it stands then. The game
+  // asks through SaveManager::RequestSave.
   static void Save();
-  // Raised at the start of Save, for whoever holds values that the store has not seen yet.
+  // Raised before the store goes into each write, for whoever holds values that it has not seen yet.
   static Event<>& BeforeSave();
   // In UTC.
   static DateTime GetTimeLastSaved();
 
-  // True for a JSON object, which replaces what is in memory. An empty text or null empties the store; anything else
-  // leaves it alone.
+  // True for a JSON object, which replaces what is in memory and is saved. An empty text or null empties the store;
+  // anything else leaves it alone. The save tables stop taking part in saves, so the game must restart after it.
   static bool DeserialisePlayerPrefs(std::string_view input);
   static std::optional<Dictionary> DeserialiseToDictionary(std::string_view input);
   // Empty, or none, when the store was never loaded.

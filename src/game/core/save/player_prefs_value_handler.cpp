@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/base/sequences.h"
+#include "game/core/save/extended_player_prefs.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -57,7 +58,7 @@ PlayerPrefsValueHandler::~PlayerPrefsValueHandler() {
 
 bool PlayerPrefsValueHandler::Save() {
   if (SaveInternal() == SaveResult::NotModified) return false;
-  Device().FlushSoon();
+  Device().RequestWrite();
   return true;
 }
 
@@ -72,6 +73,7 @@ std::string PlayerPrefsValueHandler::GetPrefValueAsString() const { return AsTex
 std::string PlayerPrefsValueHandler::GetCurrentValueAsString() const { return AsText(GetCurrentValue()); }
 
 void PlayerPrefsValueHandler::MarkDirty() {
+  ExtendedPlayerPrefs::Watch();
   dirty_ = true;
   Handlers& dirty = RunState<Registry>().dirty;
   if (!ArrayContains(dirty, Ref(this))) dirty.emplace_back(this);
@@ -82,7 +84,6 @@ bool PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs() {
   for (const auto& handler : std::exchange(RunState<Registry>().dirty, {})) {
     if (handler && handler->SaveInternal() == SaveResult::Saved) saved = true;
   }
-  if (saved) Device().FlushSoon();
   return saved;
 }
 

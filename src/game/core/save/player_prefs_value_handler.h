@@ -31,9 +31,10 @@ class PlayerPrefsValueHandler : public Tracked {
   bool IsDirty() const { return dirty_; }
   virtual std::type_index SaveType() const = 0;
 
-  // Writes a changed value to the device, which saves it at the end of the frame; false when there was no change.
+  // Writes a changed value to the device and asks for the device's write at the end of the frame; false when there
+  // was no change. Every write gathers a changed value anyway, so this is only the request.
   bool Save();
-  // The same without asking for the save, for a caller that saves anyway.
+  // The same without asking for the write.
   SaveResult SaveInternal();
   // What the device holds, and what the handler holds.
   virtual AnyValue GetPrefValue() const = 0;
@@ -42,7 +43,7 @@ class PlayerPrefsValueHandler : public Tracked {
   std::string GetCurrentValueAsString() const;
   std::string ToString() const { return GetCurrentValueAsString(); }
 
-  // Writes every changed value, asking for one save; false when there was none.
+  // Writes every changed value to the device, as each of its writes does first; false when there was none.
   static bool SaveAllDirtyPlayerPrefs();
   static std::vector<PrefDetails> GetSavedPlayerPrefs();
   static std::vector<PrefDetails> GetCurrentPlayerPrefsValues();

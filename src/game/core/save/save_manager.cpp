@@ -9,32 +9,31 @@
 namespace game {
 namespace {
 
+// For the whole run, so that a scene started while saves fail does not tell it twice.
 struct SaveTrouble {
-  bool told = false;
+  bool failed = false;
 };
+
+platform::Preferences& Device() { return platform::Service<platform::Preferences>(); }
 
 }  // namespace
 
 void SaveManager::OnCreate() { ExtendedPlayerPrefs::BeforeSave().Subscribe(this, &SaveManager::CopyTablesToStore); }
 
 void SaveManager::Update() {
-  const bool failed = platform::Service<platform::Preferences>().WriteFailed();
-  if (failed == std::exchange(saveFailed_, failed)) return;
-  if (failed && !std::exchange(RunState<SaveTrouble>().told, true)) {
+  const bool failed = Device().WriteFailed();
+  if (failed == std::exchange(RunState<SaveTrouble>().failed, failed)) return;
+  if (failed) {
     PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed,
                                       .titleLocID = LocIDs::Save_Failed_Title,
                                       .bodyLocID = LocIDs::Save_Failed_Body});
-  } else if (!failed) {
+  } else {
     // Whether it is up or still waits its turn: the news is out of date.
     PopupManager::CancelPopup(PopupIDs::SaveFailed);
   }
 }
 
-void SaveManager::LateUpdate() {
-  if (std::exchange(saveRequested_, false)) ExtendedPlayerPrefs::Save();
-}
-
-void SaveManager::OnApplicationQuit() { SaveToPlayerPrefs(); }
+void SaveManager::OnApplicationQuit() { SaveAndWait(); }
 
 void SaveManager::Initialise() {
   runtimeInts_ = {};
@@ -53,12 +52,12 @@ void SaveManager::LoadAllData() {
 }
 
 int SaveManager::GetInt(SavedInts id, int defaultValue) {
-  if (!runtimeInts_[id]) runtimeInts_[id] = defaultValue;
+  if (!runtimeInts_[id]) SetInt(id, defaultValue, true);
   return *runtimeInts_[id];
 }
 
 std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValue) {
-  if (!runtimeStrings_[id]) runtimeStrings_[id] = defaultValue;
+  if (!runtimeStrings_[id]) SetString(id, std::string(defaultValue), true);
   return *runtimeStrings_[id];
 }
 
@@ -84,11 +83,12 @@ void SaveManager::SaveIndividualStringToPrefs(SavedStrings parameter) {
   if (const auto& value = runtimeStrings_[parameter]) ExtendedPlayerPrefs::SetString(EnumName(parameter), *value);
 }
 
+void SaveManager::RequestSave() { ExtendedPlayerPrefs::Save(); }
+
 // The store asks for the tables itself, through BeforeSave.
-bool SaveManager::SaveToPlayerPrefs() {
-  saveRequested_ = false;
-  ExtendedPlayerPrefs::Save();
-  return platform::Service<platform::Preferences>().Settle();
+bool SaveManager::SaveAndWait() {
+  ExtendedPlayerPrefs::Watch();
+  return Device().Flush();
 }
 
 void SaveManager::CopyTablesToStore() {

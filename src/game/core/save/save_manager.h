@@ -23,7 +23,7 @@ class SaveManager : public Component {
   void Initialise();
   void LoadAllData();
 
-  // An absent key takes the default, and keeps it.
+  // An absent key takes the default, and keeps it: that asks for a save, so that the disk keeps it too.
   int GetInt(SavedInts id, int defaultValue = 0);
   std::string GetString(SavedStrings id, std::string_view defaultValue = {});
   // `requestSave` also copies the value into the saved-values store, and asks for a save (RequestSave).
@@ -36,13 +36,13 @@ class SaveManager : public Component {
   }
   void SaveIndividualIntsToPrefs(SavedInts parameter);
   void SaveIndividualStringToPrefs(SavedStrings parameter);
-  // The one way to save in play: everything goes to the device at the end of this frame, once the change in hand is
-  // whole, and reaches the disk within a second. Ask after every change a player would hate to lose: many requests
-  // cost one write.
-  void RequestSave() { saveRequested_ = true; }
+  // How the game saves in play, through the device's one request: everything goes in one write at the end of this
+  // frame, once the change in hand is whole, and reaches the disk within a second. Ask after every change a player
+  // would hate to lose: many requests cost one write.
+  void RequestSave();
   // For the moments after which no frame may come, the quit and the loss of focus: writes everything to the disk now,
   // and waits for it. Tells whether it got there.
-  bool SaveToPlayerPrefs();
+  bool SaveAndWait();
 
   // The codecs. Their writers ask for a save; the army's and the formation's validate both ways.
 
@@ -61,17 +61,13 @@ class SaveManager : public Component {
   bool ValidateFormation(std::vector<UnitLoccationContainer>& formation, bool sendAnalytic);
 
   void OnCreate() override;
-  // Tells the player, once a sitting, when saves stop reaching the disk.
+  // Tells the player each time saves stop reaching the disk, and takes the news away once they reach it again.
   void Update() override;
-  // After everyone else's, so that a frame's save holds all that the frame changed.
-  void LateUpdate() override;
   int ExecutionOrder() const override { return execution_order::kSaveManager; }
   void OnApplicationQuit() override;
 
  private:
   void CopyTablesToStore();
-
-  bool saveRequested_ = false, saveFailed_ = false;
 
   EnumArray<SavedInts, std::optional<int>> runtimeInts_;
   EnumArray<SavedStrings, std::optional<std::string>> runtimeStrings_;

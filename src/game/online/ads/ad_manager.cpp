@@ -68,7 +68,10 @@ int AdManager::TotalOfferwallCredits() { return ExtendedPlayerPrefs::GetInt("Off
 bool AdManager::HasSeenRateMe() { return ExtendedPlayerPrefs::GetInt(kSeenRateMeKey) == 1; }
 bool AdManager::HasSeenAdWarning() { return ExtendedPlayerPrefs::GetInt(kSeenAdWarningKey) == 1; }
 bool AdManager::NoAds() { return ExtendedPlayerPrefs::GetInt(kNoAdsKey) == 1; }
-void AdManager::GetNoAds() { ExtendedPlayerPrefs::SetInt(kNoAdsKey, 1); }
+void AdManager::GetNoAds() {
+  ExtendedPlayerPrefs::SetInt(kNoAdsKey, 1);
+  ExtendedPlayerPrefs::Save();
+}
 
 void AdManager::ShowInterstitial() {
   if (const auto reason = IgnoreAdStops() ? std::nullopt : ReasonToSkipInterstitial()) {
@@ -83,6 +86,8 @@ void AdManager::ShowInterstitial() {
     ExtendedPlayerPrefs::SetString(firstInterstitialTodayKey, FormatDateTime(Clock::Now()));
     ExtendedPlayerPrefs::SetInt(interstitialsShownTodayKey, 1);
   }
+  // Else a kill would give back the day's allowance.
+  ExtendedPlayerPrefs::Save();
 }
 
 bool AdManager::CheckIsWithinExclusionList() {
@@ -115,6 +120,7 @@ void AdManager::ShowRateMe() {
   if (HasSeenRateMe()) return;
   instance_->rateMe_->ShowRateMe();
   ExtendedPlayerPrefs::SetInt(kSeenRateMeKey, 1);
+  ExtendedPlayerPrefs::Save();
 }
 
 void AdManager::OpenStorePage() { instance_->rateMe_->OpenAppStore(); }
@@ -127,6 +133,7 @@ void AdManager::ShowAdWarning() {
                                     .subStrings = {AdState::Setting("productName")}},
                                    /*allowDuplicate=*/true);
   ExtendedPlayerPrefs::SetInt(kSeenAdWarningKey, 1);
+  ExtendedPlayerPrefs::Save();
 }
 
 void AdManager::ShowAdDebugger() { AdState::Service().ShowDebugger(); }

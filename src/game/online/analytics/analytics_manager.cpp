@@ -71,7 +71,10 @@ void Record(std::string_view name, const EventParameters& parameters, bool useDe
 }  // namespace
 
 int LifetimeCounter::Value() const { return ExtendedPlayerPrefs::GetInt(key_, first_); }
-void LifetimeCounter::Add(int amount) const { ExtendedPlayerPrefs::SetInt(key_, SaturatingAdd(Value(), amount)); }
+void LifetimeCounter::Add(int amount) const {
+  ExtendedPlayerPrefs::SetInt(key_, SaturatingAdd(Value(), amount));
+  ExtendedPlayerPrefs::Save();
+}
 
 bool AnalyticsManager::Initialised() { return State().initialised; }
 bool AnalyticsManager::FirebaseInitialised() { return State().firebaseInitialised; }

@@ -24,6 +24,7 @@ void SetupLocale() {
   if (locale.empty()) {
     locale = NativeSystemLocale::GetLocale();
     ExtendedPlayerPrefs::SetString("Locale", locale);
+    ExtendedPlayerPrefs::Save();
   }
   Log::Info("[AnalyticsManager] Initialised locale to {}", locale);
 }
@@ -42,7 +43,10 @@ Routine InitialiseProductAnalytics() {
 
 void SetupPlayTime() {
   constexpr std::string_view kKey = "firstPlayDateTime";
-  if (ExtendedPlayerPrefs::GetString(kKey).empty()) ExtendedPlayerPrefs::SetString(kKey, FormatDateTime(Clock::Now()));
+  if (ExtendedPlayerPrefs::GetString(kKey).empty()) {
+    ExtendedPlayerPrefs::SetString(kKey, FormatDateTime(Clock::Now()));
+    ExtendedPlayerPrefs::Save();
+  }
   AnalyticsState::Get().firstPlayTime = ParseDateTime(ExtendedPlayerPrefs::GetString(kKey)).value_or(kMinDateTime);
 }
 

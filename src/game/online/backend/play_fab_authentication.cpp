@@ -77,7 +77,7 @@ void OnLoginAnswer(const Outcome<Session>& outcome) {
 void RememberEmailLogin(const std::string& email, const std::string& password) {
   Service<platform::Preferences>().SetString(Authentication::LoginEmailKey, email);
   Service<platform::CredentialStore>().Store(Authentication::LoginPasswordKey, password);
-  Service<platform::Preferences>().FlushSoon();
+  Service<platform::Preferences>().RequestWrite();
 }
 
 Login LoginWithProvider(Provider provider, const std::string& token, const std::string& titleId) {

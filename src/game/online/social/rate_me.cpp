@@ -50,6 +50,7 @@ Routine RateMe::LookUpAppID() {
     try {
       id = ReadTrackId(answer.Result());
       preferences.SetString(appIDPlayerPrefsKey, id);
+      preferences.RequestWrite();
       Log::Info("APPid = {}", id);
     } catch (const AssetError& error) {
       Log::Error("Failed to pull the Apple ID for Rate Me Popup! Reason: {}", error.what());

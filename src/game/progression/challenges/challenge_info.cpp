@@ -61,6 +61,7 @@ void ChallengeInfo::ResetIfDue() {
   // A clock set back must not stretch the period beyond its length.
   if (Clock::CapWait(resetTime, std::chrono::hours(hoursBetweenResets))) {
     ExtendedPlayerPrefs::SetString(Key(challenge, "resetTime"), FormatDateTime(resetTime));
+    ExtendedPlayerPrefs::Save();
   }
   if (resetTime < Clock::Now()) Reset();
 }
@@ -73,6 +74,7 @@ void ChallengeInfo::UseEnergy() {
   }
   timesAttempted = SaturatingAdd(timesAttempted, 1);
   ExtendedPlayerPrefs::SetInt(Key(challenge, "timesAttempted"), timesAttempted);
+  ExtendedPlayerPrefs::Save();
 }
 
 void ChallengeInfo::MoveToNextLevel() {
@@ -84,11 +86,13 @@ void ChallengeInfo::MoveToNextLevel() {
 void ChallengeInfo::SetCurrentIndex(int index) {
   currentIndex = index;
   ExtendedPlayerPrefs::SetInt(Key(challenge, "currentIndex"), index);
+  ExtendedPlayerPrefs::Save();
 }
 
 void ChallengeInfo::Front() {
   hasBeenFronted = true;
   ExtendedPlayerPrefs::SetInt(Key(challenge, "hasBeenFronted"), 1);
+  ExtendedPlayerPrefs::Save();
 }
 
 }  // namespace game

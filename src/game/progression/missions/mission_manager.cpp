@@ -83,7 +83,7 @@ std::vector<Mission> MissionManager::GenerateNewMissions() {
     }
   }
   newUnviewedMissions_ = true;
-  MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 1);
+  MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 1, true);
   return set;
 }
 
@@ -138,7 +138,8 @@ std::optional<Animals> MissionManager::CurrentTarget() const {
 float MissionManager::GetSecondsRemaining() const { return static_cast<float>(TotalSeconds(endTime_ - Clock::Now())); }
 
 void MissionManager::SetMissionsViewed() {
-  if (std::exchange(newUnviewedMissions_, false)) MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 0);
+  if (std::exchange(newUnviewedMissions_, false))
+    MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 0, true);
 }
 
 }  // namespace game

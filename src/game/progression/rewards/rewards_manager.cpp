@@ -151,12 +151,12 @@ int RewardsManager::GetRerollFromCardDeck() const {
 void RewardsManager::UnlockAnimal(int animalID) {
   if (PastOnboardingLevels()) unlockQueue_.push_back(animalID);
   animalUnlockedId_ = animalID;
-  Save().SetInt(SavedInts::AnimalUnlockFrontingID, animalID);
+  Save().SetInt(SavedInts::AnimalUnlockFrontingID, animalID, true);
   SaveUnlockQueue();
 }
 
 int RewardsManager::ShowAnimalUnlock() {
-  Save().SetInt(SavedInts::AnimalUnlockFrontingID, -1);
+  Save().SetInt(SavedInts::AnimalUnlockFrontingID, -1, true);
   return std::exchange(animalUnlockedId_, -1);
 }
 

@@ -144,8 +144,8 @@ void StoreManager::OnCreate() {
 void StoreManager::Start() {
   Initialise();
   if (preferences_->fppTimerStarted && OfferEnd() > Clock::Now()) return;
-  RestartOffer();
   preferences_->fppTimerStarted.SetValue(true);
+  RestartOffer();
 }
 
 void StoreManager::Update() {
@@ -175,10 +175,9 @@ DateTime StoreManager::OfferEnd() {
 void StoreManager::RestartOffer() {
   cachedFppStartTime_ = Clock::Now();
   preferences_->fppStartTimer.SetValue(FormatDateTime(cachedFppStartTime_));
+  // The write gathers the flag as well.
   preferences_->fppStartTimer.Save();
 }
-
-void StoreManager::Save() { PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs(); }
 
 std::span<const StoreManager::PurchaseInfo> StoreManager::PurchaseCodes() { return kPurchaseCodes; }
 

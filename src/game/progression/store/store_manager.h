@@ -59,7 +59,6 @@ class StoreManager : public Component {
 
   // Reads when the starter pack's offer began.
   void Initialise();
-  static void Save();
 
   void OnCreate() override;
   void Start() override;

@@ -166,12 +166,14 @@ void UI_MainMenuScreen::QueueDuePopups() {
   if (lastSeenSaleVersion_ < saleVersion && level >= Global::SaleUnlockLevel && SaleSecondsLeft() > 0) {
     lastSeenSaleVersion_ = saleVersion;
     ExtendedPlayerPrefs::SetInt(kSeenSaleKey, saleVersion);
+    ExtendedPlayerPrefs::Save();
     OpenSalePopup();
   }
   AnnounceNewUnit();
   if (!hasBeenAskedForLocalNotifs_ && level == LocalNotificationManager::levelToAsk) {
     LocalNotificationManager::ShowLocalNotificationsPopup();
     ExtendedPlayerPrefs::SetInt(kAskedForNotificationsKey, 1);
+    ExtendedPlayerPrefs::Save();
     hasBeenAskedForLocalNotifs_ = true;
   }
   if (!AdManager::HasSeenRateMe() && level == AdManager::rateMeLevel) AdManager::ShowRateMe();
@@ -283,6 +285,7 @@ void UI_MainMenuScreen::OpenNewVersionPopup() {
 void UI_MainMenuScreen::DismissNewVersion() {
   lastSeenVersionPopup_ = RemoteSettingsManager::GetString("LatestGameVersion");
   ExtendedPlayerPrefs::SetString(kSeenVersionKey, lastSeenVersionPopup_);
+  ExtendedPlayerPrefs::Save();
 }
 
 }  // namespace game

@@ -143,7 +143,7 @@ void UI_MissionsScreen::ClaimEarnedRewards() {
 void UI_MissionsScreen::SettleAndSave() {
   if (!ClaimReward()) return;
   ClaimEarnedRewards();
-  MasterManager::SaveManager().SaveToPlayerPrefs();
+  MasterManager::SaveManager().SaveAndWait();
 }
 
 }  // namespace game

@@ -76,6 +76,7 @@ void UI_BattlefieldSetUp::DismissFTUE() {
 
 void UI_FTUEMerge::DismissFTUE() {
   platform::Service<platform::Preferences>().SetInt(UI_BattlefieldSetUp::MERGING_FTUE_PREF, 1);
+  platform::Service<platform::Preferences>().RequestWrite();
   ReportLesson(UI_BattlefieldSetUp::MERGING_FTUE_PREF, EventState::finished);
   MasterManager::UIManager().battleFieldSetup->UpdateFTUEProperties();
 }

@@ -55,15 +55,24 @@ class SheetHost : public Component {
       Input::ConsumeKey(Key::Back);
       if (open_->IsFullyShown() && !open_->backAnswer.empty()) open_->Answer(open_->backAnswer);
     }
-    if (!open_->HasClosed()) return;
-    Sheet& closed = *std::exchange(open_, nullptr);
-    closed.Owner().Destroy();
-    if (closed.Request().onAnswer) closed.Request().onAnswer(*closed.GivenAnswer());
+    if (open_->HasClosed()) Close();
+  }
+
+  // An answer given is the player's, though its sheet is still sliding away: a purchase that the game never heard of
+  // would be paid for and lost.
+  void OnApplicationQuit() override {
+    if (open_ && open_->GivenAnswer()) Close();
   }
 
   int ExecutionOrder() const override { return execution_order::kSheets; }
 
  private:
+  void Close() {
+    Sheet& closed = *std::exchange(open_, nullptr);
+    closed.Owner().Destroy();
+    if (closed.Request().onAnswer) closed.Request().onAnswer(*closed.GivenAnswer());
+  }
+
   void OpenNext() {
     if (open_ || waiting_.empty()) return;
     const SheetRequest request = std::move(waiting_.front());

@@ -99,6 +99,7 @@ void UI_StoreScreen::RefreshDaily() {
   const DateTime midnight = std::chrono::floor<std::chrono::days>(Clock::Now());
   MasterManager::SaveManager().SetString(SavedStrings::LastStoreRefreshDate, FormatDateTime(midnight));
   for (const auto& deal : {dailyAnimal, newAnimal}) deal->Randomize(deal->RemoteSaleState());
+  MasterManager::SaveManager().RequestSave();
 }
 
 void UI_StoreScreen::RefreshFeaturedAnimals() {

@@ -18,7 +18,7 @@ struct Configuration {
 // Plain device preferences, so that the language is known before the saved values are.
 class SaveSystem {
  public:
-  static void Save() { Device().FlushSoon(); }
+  static void Save() { Device().RequestWrite(); }
   static int GetInt(std::string_view key, int defaultValue) { return Device().GetInt(key, defaultValue); }
   static void SetInt(std::string_view key, int value) { Device().SetInt(key, value); }
   static std::string GetString(std::string_view key, std::string_view defaultValue) {

@@ -25,7 +25,7 @@ void MiniFTUE::MiniFTUEComplete() {
   if (!currentFTUE_) throw std::logic_error("currentFTUEScreen is null - FTUE screen was not enabled");
   auto& preferences = platform::Service<platform::Preferences>();
   preferences.SetInt(KeyOf(*currentFTUE_), 1);
-  preferences.FlushSoon();
+  preferences.RequestWrite();
   ftueHierarchy->SetActive(false);
   std::exchange(currentFTUE_, nullptr)->SetActive(false);
 }

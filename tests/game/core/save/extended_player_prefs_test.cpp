@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
@@ -33,15 +34,19 @@ class SavedValuesTest : public test::WorldTest {
   platform::Preferences* device = nullptr;
 };
 
+// The write that a save asks for holds the store as it stands at the end of the frame.
 TEST_F(SavedValuesTest, OnlyASaveReachesTheDeviceAndUnknownKeysSurviveIt) {
   Prefs::DeserialisePlayerPrefs(R"({"future": {"list": [1, null]}, "big": 12345678901234})");
   Prefs::SetInt("saved", 5);
   EXPECT_EQ(Prefs::GetInt("asked", 3), 3);
   Prefs::Save();
-  Prefs::SetInt("unsaved", 6);
+  Prefs::SetInt("later that frame", 6);
+  RunFrames();
+  Prefs::SetInt("unsaved", 7);
   Reopen();
   EXPECT_EQ(Prefs::SerialisePlayerPrefs(),
-            R"({"LastTimeSaved":1894708800,"big":12345678901234,"future":{"list":[1,null]},"saved":5})");
+            R"({"LastTimeSaved":1894708800,"big":12345678901234,"future":{"list":[1,null]},)"
+            R"("later that frame":6,"saved":5})");
 }
 
 TEST_F(SavedValuesTest, ConvertsWhatItCanAndTreatsTheRestAsAbsent) {
@@ -152,6 +157,47 @@ TEST_F(SavedValuesTest, AHandlerCachesItsValueAndIsWrittenWithTheNextSave) {
   PlayerPrefStringValueHandler("lost").SetValue("x");
   EXPECT_TRUE(Logged("[lost] has been destroyed before it could save itself"));
   EXPECT_FALSE(PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs());
+}
+
+// A change that no write asks for is lost to a kill; a value read from an old plain entry is not.
+TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesIt) {
+  device->SetInt("plain", 4);
+  Prefs::SetInt("Coins", 40);
+  Prefs::Save();
+  RunFrames();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* named;
+  } cases[]{
+      {"a saved value", [] { Prefs::SetInt("Coins", 41); }, "SavedValues.Coins"},
+      {"a device key", [&] { device->SetString("Purchasing_Unconfirmed", "local-1:gems"); }, "Purchasing_Unconfirmed"},
+      {"a typed value", [] { PlayerPrefsValueHandler::SetBool("bought", true); }, "bought"},
+      {"a deletion", [] { Prefs::DeleteKey("Coins"); }, "SavedValues.Coins"},
+      {"one asked for",
+       [] {
+         Prefs::SetInt("Coins", 42);
+         Prefs::Save();
+       },
+       nullptr},
+      {"a plain entry taken over", [] { EXPECT_EQ(Prefs::GetInt("plain"), 4); }, nullptr},
+      {"the time of the last save", [&] { RunSeconds(2); }, nullptr},
+  };
+  for (const auto& [what, change, named] : cases) {
+    SCOPED_TRACE(what);
+    log.clear();
+    change();
+    RunFrames();
+    const auto faults =
+        std::ranges::count_if(log, [](const std::string& line) { return line.find("no request") != line.npos; });
+    if (!named) {
+      EXPECT_EQ(faults, 0) << testing::PrintToString(log);
+      continue;
+    }
+    EXPECT_EQ(faults, 1);
+    EXPECT_TRUE(Logged(fmt::format("Saved values changed with no request for a save: {}", named)));
+    ++expectedFaults;
+  }
 }
 
 }  // namespace

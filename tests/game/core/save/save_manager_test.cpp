@@ -126,6 +126,7 @@ TEST_F(SaveManagerTest, AnySaveCarriesTheValuesThatOnlyTheTablesHold) {
   Boot();
   Tables().SetInt(SavedInts::Food, 3, false);
   ExtendedPlayerPrefs::Save();
+  Play("wait 0.1");
   KillAndRestart();
   EXPECT_EQ(Tables().GetInt(SavedInts::Food), 3);
 }

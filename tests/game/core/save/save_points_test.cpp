@@ -4,6 +4,8 @@
 
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/files.h"
 
 #include "game/progression/rewards/rewards_manager.h"
@@ -139,7 +141,7 @@ TEST_F(SavePointsTest, WhatTheScreenShowedSurvivesAKillAfterEachChangeWorthKeepi
   }
 }
 
-TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole) {
+TEST_F(SavePointsTest, AFailedSaveIsToldEachTimeItBreaksAndLeavesTheLastGoodOneWhole) {
   BootToMenu(Undisturbed(8, {{"Coins", 40}}));
   Play("focus off\nfocus on");
   ASSERT_TRUE(Settle());
@@ -163,16 +165,40 @@ TEST_F(SavePointsTest, AFailedSaveIsToldOnceASittingAndLeavesTheLastGoodOneWhole
   Play("wait 1");
   EXPECT_FALSE(PopupManager::PopupShowing());
 
+  // Broken again after it had worked: the disk falls behind again, and the player hears of it again.
   std::filesystem::create_directory(File("preferences.json.new"));
   Play("focus off\nfocus on");
   EXPECT_FALSE(Settle());
-  Play("wait 1");
-  EXPECT_FALSE(PopupManager::PopupShowing()) << "told once a sitting";
+  Play("until SaveFailed 2");
+  EXPECT_TRUE(Shows("Progress not saved"));
+  Play("tap SaveFailed/Ok\nwait 1\nfocus off\nfocus on\nwait 1");
+  EXPECT_FALSE(PopupManager::PopupShowing()) << "told once for each time it breaks, not for each failed write";
   std::filesystem::remove(File("preferences.json.new"));
   Play("focus off\nfocus on");
   EXPECT_TRUE(FinishSaving());
   KillAndRestart();
   EXPECT_EQ(playtest::Look().coins, 45);
+}
+
+// A quit at any moment after Buy leaves either the goods on the disk or the record that the next start delivers them
+// by: never neither, nor both, which would pay them twice.
+TEST_F(SavePointsTest, AQuitJustAfterBuyKeepsThePurchaseOnceWhateverTheMoment) {
+  for (const char* wait : {"0", "0.1", "0.2", "0.3", "0.5", "1"}) {
+    SCOPED_TRACE(fmt::format("quit {} s after Buy", wait));
+    BootToMenu(Undisturbed(8, {{"Gems", 500}}));
+    Play(
+        fmt::format("tap Currency/BuyGems\nuntil MiniStore 5\ntap MiniStore/GemPack1\nuntil Purchase 5\n"
+                    "tap Purchase/Buy\nwait {}",
+                    wait));
+    player().Quit();
+    const auto file = nlohmann::json::parse(ReadFile(File("preferences.json")).value());
+    const auto saved = nlohmann::json::parse(file.at("SavedValues").get<std::string>());
+    const bool delivered = saved.at("Gems") == 600, recorded = !file.value("Purchasing_Unconfirmed", "").empty();
+    EXPECT_NE(delivered, recorded) << file.dump();
+    Boot();
+    Play("tap Splash/Start\nuntil MainMenu 10\nwait 1");
+    EXPECT_EQ(playtest::Look().gems, 600);
+  }
 }
 
 TEST_F(SavePointsTest, SavingAgainTakesAwayOnlyTheSaveMessageThoughItStillWaitsItsTurn) {

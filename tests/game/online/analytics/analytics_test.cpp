@@ -259,6 +259,7 @@ TEST_F(BrokenServicesTest, EarlySendsWaitForStartUpAndKeepTheirOrder) {
                                     .builtInReader = {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData}});
   platform::Service<platform::Preferences>().SetInt("ConsentGiven", 1);
   ExtendedPlayerPrefs::SetString("Locale", "US");
+  ExtendedPlayerPrefs::Save();
   AnalyticsManager::SendLoadEvent("gameStart", "Early", AnalyticsManager::LoadType::startLoad);
   for (const char* name : {"First", "Second", "Third"}) AnalyticsManager::SendFirebaseEvent(name);
   CreateObject("Ads").Add<AdManager>();
