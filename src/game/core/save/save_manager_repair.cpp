@@ -136,8 +136,9 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
     }
   }
   for (const int unitID : unknownKinds) army.Remove(unitID);
+  const bool valid = findings.Conclude("army", "armyValidation", sendAnalytic);
   if (sendAnalytic && findings.Lost()) KeepAsFound(SavedStrings::ArmyInventory);
-  return findings.Conclude("army", "armyValidation", sendAnalytic);
+  return valid;
 }
 
 bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
