@@ -19,8 +19,8 @@ class FilePreferences : public Preferences {
  public:
   // Past this a file is damage, and a save is not written, so that no start meets a save that it refuses. A veteran's
   // save is about 6 KiB, and one with a thousand toys some 30 KiB. A start from a file this size packed with two
-  // million toys takes 4 s, and one of 400,000 toys with one id, which their repair writes as 4.7 MB, 1.3 s; one of
-  // gigabytes would take minutes or the memory.
+  // million toys takes about 4 s, and one of 400,000 toys under one id, which their repair writes as 4.7 MB, 1 s
+  // (StartFromARepeatedArmy in the benchmarks); one of gigabytes would take minutes or the memory.
   static constexpr std::uintmax_t kMaxBytes = 8 << 20;
 
   // Throws a FatalError for a file that exists but can be neither read nor set aside.
