@@ -2,6 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "arena/scratch_game.h"
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
@@ -127,6 +130,26 @@ void FirstOpenings(benchmark::State& state) {
   state.SetLabel(worst);
 }
 
+// A start from a save whose army is that many copies of one unit under one id, as damage might leave it: the start
+// gives each copy an id of its own and writes the army out. The second argument is the size of a copy's record, 4 for
+// the shortest that reads; with no copies it is a start with no army. The figures beside the save's size cap in
+// file_preferences.h come from it.
+void StartFromARepeatedArmy(benchmark::State& state) {
+  const std::string record = state.range(1) == 4 ? "2::" : "2:0:10";
+  const std::string army = fmt::to_string(fmt::join(std::vector<std::string>(state.range(0), record), "_"));
+  const std::string save = nlohmann::json{{"SavedValues", nlohmann::json{{"ArmyInventory", army}}.dump()}}.dump();
+  for ([[maybe_unused]] const auto iteration : state) {
+    state.PauseTiming();
+    const TempFolder profile;
+    std::ofstream(profile.Path() / "preferences.json") << save;
+    state.ResumeTiming();
+    playtest::Player player({.launch = {.profile = profile.Path()}});
+    player.FinishLoading();
+    player.Until("Splash");
+  }
+  state.counters["saveMB"] = static_cast<double>(save.size()) / 1e6;
+}
+
 // The heap after 20 battles and after 100 more. When drawn, it includes all that the software driver holds.
 void MemoryOverBattles(benchmark::State& state) {
   arena::ScratchGame game;
@@ -152,6 +175,14 @@ BENCHMARK_CAPTURE(ScreenFrame, menu, "_menu.png")->Apply(InWallTime);
 BENCHMARK_CAPTURE(ScreenFrame, store, "_store.png")->Apply(InWallTime);
 BENCHMARK_CAPTURE(ScreenFrame, dialog, "_settings.png")->Apply(InWallTime);
 BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StartFromARepeatedArmy)
+    ->ArgNames({"copies", "recordBytes"})
+    ->Args({0, 7})
+    ->Args({400'000, 7})
+    ->Args({2'000'000, 4})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK(MemoryOverBattles)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

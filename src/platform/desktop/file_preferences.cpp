@@ -19,15 +19,18 @@ using engine::Log;
 
 constexpr char kFile[] = "preferences.json";
 constexpr char kLastGoodFile[] = "preferences.last-good.json";
-// Past this a file is damage. A veteran's save is under 2 KiB, and one with a thousand toys would be some 30 KiB, while
-// a start from a file this size packed with 350,000 toys takes 4 s; one of gigabytes would take minutes or the memory.
-constexpr std::uintmax_t kMaxSaveBytes = 4 << 20;
 // Saving often costs a write of two files and their folder each time. Well under a second, so that the write itself
 // (a few milliseconds, some thirty on a busy disk) and a slow frame on a busy machine still leave a crash losing at
 // most the last second of play.
 constexpr std::chrono::milliseconds kPace{750};
 
 PacedWriter::Outcome WriteBoth(const std::filesystem::path& folder, std::string_view text) {
+  // What no start would read is not written: it would cost both copies, where refused it leaves them as they were.
+  if (text.size() > FilePreferences::kMaxBytes) {
+    return {std::make_error_code(std::errc::file_too_large),
+            fmt::format("{} would be {} bytes, more than the {} that a start reads", (folder / kFile).string(),
+                        text.size(), FilePreferences::kMaxBytes)};
+  }
   for (const char* name : {kFile, kLastGoodFile}) {
     if (const auto error = WriteDurably(folder / name, text)) {
       return {error, fmt::format("{}: {}", (folder / name).string(), error.message())};
@@ -57,13 +60,13 @@ FilePreferences::FilePreferences(std::filesystem::path folder)
               [this](const PacedWriter::Outcome& outcome) { Told(outcome); }, kPace) {
   const auto file = folder_ / kFile;
   const bool exists = std::filesystem::exists(file);
-  const auto text = Read(kFile);
+  auto text = Read(kFile);
   const auto content = text ? Parse(*text) : std::nullopt;
   if (text && !content) {
     Log::Error("The save {} is damaged and has been set aside as {}", file.string(), KeepDamaged(*text).string());
   }
-  std::optional<std::filesystem::path> lastGoodKept;
-  if (const auto copy = Read(kLastGoodFile)) lastGoodKept = TakeInLastGood(*copy);
+  auto copy = Read(kLastGoodFile);
+  const auto lastGoodKept = copy ? TakeInLastGood(*copy) : std::nullopt;
   if (!content) {
     if (lastGood_.empty()) return;
     if (!exists) {
@@ -71,13 +74,17 @@ FilePreferences::FilePreferences(std::filesystem::path folder)
     }
     values_ = lastGood_;
     keptAs_ = lastGoodKept;
+    if (!keptAs_) asRead_ = std::move(copy);
     Flush();
     return;
   }
 
   values_ = content->values;
   TakeAsWritten();
-  if (content->unreadable.empty()) return;
+  if (content->unreadable.empty()) {
+    asRead_ = std::move(text);
+    return;
+  }
   keptAs_ = KeepDamaged(*text);
   Log::Error("The save {} cannot be read at {}, so it has been set aside as {}", file.string(),
              fmt::join(content->unreadable, ", "), keptAs_->string());
@@ -101,8 +108,10 @@ void FilePreferences::Told(const PacedWriter::Outcome& outcome) {
 }
 
 void FilePreferences::KeepAside(std::string_view what) {
-  // Once a run: the first copy already holds all that this run found.
-  if (!keptAs_) keptAs_ = KeepDamaged(Serialise());
+  // Once a run: the first copy already holds all that this run found. It is of the bytes as they were read, since
+  // the damage was in them, and by now a save may have written over the file.
+  if (!keptAs_) keptAs_ = KeepDamaged(asRead_ ? *asRead_ : Serialise());
+  asRead_.reset();
   Log::Error("The save {} cannot be read at {}, so it has been set aside as {}", (folder_ / kFile).string(), what,
              keptAs_->string());
 }
@@ -141,7 +150,7 @@ std::string FilePreferences::Serialise() const {
 
 std::optional<std::string> FilePreferences::Read(const char* name) const {
   const auto file = folder_ / name;
-  auto text = ReadOrSetAside(file, kMaxSaveBytes, folder_ / kFile);
+  auto text = ReadOrSetAside(file, kMaxBytes, folder_ / kFile);
   if (!text && std::filesystem::exists(file)) throw engine::FatalError("Cannot read " + file.string());
   return text;
 }

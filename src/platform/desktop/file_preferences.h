@@ -1,8 +1,10 @@
 // The preference store as one JSON file, with a second copy to fall back on.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/paced_writer.h"
@@ -15,6 +17,12 @@ namespace platform {
 // neither, the start is a fresh one. Writes run on a thread of their own.
 class FilePreferences : public Preferences {
  public:
+  // Past this a file is damage, and a save is not written, so that no start meets a save that it refuses. A veteran's
+  // save is under 2 KiB, and one with a thousand toys some 30 KiB. A start from a file this size packed with two
+  // million toys takes about 4 s, and one of 400,000 toys under one id, which their repair writes as 4.7 MB, 1 s
+  // (StartFromARepeatedArmy in the benchmarks); one of gigabytes would take minutes or the memory.
+  static constexpr std::uintmax_t kMaxBytes = 8 << 20;
+
   // Throws a FatalError for a file that exists but can be neither read nor set aside.
   explicit FilePreferences(std::filesystem::path folder);
 
@@ -48,6 +56,8 @@ class FilePreferences : public Preferences {
   Values lastGood_;
   // The copy of the values in use, once this run has made one.
   std::optional<std::filesystem::path> keptAs_;
+  // The text that the values in use were read from, as it was read, until a copy of it is kept.
+  std::optional<std::string> asRead_;
   bool failed_ = false;
   // Last, so that it finishes its writes while the rest is whole.
   PacedWriter writer_;

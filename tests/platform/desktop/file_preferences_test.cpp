@@ -94,18 +94,22 @@ TEST_F(FilePreferencesTest, EachDamagedOrOversizedCopyIsKeptAsFoundAndNamedBefor
   }
 }
 
-TEST_F(FilePreferencesTest, DamageFoundLaterIsKeptOnceARunWithTheLastGoodCopyAtHand) {
+TEST_F(FilePreferencesTest, DamageFoundLaterIsKeptOnceARunAsReadWithTheLastGoodCopyAtHand) {
+  const std::string asRead = R"({"count": 8, "name": "torn", "share": 2})";
+  Overwrite(asRead);
   {
     FilePreferences preferences(folder);
-    preferences.SetInt("count", 8);
-    preferences.SetString("name", "torn");
+    // Written over before the damage is found, and then changed again.
+    preferences.SetString("name", "mended");
+    EXPECT_TRUE(preferences.Flush());
+    preferences.SetInt("count", 9);
     preferences.KeepAside("name.part");
     preferences.SetAside("count");
     EXPECT_EQ(preferences.GetInt("count"), 7);
     EXPECT_EQ(*preferences.FindLastGood("count"), Preferences::Value(7));
     EXPECT_FALSE(preferences.FindLastGood("absent"));
   }
-  EXPECT_THAT(engine::ReadFile(folder / "preferences.damaged-1.json").value(), testing::HasSubstr("torn"));
+  EXPECT_EQ(engine::ReadFile(folder / "preferences.damaged-1.json"), asRead);
   EXPECT_FALSE(std::filesystem::exists(folder / "preferences.damaged-2.json"));
   for (const char* what : {"name.part", "count"}) {
     EXPECT_TRUE(Logged(fmt::format("{} cannot be read at {}, so it has been set aside as {}",
@@ -121,8 +125,16 @@ TEST_F(FilePreferencesTest, DamageFoundLaterIsKeptOnceARunWithTheLastGoodCopyAtH
 }
 
 TEST_F(FilePreferencesTest, TheLastGoodCopyStandsInForAMissingFileButADeletedFolderIsAFreshStart) {
+  const std::string lastGood = R"({"count": 7, "name": "as read"})";
+  std::ofstream(folder / "preferences.last-good.json") << lastGood;
   std::filesystem::remove(folder / "preferences.json");
-  EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
+  {
+    FilePreferences preferences(folder);
+    EXPECT_EQ(preferences.GetInt("count"), 7);
+    // Damage found later in what stood in is kept as that copy was read, though the start has written over it.
+    preferences.KeepAside("name");
+    EXPECT_EQ(engine::ReadFile(folder / "preferences.damaged-1.json"), lastGood);
+  }
   EXPECT_TRUE(Logged("is missing"));
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
   EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"));
@@ -156,6 +168,27 @@ TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_TRUE(preferences.Settle());
   EXPECT_FALSE(preferences.WriteFailed());
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 9);
+}
+
+TEST_F(FilePreferencesTest, WhatIsWrittenIsReadBackAndWhatCouldNotBeIsNotWritten) {
+  FilePreferences preferences(folder);
+  // Just as large as a start reads, once the file's own text is counted.
+  preferences.SetString("ballast", "");
+  ASSERT_TRUE(preferences.Flush());
+  const std::size_t room = FilePreferences::kMaxBytes - std::filesystem::file_size(folder / "preferences.json");
+  for (const std::size_t size : {room + 1, room}) {
+    SCOPED_TRACE(size);
+    preferences.SetString("ballast", std::string(size, 'x'));
+    EXPECT_EQ(preferences.Flush(), size == room);
+    const FilePreferences again(folder);
+    EXPECT_EQ(again.GetString("ballast").size(), size == room ? room : 0);
+    EXPECT_EQ(std::filesystem::file_size(folder / "preferences.last-good.json"),
+              size == room ? FilePreferences::kMaxBytes : FilePreferences::kMaxBytes - room);
+  }
+  EXPECT_TRUE(Logged(fmt::format("Cannot write the save: {} would be {} bytes, more than the {} that a start reads",
+                                 (folder / "preferences.json").string(), FilePreferences::kMaxBytes + 1,
+                                 FilePreferences::kMaxBytes)));
+  EXPECT_FALSE(Logged("set aside"));
 }
 
 TEST_F(FilePreferencesTest, AFailedWriteNamesTheFileThatFailed) {

@@ -35,7 +35,11 @@ void ArmyManager::Initialise() {
 
   const bool returning = !army_.empty();
   if (returning) {
-    for (const UnitContainer& unit : GetAllUnits()) AddArmyID(unit.armyID);
+    // Sorted once: inserted one by one, a repaired army, whose ids run downwards, would cost a copy of the list each.
+    for (const UnitContainer& unit : GetAllUnits()) armyIDs_.push_back(unit.armyID);
+    std::ranges::sort(armyIDs_);
+    const auto repeats = std::ranges::unique(armyIDs_);
+    armyIDs_.erase(repeats.begin(), repeats.end());
     currentFormation_ = MasterManager::SaveManager().LoadCurrentFormation();
     SaveFormation();
     UnlockMissedKinds();
@@ -71,11 +75,16 @@ void ArmyManager::GiveStartingArmy() {
 
 void ArmyManager::UnlockMissedKinds() {
   const int levelIndex = MasterManager::LevelManager().CurrentCampaignLevelIndex();
+  bool unlocked = false;
   for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
     const bool passed =
         kind.unlockCondition == AnimalUnlockConditions::Progression && kind.levelUnlockedAt < levelIndex;
-    if (passed && !AnimalUnlocked(kind.id)) UnlockAnimal(kind.id);
+    if (!passed || AnimalUnlocked(kind.id)) continue;
+    army_[kind.id] = {};
+    unlocked = true;
   }
+  // Once for them all: each save writes the whole army out.
+  if (unlocked) SaveArmy();
 }
 
 std::vector<int> ArmyManager::GetAllAnimalIDsInArmy() const {

@@ -56,18 +56,24 @@ struct ToJson {
   json operator()(const auto& plain) const { return plain; }
 };
 
+// None for a null too.
 std::optional<double> AsNumber(const Value* value) {
-  if (std::get_if<std::monostate>(value)) return 0;
   if (const auto* flag = std::get_if<bool>(value)) return *flag;
   if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<double>(*whole);
   if (const auto* number = std::get_if<double>(value)) return *number;
   return std::nullopt;
 }
 
-std::optional<int> AsInt(const Value* value) {
-  if (const auto* text = std::get_if<std::string>(value)) return ParseInt(*text);
-  const auto number = AsNumber(value);
-  return number && RoundToInt(*number) == std::nearbyint(*number) ? std::optional(RoundToInt(*number)) : std::nullopt;
+// A null or a fraction is no whole number: neither is what the game writes, so either is damage, which rounding to 0 or
+// to a neighbour would hide.
+std::optional<int> AsInt(const Value* value, int least) {
+  std::optional<int> whole;
+  if (const auto* text = std::get_if<std::string>(value)) {
+    whole = ParseInt(*text);
+  } else if (const auto number = AsNumber(value); number && ToInt(*number) == *number) {
+    whole = ToInt(*number);
+  }
+  return whole && *whole >= least ? whole : std::nullopt;
 }
 
 // A plain device preference, as the store would hold it.
@@ -77,10 +83,10 @@ struct FromDevice {
   Value operator()(const std::string& text) const { return text; }
 };
 
-std::optional<int> PlainInt(const platform::Preferences::Value* plain) {
+std::optional<int> PlainInt(const platform::Preferences::Value* plain, int least) {
   if (!plain) return std::nullopt;
   const Value value = std::visit(FromDevice{}, *plain);
-  return AsInt(&value);
+  return AsInt(&value, least);
 }
 
 bool IsBlankOrNull(std::string_view text) { return Trim(text).empty() || Trim(text) == "null"; }
@@ -103,9 +109,9 @@ const Dictionary& LastGoodValues() {
   return *values;
 }
 
-std::optional<int> LastGoodInt(std::string_view key) {
+std::optional<int> LastGoodInt(std::string_view key, int least) {
   const auto found = LastGoodValues().find(key);
-  return found == LastGoodValues().end() ? std::nullopt : AsInt(&found->second);
+  return found == LastGoodValues().end() ? std::nullopt : AsInt(&found->second, least);
 }
 
 // Everything that the device's next write is to hold.
@@ -165,13 +171,13 @@ void CheckEverythingAsked() {
 
 }  // namespace
 
-// A value that is there but no whole number is damage rather than absence: read as absent, it would put a veteran back
-// at the start, and the next save would overwrite the last good copy's sound one.
-std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key) {
+// A value that is there but unfit is damage rather than absence: read as absent, it would put a veteran back at the
+// start, and the next save would overwrite the last good copy's sound one.
+std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key, int least) {
   if (const Value* stored = Stored(key)) {
-    if (const auto whole = AsInt(stored)) return whole;
+    if (const auto whole = AsInt(stored, least)) return whole;
     Device().KeepAside(fmt::format("{}.{}", SavedValueKey, key));
-    const auto good = LastGoodInt(key);
+    const auto good = LastGoodInt(key, least);
     if (good) {
       SetInt(key, *good);
     } else {
@@ -180,11 +186,11 @@ std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key) {
     return good;
   }
   if (!Device().HasKey(key)) return std::nullopt;
-  auto whole = PlainInt(Device().Find(key));
+  auto whole = PlainInt(Device().Find(key), least);
   if (!whole) {
     Device().KeepAside(key);
     Device().DeleteKey(key);
-    whole = PlainInt(Device().FindLastGood(key));
+    whole = PlainInt(Device().FindLastGood(key), least);
   }
   if (whole) SetInt(key, *whole);
   return whole;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,13 +31,13 @@ class ExtendedPlayerPrefs {
   static constexpr std::string_view TimeLastSavedKey = "LastTimeSaved";
   static constexpr DateTime EpochTime{};
 
-  // A value that cannot be had as the type counts as absent, except that an integer that is there but unreadable is
-  // damage: the device keeps the save aside, and the last good copy's value, if sound, takes its place. The default is
-  // never stored.
+  // A value that cannot be had as the type counts as absent, except that an integer that is there but no whole number
+  // of an int, or below `least`, is damage: null, a fraction, a text that is no number. The device keeps the save
+  // aside, and the last good copy's value, if sound, takes its place. The default is never stored.
   static int GetInt(std::string_view key, int defaultValue = 0) { return FindInt(key).value_or(defaultValue); }
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-  static std::optional<int> FindInt(std::string_view key);
+  static std::optional<int> FindInt(std::string_view key, int least = std::numeric_limits<int>::min());
   static std::optional<std::string> FindString(std::string_view key);
   static bool HasKey(std::string_view key);
 

@@ -44,7 +44,7 @@ void SaveManager::Initialise() {
 // A value of the wrong type stays absent, so that its owner's default applies.
 void SaveManager::LoadAllData() {
   for (const SavedInts id : EnumValues<SavedInts>()) {
-    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id))) runtimeInts_[id] = value;
+    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id), LeastSaved(id))) runtimeInts_[id] = value;
   }
   for (const SavedStrings id : EnumValues<SavedStrings>()) {
     if (auto value = ExtendedPlayerPrefs::FindString(EnumName(id))) runtimeStrings_[id] = std::move(value);
@@ -89,6 +89,11 @@ void SaveManager::RequestSave() { ExtendedPlayerPrefs::Save(); }
 bool SaveManager::SaveAndWait() {
   ExtendedPlayerPrefs::Watch();
   return Device().Flush();
+}
+
+void SaveManager::KeepAsFound(SavedStrings key) {
+  platform::Service<platform::Preferences>().KeepAside(
+      fmt::format("{}.{}", ExtendedPlayerPrefs::SavedValueKey, EnumName(key)));
 }
 
 void SaveManager::CopyTablesToStore() {

@@ -56,7 +56,8 @@ class SaveManager : public Component {
   std::vector<UnitLoccationContainer> LoadCurrentFormation();
   void SaveCurrentFormation(std::vector<UnitLoccationContainer>& formation);
 
-  // These repair in place, queue compensation for any damage, and answer true when there was none.
+  // These repair in place, queue compensation for any damage, and answer true when there was none. `sendAnalytic` is
+  // for what the save held: a repair of it that changes what the player owns keeps the save aside as it was found.
   bool ValidateArmy(ArmyTable& army, bool sendAnalytic);
   bool ValidateFormation(std::vector<UnitLoccationContainer>& formation, bool sendAnalytic);
 
@@ -68,6 +69,9 @@ class SaveManager : public Component {
 
  private:
   void CopyTablesToStore();
+  // For a saved text whose repair lost something of what the player owns: the save is kept aside as it was found, as
+  // an unreadable value is, so that what was lost can still be had.
+  static void KeepAsFound(SavedStrings key);
 
   EnumArray<SavedInts, std::optional<int>> runtimeInts_;
   EnumArray<SavedStrings, std::optional<std::string>> runtimeStrings_;

@@ -109,16 +109,19 @@ ArmyTable SaveManager::LoadTroopInventory() {
   ArmyTable army;
   const Fields pieces = Pieces(runtimeStrings_[SavedStrings::ArmyInventory], '_');
   if (pieces.empty()) return army;
+  bool lost = false;
   for (const std::string& piece : pieces) {
     const Fields fields = Split(piece, ':');
     if (fields.size() < kArmyFields) {
       Log::Error("[SaveManager] Invalid save format for army unit \"{}\"", piece);
+      lost = lost || !piece.empty();
       continue;
     }
     auto& units = army[IntOrZero(fields[0])];
     const int armyID = IntOrZero(fields[1]);
     if (armyID != kNoUnit) units.push_back({.unitRank = IntOrZero(fields[2]), .armyID = armyID});
   }
+  if (lost) KeepAsFound(SavedStrings::ArmyInventory);
   ValidateArmy(army, true);
   return army;
 }

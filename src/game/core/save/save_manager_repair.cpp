@@ -25,17 +25,16 @@ class Findings {
 
   template <class... Args>
   void Add(fmt::format_string<Args...> format, Args&&... args) {
-    ++total_;
-    std::string message = fmt::format(format, std::forward<Args>(args)...);
-    if (const auto known = index_.find(message); known != index_.end()) {
-      ++findings_[known->second].count;
-    } else if (findings_.size() < kMaxDistinct) {
-      index_.emplace(message, findings_.size());
-      findings_.push_back({std::move(message), 1});
-    } else {
-      ++unlisted_;
-    }
+    Note(fmt::format(format, std::forward<Args>(args)...));
   }
+  // For a finding whose repair changes what the player owns, such as a rank.
+  template <class... Args>
+  void AddLoss(fmt::format_string<Args...> format, Args&&... args) {
+    lost_ = true;
+    Note(fmt::format(format, std::forward<Args>(args)...));
+  }
+
+  bool Lost() const { return lost_; }
 
   // Answers whether there were none.
   bool Conclude(std::string_view subject, std::string_view eventName, bool sendAnalytic) const {
@@ -67,11 +66,24 @@ class Findings {
 
   static std::string Times(int count) { return count == 1 ? "once" : fmt::format("{} times", count); }
 
+  void Note(std::string message) {
+    ++total_;
+    if (const auto known = index_.find(message); known != index_.end()) {
+      ++findings_[known->second].count;
+    } else if (findings_.size() < kMaxDistinct) {
+      index_.emplace(message, findings_.size());
+      findings_.push_back({std::move(message), 1});
+    } else {
+      ++unlisted_;
+    }
+  }
+
   std::string_view key_;
   std::vector<Finding> findings_;
   std::unordered_map<std::string, std::size_t> index_;
   int total_ = 0;
   int unlisted_ = 0;
+  bool lost_ = false;
 };
 
 int ClampRank(int rank) { return std::clamp(rank, 1, Global::maxRank); }
@@ -107,12 +119,12 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
   Findings findings(EnumName(SavedStrings::ArmyInventory));
   for (auto& [unitID, units] : army) {
     if (!InCatalogue(unitID)) {
-      findings.Add("Army contains animal that does not exist {}", unitID);
+      findings.AddLoss("Army contains animal that does not exist {}", unitID);
       unknownKinds.insert(unitID);
     }
     for (UnitContainer& unit : std::views::reverse(units)) {
       if (unit.unitRank != ClampRank(unit.unitRank)) {
-        findings.Add("Army contains unit with invalid rank {}", unit.unitRank);
+        findings.AddLoss("Army contains unit with invalid rank {}", unit.unitRank);
         unit.unitRank = ClampRank(unit.unitRank);
       }
       // A minus sign would split the unit's formation record.
@@ -124,7 +136,9 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
     }
   }
   for (const int unitID : unknownKinds) army.Remove(unitID);
-  return findings.Conclude("army", "armyValidation", sendAnalytic);
+  const bool valid = findings.Conclude("army", "armyValidation", sendAnalytic);
+  if (sendAnalytic && findings.Lost()) KeepAsFound(SavedStrings::ArmyInventory);
+  return valid;
 }
 
 bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {

@@ -73,8 +73,8 @@ void RewardsManager::LoadCards() {
 void RewardsManager::LoadChests() {
   basicChest_.waitHours = Variables::GetInt(Variables::waitTimeForBasicChest);
   epicChest_.waitHours = Variables::GetInt(Variables::waitTimeForEpicChest);
-  basicChest_.onboardingIndex = std::max(0, Save().GetInt(SavedInts::OnboardingRewardIndexBasic));
-  epicChest_.onboardingIndex = std::max(0, Save().GetInt(SavedInts::OnboardingRewardIndexEpic));
+  basicChest_.onboardingIndex = Save().GetInt(SavedInts::OnboardingRewardIndexBasic);
+  epicChest_.onboardingIndex = Save().GetInt(SavedInts::OnboardingRewardIndexEpic);
   if (NumberOfBasicChests() > 0) basicChest_.endTime = Save().GetTime(SavedStrings::BasicChestEndTime);
   if (NumberOfEpicChests() > 0) epicChest_.endTime = Save().GetTime(SavedStrings::EpicChestEndTime);
   openedPacksHistory_.clear();

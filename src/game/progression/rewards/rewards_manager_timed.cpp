@@ -48,7 +48,7 @@ std::int64_t DueBy(DateTime time, int rate) {
 
 void RewardsManager::LoadTimedRewards() {
   offerwallRewardsQueue_ = Save().GetInt(SavedInts::OfferwallRewardsQueue);
-  spinWheelSpins_ = std::max(0, Save().GetInt(SavedInts::SpinWheelSpinsToday));
+  spinWheelSpins_ = Save().GetInt(SavedInts::SpinWheelSpinsToday);
   nextSubscriptionRewardTime_ = Save().GetTime(SavedStrings::NextVIPRewardTime);
   spinWheelRefreshTime_ = Save().GetTime(SavedStrings::SpinWheelRefreshTime);
   // The tutorial skip initialises a second time.
@@ -61,8 +61,8 @@ void RewardsManager::LoadTimedRewards() {
 
 void RewardsManager::LoadIdleChest() {
   UpdateIdleChestRates();
-  idleCoins_.amount = std::max(0, Save().GetInt(SavedInts::CurrentCoinCoffiers));
-  idleGems_.amount = std::max(0, Save().GetInt(SavedInts::CurrentGemCoffiers));
+  idleCoins_.amount = Save().GetInt(SavedInts::CurrentCoinCoffiers);
+  idleGems_.amount = Save().GetInt(SavedInts::CurrentGemCoffiers);
   const bool firstStart = Save().GetString(SavedStrings::PreviousIdleTimer).empty();
   lastIdleIncrement_ = firstStart ? ThisMinute() : Save().GetTime(SavedStrings::PreviousIdleTimer);
   UpdateIdleChest();

@@ -34,14 +34,8 @@ void OfferMiniStore(Currency missing) {
   Audio::Play("SFX_FriendlyDeath");
 }
 
-int LoadAmount(SavedInts key) {
-  SaveManager& save = MasterManager::SaveManager();
-  if (save.GetInt(key) < 0) {
-    Log::Error("[InventoryManager] The saved {} was negative and is now 0", EnumName(key));
-    save.SetInt(key, 0, true);
-  }
-  return save.GetInt(key);
-}
+// The save tables take no negative amount: it is damage, which they mend from the last good copy.
+int LoadAmount(SavedInts key) { return MasterManager::SaveManager().GetInt(key); }
 
 }  // namespace
 

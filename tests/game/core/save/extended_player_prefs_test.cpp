@@ -10,6 +10,7 @@
 #include "engine/base/files.h"
 #include "engine/base/temp_folder.h"
 #include "game/core/save/player_prefs_value_handler.h"
+#include "game/core/save/saved_keys.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/services.h"
 #include "support/world_test.h"
@@ -49,12 +50,20 @@ TEST_F(SavedValuesTest, OnlyASaveReachesTheDeviceAndUnknownKeysSurviveIt) {
             R"("later that frame":6,"saved":5})");
 }
 
-TEST_F(SavedValuesTest, ConvertsWhatItCanAndTreatsTheRestAsAbsent) {
-  const std::pair<const char*, int> cases[]{{"2.5", 2},  {"3.5", 4},         {"\"12\"", 12},  {"true", 1},  {"null", 0},
-                                            {"[1]", -1}, {"4000000000", -1}, {"\"ten\"", -1}, {"1e300", -1}};
-  for (const auto& [json, expected] : cases) {
+TEST_F(SavedValuesTest, TakesWholeNumbersAtOrAboveTheLeastAndTreatsTheRestAsAbsent) {
+  constexpr int kAny = std::numeric_limits<int>::min();
+  const struct {
+    const char* json;
+    int least, expected;
+  } cases[]{
+      {"4.0", kAny, 4},     {"\"12\"", kAny, 12}, {"true", kAny, 1},         {"-3", kAny, -3},
+      {"0", 0, 0},          {"-1", 0, -99},       {"\"-2\"", 0, -99},        {"2.5", kAny, -99},
+      {"null", kAny, -99},  {"[1]", kAny, -99},   {"4000000000", kAny, -99}, {"\"ten\"", kAny, -99},
+      {"1e300", kAny, -99},
+  };
+  for (const auto& [json, least, expected] : cases) {
     Prefs::DeserialisePlayerPrefs(fmt::format(R"({{"k": {}}})", json));
-    EXPECT_EQ(Prefs::GetInt("k", -1), expected) << json;
+    EXPECT_EQ(Prefs::FindInt("k", least).value_or(-99), expected) << json << " from " << least;
   }
   Prefs::DeserialisePlayerPrefs(R"({"null": null, "number": 4})");
   EXPECT_EQ(Prefs::GetString("null", "a") + Prefs::GetString("number", "b"), "ab");
@@ -74,16 +83,19 @@ TEST_F(SavedValuesTest, AnUnreadableEntryIsSetAsideAndTheLastGoodOneUsed) {
   Prefs::SetInt("Coins", 40);
   Prefs::Save();
   Reopen();
-  device->SetString(Prefs::SavedValueKey, "{precious but torn");
-  Prefs::Load();
+  const std::string torn = nlohmann::json{{Prefs::SavedValueKey, "{precious but torn"}}.dump();
+  std::ofstream(folder.Path() / "preferences.json") << torn;
+  Reopen();
   EXPECT_EQ(Prefs::GetInt("Coins"), 40);
-  EXPECT_THAT(ReadFile(folder.Path() / "preferences.damaged-1.json").value(), HasSubstr("precious but torn"));
+  EXPECT_EQ(ReadFile(folder.Path() / "preferences.damaged-1.json"), torn);
 }
 
-TEST_F(SavedValuesTest, AWholeNumberThatCannotBeReadIsDamageThatTheLastGoodCopyMends) {
+// Through the bounds that the save tables read with.
+TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMends) {
   for (const auto& [key, value] : {std::pair{"CurrentCampaignLevel", 290}, {"Coins", 15587}, {"Gems", 46}}) {
     Prefs::SetInt(key, value);
   }
+  Prefs::SetInt("AnimalUnlockFrontingID", 4);
   Prefs::Save();
   Reopen();
   const auto sound = nlohmann::json::parse(device->GetString(Prefs::SavedValueKey));
@@ -91,34 +103,51 @@ TEST_F(SavedValuesTest, AWholeNumberThatCannotBeReadIsDamageThatTheLastGoodCopyM
     const char *key, *damage;
     int expected;
   } cases[]{
+      {"CurrentCampaignLevel", "null", 290},
+      {"CurrentCampaignLevel", "-5", 290},
+      {"CurrentCampaignLevel", "-2147483648", 290},
       {"CurrentCampaignLevel", R"("zz")", 290},
-      {"Coins", "[1]", 15587},
-      {"Gems", "1e308", 46},
       {"CurrentCampaignLevel", "4000000000", 290},
+      {"Coins", "null", 15587},
+      {"Coins", "[1]", 15587},
       {"Coins", R"({"a": 1})", 15587},
+      {"Gems", "null", 46},
+      {"Gems", "1.5", 46},
+      {"Gems", "1e308", 46},
       // The last good copy has none to give.
-      {"Food", R"("zz")", -1},
+      {"Food", R"("zz")", -99},
   };
   for (int number = 1; const auto& [key, damage, expected] : cases) {
     SCOPED_TRACE(fmt::format("{}: {}", key, damage));
     auto damaged = sound;
     damaged[key] = nlohmann::json::parse(damage);
-    std::ofstream(folder.Path() / "preferences.json") << nlohmann::json{{Prefs::SavedValueKey, damaged.dump()}};
+    const std::string asWritten = nlohmann::json{{Prefs::SavedValueKey, damaged.dump()}}.dump();
+    std::ofstream(folder.Path() / "preferences.json") << asWritten;
     Reopen();
     const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
-    EXPECT_EQ(Prefs::GetInt(key, -1), expected);
-    EXPECT_EQ(Prefs::GetInt(key, -1), expected);
+    const int least = LeastSaved(ParseEnum<SavedInts>(key).value());
+    // A save that lands before the damage is met writes over the file, but not over its copy.
+    Prefs::Save();
+    device->Settle();
+    EXPECT_EQ(Prefs::FindInt(key, least).value_or(-99), expected);
+    EXPECT_EQ(Prefs::FindInt(key, least).value_or(-99), expected);
     EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.find(key) != line.npos; }), 1);
     EXPECT_TRUE(Logged(fmt::format("at SavedValues.{}, so it has been set aside as {}", key, copy.string())));
-    EXPECT_THAT(ReadFile(copy).value(), HasSubstr(nlohmann::json(damaged.dump()).dump()));
+    EXPECT_EQ(ReadFile(copy), asWritten);
 
     // Mended, the save is sound again.
     Prefs::Save();
     Reopen();
-    EXPECT_EQ(Prefs::GetInt(key, -1), expected);
+    EXPECT_EQ(Prefs::FindInt(key, least).value_or(-99), expected);
+    EXPECT_EQ(Prefs::FindInt("AnimalUnlockFrontingID", LeastSaved(SavedInts::AnimalUnlockFrontingID)), 4);
     log.clear();
   }
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.damaged-7.json"));
+  EXPECT_FALSE(
+      std::filesystem::exists(folder.Path() / fmt::format("preferences.damaged-{}.json", std::size(cases) + 1)));
+
+  // An id of none is no damage.
+  Prefs::SetInt("AnimalUnlockFrontingID", -1);
+  EXPECT_EQ(Prefs::FindInt("AnimalUnlockFrontingID", LeastSaved(SavedInts::AnimalUnlockFrontingID)), -1);
 }
 
 TEST_F(SavedValuesTest, APlainWholeNumberThatCannotBeReadIsDamageToo) {

@@ -1,6 +1,9 @@
 // The save tables, their codecs and the repair of a damaged save, in the running game.
 #include "game/core/save/save_manager.h"
 
+#include <set>
+
+#include "engine/base/files.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
@@ -71,6 +74,51 @@ TEST_F(SaveManagerTest, AnArmyThatRepeatsOneIdAHundredThousandTimesIsMendedAsASh
   // One line for the lot, naming the key and the count.
   EXPECT_EQ(SaveLines(), std::vector<std::string>{"[SaveManager] ArmyInventory: Army contains duplicate army ID 0 "
                                                   "(99999 times)"});
+}
+
+TEST_F(SaveManagerTest, AnArmyWhoseRepairWritesMegabytesIsReadBackWholeFromEitherCopy) {
+  // Some 2.8 MB as found, and 4.7 MB once each copy has an id of its own.
+  constexpr int kCopies = 400'000;
+  Boot({{"ArmyInventory", fmt::to_string(fmt::join(std::vector<std::string>(kCopies, "2:0:10"), "_"))}});
+  log.clear();
+  Restart();
+  const auto file = profile.Path() / "preferences.json";
+  EXPECT_GT(std::filesystem::file_size(file), 4'500'000u);
+  EXPECT_EQ(ReadFile(file), ReadFile(profile.Path() / "preferences.last-good.json"));
+  std::filesystem::remove(file);
+  KillAndRestart();
+
+  EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), kCopies);
+  std::set<int> ids;
+  for (const UnitContainer& unit : MasterManager::ArmyManager().GetAllUnits()) {
+    if (unit.unitRank == 10) ids.insert(unit.armyID);
+  }
+  EXPECT_EQ(std::ssize(ids), kCopies);
+  EXPECT_FALSE(Logged("set aside"));
+  EXPECT_EQ(SaveLines(), std::vector<std::string>{});
+}
+
+TEST_F(SaveManagerTest, ARepairThatChangesWhatThePlayerOwnsKeepsTheSaveAsFound) {
+  using namespace std::string_literals;
+  const struct {
+    std::string army;
+    bool kept;
+  } cases[]{
+      {"2:0:3_2:1:5\0"s, true}, {"2:0:3_2:1:12", true}, {"2:0:3_999:1:2", true},
+      {"2:0:3_2:1", true},      {"2:0:3_2:0:4", false}, {"2:0:3_2:x:4", false},
+  };
+  for (int number = 1; const auto& [army, kept] : cases) {
+    SCOPED_TRACE(testing::PrintToString(army));
+    WriteSave({{"ArmyInventory", army}});
+    const std::string asFound = ReadFile(profile.Path() / "preferences.json").value();
+    Boot();
+    const auto copy = profile.Path() / fmt::format("preferences.damaged-{}.json", number);
+    EXPECT_EQ(std::filesystem::exists(copy), kept);
+    if (!kept) continue;
+    EXPECT_EQ(ReadFile(copy), asFound);
+    EXPECT_TRUE(Logged(fmt::format("at SavedValues.ArmyInventory, so it has been set aside as {}", copy.string())));
+    ++number;
+  }
 }
 
 TEST_F(SaveManagerTest, AFormationThatRepeatsOneRecordThirtyThousandTimesRestoresEachCopyOnce) {
