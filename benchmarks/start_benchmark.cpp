@@ -43,7 +43,7 @@ void VeteranSave(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     // A change, so that every write has something new to hold.
     saves.SetInt(SavedInts::Coins, ++coins);
-    if (!saves.SaveToPlayerPrefs()) return state.SkipWithError("the save did not reach the disk");
+    if (!saves.SaveAndWait()) return state.SkipWithError("the save did not reach the disk");
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(profile.Path() / "preferences.json"));
 }

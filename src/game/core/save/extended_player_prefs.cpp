@@ -3,6 +3,7 @@
 
 #include <fmt/ranges.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -66,7 +67,7 @@ std::optional<double> AsNumber(const Value* value) {
 
 // A null or a fraction is no whole number: neither is what the game writes, so either is damage, which rounding to 0 or
 // to a neighbour would hide.
-std::optional<int> AsInt(const Value* value, int least) {
+std::optional<int> AsInt(const Value* value, int least = std::numeric_limits<int>::min()) {
   std::optional<int> whole;
   if (const auto* text = std::get_if<std::string>(value)) {
     whole = ParseInt(*text);
