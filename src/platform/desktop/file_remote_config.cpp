@@ -23,7 +23,7 @@ FileRemoteConfig::Values FileRemoteConfig::ReadValues() const {
   std::optional<std::string> text;
   try {
     text = engine::ReadFile(file_, kMaxRemoteBytes);
-  } catch (const engine::FileTooLarge& error) {
+  } catch (const engine::UnfitFile& error) {
     Log::Error("[RemoteConfig] {}, so the defaults hold", error.what());
   }
   if (!text) return {};
