@@ -22,8 +22,10 @@ try() {
   words="not a file but a $([[ $kind == folder ]] && echo folder || echo 'named pipe')"
   said=$(printf 'wait 3\nquit\n' | timeout 60 "$playtest" --profile "$profile" 2>&1 >/dev/null)
   status=$?
-  local case="$name as a $kind"
+  local case="$name as a $kind" log=
   ((status == 124)) && { fail "$case: the game hung"; return 1; }
+  # Read only as a file: this test must not hang on the pipe either.
+  [[ -f $profile/log.txt ]] && log=$(<"$profile/log.txt")
   case $outcome in
     stops)
       ((status != 0)) || fail "$case: the start went on"
@@ -32,18 +34,17 @@ try() {
     aside)
       ((status == 0)) || fail "$case: exited with $status: $said"
       local aside
-      aside=$(grep -o "$profile/$name is $words, so it has been set aside unread as [^ ]*" "$profile/log.txt" | sed 's/.* //')
-      [[ -n $aside && ( -d $aside || -p $aside ) ]] || fail "$case: not set aside with one line: $(cat "$profile/log.txt")"
+      aside=$(grep -o "$profile/$name is $words, so it has been set aside unread as [^ ]*" <<<"$log" | sed 's/.* //')
+      [[ -n $aside && ( -d $aside || -p $aside ) ]] || fail "$case: not set aside with one line: $log"
       [[ -f $profile/$name || ! -e $profile/$name ]] || fail "$case: still there"
       ;;
     unsaved)
       ((status != 0)) || fail "$case: the quit's failed save exited with 0"
-      grep -qF "$profile/$name: $words" "$profile/log.txt" || fail "$case: the failed save does not name it"
+      grep -qF "$profile/$name: $words" <<<"$log" || fail "$case: the failed save does not name it"
       ;;
     said)
       ((status == 0)) || fail "$case: exited with $status: $said"
-      grep -F "$profile/$name" "$profile/log.txt" | grep -qF "$words" ||
-        fail "$case: the log does not name it: $(cat "$profile/log.txt")"
+      grep -F "$profile/$name" <<<"$log" | grep -qF "$words" || fail "$case: the log does not name it: $log"
       ;;
     ignored) ((status == 0)) || fail "$case: exited with $status: $said" ;;
   esac

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -38,7 +39,9 @@ std::atomic<bool> lost = false;
   try {
     std::thread([] {
       std::this_thread::sleep_for(kLastWordsTime);
-      std::fputs("The display went away, and the last save did not finish in time\n", stderr);
+      // Not through stdio, whose lock the stalled thread may hold.
+      constexpr std::string_view kLate = "The display went away, and the last save did not finish in time\n";
+      (void)!write(STDERR_FILENO, kLate.data(), kLate.size());
       _exit(1);
     }).detach();
     TheState().lastWords();
