@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/event.h"
 
@@ -23,6 +24,8 @@ class RemoteConfig {
   virtual std::optional<int> FindInt(std::string_view key) const = 0;
   virtual std::optional<float> FindFloat(std::string_view key) const = 0;
   virtual std::optional<std::string> FindString(std::string_view key) const = 0;
+  // Every key that the values hold, whether or not this version of the game reads it.
+  virtual std::vector<std::string> Keys() const = 0;
 
   // Looks for new values; if there are any, the notices follow on a later frame.
   virtual void Fetch() = 0;

@@ -45,8 +45,8 @@ refused sounds/music.json env WINDUP_ASSETS=broken "$windup" --profile profile
 rm broken/settings.json
 refused settings.json env WINDUP_ASSETS=broken "$windup" --profile profile
 
-# A misspelt key or name in a shipped record or table stops the start, naming the file and the key, however far play is
-# from needing that record. Each row: FILE|TEXT|TEXT WITH A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for
+# A misspelt key or name in a shipped record or table stops the start, naming the file, the key and the nearest known
+# names, however far play is from needing that record. Each row: FILE|TEXT|TEXT WITH A MISSPELT KEY|WHAT IS SAID AFTER THE FILE. The game waits for
 # consent before it reads the economy and the store.
 mkdir consented
 echo '{ "ConsentGiven": 1 }' >consented/preferences.json
@@ -69,12 +69,45 @@ settings.json|"leaderboardId"|"leaderboardID"|/leaderboardID: unknown key
 backend/opponents.json|"statistics": {"rank": 20}|"statistics": {"rnak": 20}|/0/statistics/rnak: unknown key
 units/toys/MegaSaurus.json|"MechaThrash": "Spin"|"MechaTrash": "Spin"|/clips/triggers/MechaTrash: unknown key
 units/toys/Barbarian.json|"poses": { "SwordDash"|"poses": { "SwordDahs"|/clips/poses/SwordDahs: unknown key
-levels/campaign/30.json|". . Elephant6|". . Zebar3|/levels/0/army/0: "Zebar3" is not a unit kind
+levels/campaign/30.json|". . Elephant6|". . Elephnat6|/levels/0/army/0: "Elephnat6" is not a unit kind followed by a rank; the nearest known: "Elephant"
+units/toys/CuteCruiser.json|"kind": "Rhino"|"kind": "Rhnio"|/kind: unknown name "Rhnio"; the nearest known: "Rhino"
+units/toys/CuteCruiser.json|"kind": "Rhino",|"kind": "Rhino", "texts": "Rhnio",|/texts: there is no text "Name_Rhnio"; the nearest known: "Name_Rhino"
+units/toys/CuteCruiser.json|"chargeRunSpeed": 5.5|"chargeRunSped": 5.5|/perk: "chargeRunSpeed" is missing; the nearest key that nothing asked for: "chargeRunSped"
+units/toys/Troll.json|"class": "Toy_Troll"|"class": "Toy_Trol"|/class: no such class; the nearest known: "Toy_Troll"
+sounds/perks.json|"play": "whoosh"|"play": "whosh"|/sounds/Perk_ArmyJet/parts/0/play: there is no such instrument; the nearest known: "whoosh"
+clips/walker.json|"to": "Celebrate"|"to": "Celebrat"|/layers/0/transitions/0/to: there is no state "Celebrat"; the nearest known: "Celebrate"
+sounds/perks.json|"Perk_ArmySquad": { "parts"|"Perk_ArmySquad": { "like": "Perk_ArmJet", "parts"|/sounds/Perk_ArmySquad/like: no sound of this file has that id; the nearest known: "Perk_ArmyJet"
 models/scenery/BeachFight.json|"scale": 1.05 }|"sacle": 1.05 }|/pieces/3/sacle: unknown key; the nearest known: "scale"
 tables/Missions.tsv|KillAnimals\t15,|KilAnimals\t15,|line 3: unknown row "KilAnimals"; the nearest known: "KillAnimals"
 tables/Missions.tsv|^MissionID\tGoals|MissionID\tGoal|line 1: unknown column "Goal"; the nearest known: "Goals"
 tables/Variables.tsv|^WaitTimeForBasicChest|WaitTimeForBasicChst|line 2: unknown row "WaitTimeForBasicChst"
 texts/Loc_Strings.tsv|^Confirm_Yes\t|Confirm_Yse\t|line 2: the row "Confirm_Yse" stands where "Confirm_Yes" belongs
+ROWS
+
+# Every file under assets/ is read before the title, tables as a spreadsheet saves them. Each row: A CHANGE MADE IN A
+# COPY OF assets/|WHAT playtest SAYS AS IT STOPS, or nothing for a start that reaches the title.
+while IFS='|' read -r change said; do
+  rm -rf changed fresh && cp -r "$assets" changed && mkdir fresh
+  (cd changed && eval "$change")
+  heard=$(printf 'until Consent 30\ntap Consent/Accept\nuntil Splash 30\nquit\n' | env WINDUP_ASSETS=changed "$playtest" --profile fresh 2>&1 >/dev/null)
+  stopped=$?
+  if [[ -z $said ]]; then
+    ((stopped == 0)) || fail "playtest after \"$change\" should reach the title, but said: $heard"
+  else
+    ((stopped != 0)) || fail "playtest after \"$change\" exited with 0"
+    [[ $heard == *"playtest: $said"* ]] || fail "playtest after \"$change\" should say \"$said\", but said: $heard"
+  fi
+done <<'ROWS'
+sed -i 's/^StunTimes\t/StunTimez\t/' tables/Variables.tsv|assets/tables/Variables.tsv: line 6: unknown row "StunTimez"; the nearest known: "StunTimes"
+sed -i '1s/\tGoals\t/\tGoal\t/' tables/Missions.tsv|assets/tables/Missions.tsv: line 1: unknown column "Goal"; the nearest known: "Goals"
+sed -i '1s/^/\xEF\xBB\xBF/' tables/Missions.tsv tables/Variables.tsv texts/Loc_Strings.tsv|
+sed -i '1s/\tFrench\t/\tFRENCH\t/; 1s/^Key\t/KEY\t/' texts/Loc_Strings.tsv|
+sed -i 's/$/\r/' tables/Variables.tsv|
+printf 'Name\tValues\n' >tables/Extra.tsv|assets/tables/Extra.tsv: no reader takes this file; the nearest known:
+echo About >ui/about.txt|assets/ui/about.txt: no reader takes this file
+echo '{}' >ui/about.jsonc|assets/ui/about.jsonc: no reader takes this file
+echo '<svg' >art/icons/ad.svg|assets/art/icons/ad.svg: line
+rm shaders/ground.frag|assets/shaders/ground.vert: no shaders/ground.frag to make a program with
 ROWS
 
 # Played from a script, a start that stops once the game is running says why, in its log too, and nothing else: the

@@ -2,18 +2,45 @@
 #include "campaign/design.h"
 
 #include "engine/base/data.h"
+#include "engine/base/sequences.h"
 
 namespace campaign {
 namespace {
 
+// A text id, or what to do when no text has it.
+void ReadText(const Data& data, std::string_view key, LocIDs& id, std::string_view mend) {
+  const std::string name = data.Get<std::string>(key);
+  if (!ParseEnum<LocIDs>(name)) {
+    data[key].FailNotAmong(name, EnumNames<LocIDs>(), fmt::format("no text has this id: {}", mend));
+  }
+  data.Required(key, id);
+}
+
 void ReadTheme(const Data& data, Theme& theme) {
-  data.Required("name", theme.name);
+  ReadText(data, "name", theme.name,
+           "a new name is a new text, appended to loc_ids.h and texts/Loc_Strings.tsv as docs/architecture.md says");
   data.Required("grid", theme.grid);
   data.Required("shapes", theme.shapes);
   data.Required("cast", theme.cast);
   data.Check(theme.grid.x >= 5 && theme.grid.x <= 7 && theme.grid.y >= 3 && theme.grid.y <= 5,
              "grids run from 5x3 to 7x5");
   data.Check(!theme.shapes.empty(), "needs a shape");
+}
+
+// A toy fills a place in an army only through a role, so a cast that lists it favours nothing. Not an error: the
+// design still makes good levels, only not the ones that were meant.
+void WarnOfTheUncast(const Design& design) {
+  const auto warn = [&](const Theme& theme) {
+    for (const Animals kind : theme.cast) {
+      const auto plays = [kind](const auto& role) { return ArrayContains(role.second, kind); };
+      if (std::ranges::none_of(design.roles, plays)) {
+        fmt::print(stderr, "warning: {} is in the cast of {} but in no role of \"roles\", so it is never cast\n",
+                   EnumName(kind), EnumName(theme.name));
+      }
+    }
+  };
+  std::ranges::for_each(design.stages, warn);
+  std::ranges::for_each(design.challenges, warn);
 }
 
 }  // namespace
@@ -30,7 +57,9 @@ static void Read(const Data& data, Beat& beat) {
 static void Read(const Data& data, Stage& stage) {
   ReadTheme(data, stage);
   data.Required("boss", stage.boss);
-  data.Required("bossName", stage.bossName);
+  ReadText(data, "bossName", stage.bossName,
+           "a boss's title is B_Boss_Title_1 to 5 of a toy whose unit file gives "
+           "\"bossTitles\" B");
   data.Check(stage.boss != Animals::Birds, "a firework would blow itself up");
 }
 
@@ -67,6 +96,7 @@ void Read(const Data& data, Design& design) {
   data.Required("stages", design.stages);
   data.Required("challenges", design.challenges);
   data.Check(design.beats.size() == 10, "a stage has ten beats");
+  WarnOfTheUncast(design);
 }
 
 }  // namespace campaign

@@ -1,6 +1,8 @@
 // Reads animator controllers from data.
 #include "engine/animation/animator_controller.h"
 
+#include <algorithm>
+
 #include "engine/base/data.h"
 
 namespace engine {
@@ -21,8 +23,9 @@ void Read(const Data& data, AnimationClip& clip) {
   if (!data.Has("tracks")) return;
   for (const auto& [key, curve] : data["tracks"].Members()) {
     const auto dot = key.rfind('.');
+    curve.Check(dot != key.npos, "expected a key such as \"head.pitch\"");
     const auto channel = ParseEnum<BoneChannel>(key.substr(dot + 1));
-    curve.Check(dot != key.npos && channel, "expected a key such as \"head.pitch\"");
+    if (!channel) curve.FailNotAmong(key.substr(dot + 1), EnumNames<BoneChannel>(), "no such channel of a bone");
     clip.tracks.push_back({key.substr(0, dot), *channel, curve.As<Curve>()});
   }
 }
@@ -37,19 +40,27 @@ void Read(const Data& data, AnimatorTransition& transition) {
 }
 
 void Read(const Data& data, AnimatorLayer& layer) {
-  for (const auto& [name, state] : data["states"].Members()) {
+  const Data states = data["states"];
+  for (const auto& [name, state] : states.Members()) {
     layer.states.push_back({name, state.As<AnimationClip>(), state.Get<std::string>("next", "")});
   }
   data.Check(!layer.states.empty(), "a layer needs a state");
   data.Optional("transitions", layer.transitions);
 
-  const auto checkState = [&](const std::string& name) {
-    if (!name.empty() && !data["states"].Has(name)) data.Fail("there is no state \"" + name + '"');
+  std::vector<std::string_view> names;
+  for (const auto& state : layer.states) names.push_back(state.name);
+  // An empty name is no state: it means any.
+  const auto checkState = [&names](const Data& holder, std::string_view key) {
+    const auto name = holder.Get<std::string>(key, "");
+    if (!name.empty() && std::ranges::find(names, name) == names.end()) {
+      holder[key].FailNotAmong(name, names, fmt::format("there is no state \"{}\"", name));
+    }
   };
-  for (const auto& state : layer.states) checkState(state.next);
-  for (const auto& transition : layer.transitions) {
-    checkState(transition.from);
-    checkState(transition.to);
+  for (const auto& [_, state] : states.Members()) checkState(state, "next");
+  if (!data.Has("transitions")) return;
+  for (const Data& transition : data["transitions"].Items()) {
+    checkState(transition, "from");
+    checkState(transition, "to");
   }
 }
 

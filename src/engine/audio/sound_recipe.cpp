@@ -68,9 +68,18 @@ class LoadedSounds {
   }
 
  private:
+  static Data Like(const Data& sounds, const Data& own) {
+    const auto like = own.Get<std::string>("like");
+    if (sounds.Has(like)) return sounds[like];
+    std::vector<std::string> ids;
+    for (auto& [id, _] : sounds.Members()) ids.push_back(std::move(id));
+    const std::vector<std::string_view> known(ids.begin(), ids.end());
+    own["like"].FailNotAmong(like, known, "no sound of this file has that id");
+  }
+
   // A sound takes what it leaves out from the one that it is "like", and then from its file.
   SoundRecipe ReadRecipe(const Data& file, const Data& own) const {
-    const Data model = own.Has("like") ? file["sounds"][own.Get<std::string>("like")] : own;
+    const Data model = own.Has("like") ? Like(file["sounds"], own) : own;
     SoundRecipe recipe;
     float tempo = 60, transpose = 0, loopBeats = 0;
     for (const Data& data : {file, model, own}) {
@@ -102,8 +111,13 @@ class LoadedSounds {
 
   // In beats. Within a loop a part repeats until the lap is full.
   void ReadPart(const Data& part, float loopBeats, std::vector<Note>& notes) const {
-    const auto instrument = instruments_.find(part.Get<std::string>("play"));
-    part.Check(instrument != instruments_.end(), "there is no such instrument");
+    const auto name = part.Get<std::string>("play");
+    const auto instrument = instruments_.find(name);
+    if (instrument == instruments_.end()) {
+      std::vector<std::string_view> known;
+      for (const auto& [each, _] : instruments_) known.push_back(each);
+      part["play"].FailNotAmong(name, known, "there is no such instrument");
+    }
     const auto steps = ReadSteps(part["notes"]);
     const float step = part.Get("step", 0.1f), at = part.Get("at", 0.f);
     part.Check(step > 0 && at >= 0, "\"step\" must be positive and \"at\" must not be negative");

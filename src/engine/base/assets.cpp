@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/files.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 
@@ -16,6 +17,16 @@ namespace {
 fs::path& ChosenRoot() {
   static fs::path chosen;
   return chosen;
+}
+
+// The kinds nearest to a file that none takes, each written as what it takes, such as "clips/*.json".
+std::string NearestKinds(std::span<const RecordKind> kinds, std::string_view path) {
+  std::vector<std::string> patterns;
+  for (const RecordKind& kind : kinds) {
+    patterns.push_back(kind.prefix.ends_with('/') ? fmt::format("{}*{}", kind.prefix, kind.type)
+                                                  : std::string(kind.prefix));
+  }
+  return NearestNames(std::vector<std::string_view>(patterns.begin(), patterns.end()), path);
 }
 
 }  // namespace
@@ -71,11 +82,19 @@ void Assets::FinishDataReadOnce() {
 
 void Assets::CheckRecords(std::span<const RecordKind> kinds) {
   for (const std::string& path : List("")) {
-    if (!path.ends_with(".json")) continue;
-    const auto kind =
-        std::ranges::find_if(kinds, [&](const RecordKind& each) { return path.starts_with(each.prefix); });
-    if (kind == kinds.end()) throw AssetError(fmt::format("assets/{}: no reader takes this file", path));
-    if (kind->read) kind->read(path);
+    const auto kind = std::ranges::find_if(kinds, [&](const RecordKind& each) { return each.Takes(path); });
+    if (kind == kinds.end()) {
+      throw AssetError(
+          fmt::format("assets/{}: no reader takes this file; the nearest known: {}", path, NearestKinds(kinds, path)));
+    }
+    try {
+      kind->read(path);
+    } catch (const FatalError&) {
+      throw;
+    } catch (const std::exception& error) {
+      // A reader's own slip, such as an index out of range, still says which file brought it on.
+      throw AssetError(fmt::format("assets/{}: {}", path, error.what()));
+    }
   }
   FinishDataReadOnce();
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,24 @@
 
 namespace engine {
 
-// One kind of record: the files whose paths begin with `prefix`, and what reads one of them. A kind without a reader is
-// read by another part of the start, ahead of the check.
+// One kind of file and what reads one of them: a prefix that ends in '/' takes the files of its type below that folder,
+// and any other names one file.
 struct RecordKind {
+  using Reader = void (*)(std::string_view path);
+
+  // Only with a reader, so that no entry can leave its files unread.
+  consteval RecordKind(std::string_view prefix, Reader read, std::string_view type = ".json")
+      : prefix(prefix), read(read), type(type) {
+    if (!read) throw std::invalid_argument("a kind of file needs a reader");
+  }
+
+  bool Takes(std::string_view path) const {
+    return prefix.ends_with('/') ? path.starts_with(prefix) && path.ends_with(type) : path == prefix;
+  }
+
   std::string_view prefix;
-  void (*read)(std::string_view path);
+  Reader read;
+  std::string_view type;
 };
 
 class Assets {
@@ -61,8 +75,8 @@ class Assets {
   static const Data& ReadDataOnce(std::string_view path);
   static void FinishDataReadOnce();
 
-  // Reads every JSON file below the root through the first kind whose prefix begins its path, and then finishes the
-  // files read once. A file of no kind fails, so that a new kind of record cannot go unread.
+  // Reads every file below the root through the first kind that takes it, and then finishes the files read once. A
+  // file of no kind fails, so that a new kind of file cannot go unread, and so does any throw, naming the file.
   static void CheckRecords(std::span<const RecordKind> kinds);
 
  private:

@@ -73,8 +73,10 @@ void Data::FailUnknownKey(std::string_view key, std::span<const std::string_view
 
 std::string Data::Dump() const { return value_->dump(); }
 
+bool Data::IsFlag() const { return value_->is_boolean(); }
 bool Data::IsText() const { return value_->is_string(); }
 bool Data::IsNumber() const { return value_->is_number(); }
+bool Data::IsWholeNumber() const { return value_->is_number_integer(); }
 bool Data::IsList() const { return value_->is_array(); }
 bool Data::IsObject() const { return value_->is_object(); }
 
@@ -96,8 +98,31 @@ bool Data::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 Data Data::operator[](std::string_view key) const {
   const Json* found = Find(key);
-  if (!found) Fail(fmt::format("\"{}\" is missing", key));
+  if (!found) FailMissing(key);
   return {document_, *found};
+}
+
+void Data::FailMissing(std::string_view key) const {
+  const std::string missing = fmt::format("\"{}\" is missing", key);
+  // A key that nothing has asked for yet may still be read later, so only one that is a likely misspelling is named.
+  const auto strays = Unasked();
+  const auto nearest = Nearest(strays, key, 1);
+  const auto likely = static_cast<int>(std::max<std::size_t>(2, key.size() / 3));
+  if (nearest.empty() || EditDistance(key, nearest.front()) > likely) Fail(missing);
+  Fail(fmt::format("{}; the nearest key that nothing asked for: \"{}\"", missing, nearest.front()));
+}
+
+std::vector<std::string_view> Data::Unasked() const {
+  std::vector<std::string_view> keys;
+  if (!IsObject()) return keys;
+  const auto found = document_->asked.find(value_);
+  const auto* held = found == document_->asked.end() ? nullptr : &found->second.held;
+  std::size_t place = 0;
+  for (const auto& [key, _] : value_->get_ref<const Json::object_t&>()) {
+    if (!held || place >= held->size() || !(*held)[place]) keys.push_back(key);
+    ++place;
+  }
+  return keys;
 }
 
 std::vector<Data> Data::Items() const {

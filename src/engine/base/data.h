@@ -58,8 +58,10 @@ class Data {
   // The value as JSON text, for a store that keeps it as it is.
   std::string Dump() const;
 
+  bool IsFlag() const;
   bool IsText() const;
   bool IsNumber() const;
+  bool IsWholeNumber() const;
   bool IsList() const;
   bool IsObject() const;
 
@@ -128,6 +130,10 @@ class Data {
   }
   // The member under the key, if there is one; either way the key becomes known to this object.
   const nlohmann::ordered_json* Find(std::string_view key) const;
+  // Fails on this object, which lacks the key, naming a key of its own that nothing asked for and may be misspelt.
+  [[noreturn]] void FailMissing(std::string_view key) const;
+  // This object's keys that no read has asked for so far, in the file's order.
+  std::vector<std::string_view> Unasked() const;
   // Fails on this value, found under a key that none of `known` is, naming the nearest of them.
   [[noreturn]] void FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const;
 
@@ -147,7 +153,7 @@ template <NamedEnum E>
 void Read(const Data& data, E& value) {
   const auto name = data.As<std::string>();
   const auto member = ParseEnum<E>(name);
-  if (!member) data.Fail("unknown name \"" + name + '"');
+  if (!member) data.FailNotAmong(name, EnumNames<E>(), fmt::format("unknown name \"{}\"", name));
   value = *member;
 }
 

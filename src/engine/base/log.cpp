@@ -14,14 +14,51 @@ struct LogState {
   int faults = 0;
 };
 
+// A C0 control or DEL as one byte, or a C1 control as its two bytes of UTF-8; 0 for anything else.
+std::size_t ControlLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(at) < 0x20 || byte(at) == 0x7f) return 1;
+  const bool c1 = byte(at) == 0xc2 && at + 1 < text.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f;
+  return c1 ? 2 : 0;
+}
+
 }  // namespace
+
+std::string Log::Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = ControlLength(text, at);
+    if (length == 0) {
+      escaped += text[at++];
+      continue;
+    }
+    const auto code = static_cast<unsigned char>(text[at + length - 1]);
+    switch (text[at]) {
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      default:
+        escaped += length == 1 ? fmt::format("\\x{:02x}", code) : fmt::format("\\u{:04x}", code);
+    }
+    at += length;
+  }
+  return escaped;
+}
 
 void Log::Format(Level level, fmt::string_view format, fmt::format_args args) {
   Write(level, fmt::vformat(format, args));
 }
 
 void Log::Write(Level level, std::string_view message) {
-  for (const Sink& sink : RunState<LogState>().sinks) sink(level, message);
+  const std::string line = Escaped(message);
+  for (const Sink& sink : RunState<LogState>().sinks) sink(level, line);
 }
 
 void Log::Fault(const std::exception& error, std::string_view where) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -33,6 +34,7 @@ class Log {
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
     Format(Level::Error, format, fmt::make_format_args(args...));
   }
+  // Every message reaches the sinks as one line of printable text: see Escaped.
   static void Write(Level level, std::string_view message);
 
   // Reports an exception that was caught and survived.
@@ -42,6 +44,9 @@ class Log {
   // The sink hears every message until the run ends.
   static void AddSink(Sink sink);
   static std::string_view LevelName(Level level);
+  // The text with its control characters written out, as \n or \x1b, since a saved or fetched value may hold any: raw,
+  // they would end a line early or drive the terminal that shows the log. Escaping twice changes nothing more.
+  static std::string Escaped(std::string_view text);
 
  private:
   static void Format(Level level, fmt::string_view format, fmt::format_args args);

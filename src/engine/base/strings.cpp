@@ -30,14 +30,21 @@ int EditDistance(std::string_view from, std::string_view to) {
   return row.back();
 }
 
-std::string NearestNames(std::span<const std::string_view> known, std::string_view name) {
-  constexpr std::size_t kShown = 3;
+std::vector<std::string_view> Nearest(std::span<const std::string_view> known, std::string_view name,
+                                      std::size_t count) {
   std::vector<std::pair<int, std::string_view>> ranked;
   for (const std::string_view candidate : known) ranked.emplace_back(EditDistance(name, candidate), candidate);
   std::ranges::stable_sort(ranked, {}, &std::pair<int, std::string_view>::first);
-  ranked.resize(std::min(ranked.size(), kShown));
+  ranked.resize(std::min(ranked.size(), count));
+  std::vector<std::string_view> nearest;
+  for (const auto& [distance, candidate] : ranked) nearest.push_back(candidate);
+  return nearest;
+}
+
+std::string NearestNames(std::span<const std::string_view> known, std::string_view name) {
+  constexpr std::size_t kShown = 3;
   std::string list;
-  for (const auto& [distance, candidate] : ranked) {
+  for (const std::string_view candidate : Nearest(known, name, kShown)) {
     if (!list.empty()) list += ", ";
     list.append("\"").append(candidate).append("\"");
   }
@@ -85,6 +92,11 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 bool Contains(std::string_view text, std::string_view substring, Comparison comparison) {
   if (comparison == Comparison::IgnoreCase) return Contains(ToLower(text), ToLower(substring));
   return text.find(substring) != text.npos;
+}
+
+bool Equal(std::string_view text, std::string_view other, Comparison comparison) {
+  if (comparison == Comparison::IgnoreCase) return ToLower(text) == ToLower(other);
+  return text == other;
 }
 
 std::string_view GetOrdinalSuffix(int number) {

@@ -18,8 +18,12 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 enum class Comparison { Exact, IgnoreCase };
 bool Contains(std::string_view text, std::string_view substring, Comparison comparison = Comparison::Exact);
+bool Equal(std::string_view text, std::string_view other, Comparison comparison = Comparison::Exact);
 // The fewest insertions, deletions and substitutions of bytes that turn one text into the other.
 int EditDistance(std::string_view from, std::string_view to);
+// The known names nearest to a misspelt one, nearest first and at most `count` of them.
+std::vector<std::string_view> Nearest(std::span<const std::string_view> known, std::string_view name,
+                                      std::size_t count);
 // The few known names nearest to a misspelt one, each quoted and joined by commas, for an error to suggest.
 std::string NearestNames(std::span<const std::string_view> known, std::string_view name);
 // "st", "nd", "rd" or "th".

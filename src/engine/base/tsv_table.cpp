@@ -10,7 +10,11 @@
 namespace engine {
 namespace {
 
+// Spreadsheet editors may begin a file with a byte-order mark, which no cell holds.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::vector<std::string> Lines(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   auto lines = Split(text, '\n');
   for (std::string& line : lines) {
     if (line.ends_with('\r')) line.pop_back();
@@ -28,7 +32,9 @@ TsvTable::TsvTable(std::string_view text, std::string source, std::span<const st
   // For each column asked for, its place in the file's rows.
   std::vector<std::size_t> places(columns.size(), header.size());
   for (std::size_t place = 0; place < header.size(); ++place) {
-    const auto column = std::ranges::find(columns, header[place]);
+    // A header typed in another case names the same column.
+    const auto column = std::ranges::find_if(
+        columns, [&](std::string_view name) { return Equal(name, header[place], Comparison::IgnoreCase); });
     if (column == columns.end()) {
       Fail(1, fmt::format("unknown column \"{}\"; the nearest known: {}", header[place],
                           NearestNames(columns, header[place])));

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// The first line names the columns, in any order; every later line that is not blank is a row with a cell for each.
+// The first line names the columns, in any order and any case; every later line that is not blank is a row with a cell
+// for each. Lines may end in CRLF, and a byte-order mark before the header is skipped, as spreadsheets write them.
 // The first of the columns asked for keys the rows. A fault throws an AssetError naming the file, the line and the
 // name at fault.
 class TsvTable {

@@ -100,7 +100,8 @@ Log::Sink FileLog(const std::filesystem::path& path, std::uintmax_t largest) {
 }
 
 void WriteToLastLogFile(Log::Level level, std::string_view message) {
-  if (const auto& file = LastLogFile()) file->Write(Line(level, message));
+  // It comes from outside the log's sinks, so it is escaped here.
+  if (const auto& file = LastLogFile()) file->Write(Line(level, Log::Escaped(message)));
 }
 
 Log::Sink StandardErrorLog() {

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <libxml/parser.h>
 
 #include <memory>
 
@@ -89,6 +90,27 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
 }
 
 Vec2 SvgSize(std::string_view path) { return SizeOf(*ParseSvg(Assets::ReadText(path), path), path); }
+
+void CheckSvg(std::string_view path) {
+  const std::string text = Assets::ReadText(path);
+  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
+      xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+      xmlFreeDoc);
+  if (!document) {
+    const xmlError* error = xmlGetLastError();
+    throw AssetError(
+        fmt::format("assets/{}: line {}: {}", path, error ? error->line : 0, error ? Trim(error->message) : "not XML"));
+  }
+  const xmlNode* root = xmlDocGetRootElement(document.get());
+  const auto has = [&](const char* name) { return xmlHasProp(root, reinterpret_cast<const xmlChar*>(name)); };
+  if (!root || std::string_view(reinterpret_cast<const char*>(root->name)) != "svg") {
+    throw AssetError(fmt::format("assets/{}: the root element is not <svg>", path));
+  }
+  if (!has("viewBox") && !(has("width") && has("height"))) {
+    throw AssetError(fmt::format("assets/{}: needs a viewBox", path));
+  }
+}
 
 Bitmap RasteriseSvg(std::string_view path, Vec2i size) { return RasteriseSvgText(Assets::ReadText(path), path, size); }
 

@@ -45,6 +45,9 @@ class Bitmap {
 
 // The size of its view box.
 Vec2 SvgSize(std::string_view path);
+// Refuses what the loader would: text that is not well-formed XML, or a root that is no <svg> with a view box or a
+// size. It only reads the markup, at a small part of what a full parse costs.
+void CheckSvg(std::string_view path);
 // Stretched to fill `size`.
 Bitmap RasteriseSvg(std::string_view path, Vec2i size);
 // The same from the text of an SVG; `source` names it in errors.

@@ -30,6 +30,8 @@ void Read(const Data& data, SharedPalette& palette) {
   for (const auto& [name, colour] : data.Members()) palette.colours[name] = colour.As<Colour>();
 }
 
+const SharedPalette& LoadSharedPalette() { return Assets::Load<SharedPalette>(ModelPath("palette")); }
+
 // Names in `own` win over the shared ones.
 Colour ReadColour(const Data& data, const Palette& own, const Palette& shared) {
   const auto name = data.As<std::string>();
@@ -150,7 +152,7 @@ class ModelReader {
 
   void ReadModel(const Data& file) {
     ReadBones(file);
-    AddFile(file, Scope{.shared = &Assets::Load<SharedPalette>("models/palette.json").colours});
+    AddFile(file, Scope{.shared = &LoadSharedPalette().colours});
   }
 
  private:
@@ -312,6 +314,7 @@ class GrowingBox {
 
 const Model& Model::Load(std::string_view name) { return Assets::Load<Model>(ModelPath(name)); }
 bool Model::Exists(std::string_view name) { return Assets::Exists(ModelPath(name)); }
+void Model::LoadPalette() { LoadSharedPalette(); }
 
 std::optional<int> Model::FindBone(std::string_view name) const { return FindIn(bones, name); }
 

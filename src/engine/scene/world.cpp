@@ -252,7 +252,16 @@ void World::ActivateRequestedScene() {
   const Scene& scene = scenes_[load->buildIndex];
   sceneName_ = scene.name;
   buildingScene_ = true;
-  Guard(scene.build);
+  try {
+    scene.build();
+  } catch (const FatalError&) {
+    buildingScene_ = false;
+    throw;
+  } catch (const std::exception& error) {
+    buildingScene_ = false;
+    // A scene built in part is no scene to play, and would stand empty with nothing to say why.
+    throw FatalError(fmt::format("the scene \"{}\" could not be built: {}", scene.name, error.what()));
+  }
   buildingScene_ = false;
 
   std::vector<Component*> changed;

@@ -7,6 +7,7 @@
 #include "game/online/pvp/pvp_manager.h"
 #include "game/scenes/scenes.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/sheet_purchasing.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -19,6 +20,28 @@ std::optional<Vec2i> ParseScreenSize(std::string_view text) {
   return size == glm::clamp(size, 200, 8192) ? std::optional(size) : std::nullopt;
 }
 
+namespace {
+
+platform::backend::BuiltInPlayerReader OpponentReader() {
+  return {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData};
+}
+
+void ReadOpponents(std::string_view path) { platform::backend::LoadBuiltInPlayers(path, OpponentReader()); }
+
+void ReadSettings(std::string_view) { platform::ReadShippedSettings(); }
+
+void ReadPrices(std::string_view path) { Assets::ReadInto(path, platform::SheetPurchasing::ReadPriceList); }
+
+constexpr RecordKind kPlatformFiles[] = {
+    {"backend/opponents.json", ReadOpponents},
+    {"settings.json", ReadSettings},
+    {"store/prices.json", ReadPrices},
+};
+
+}  // namespace
+
+std::span<const RecordKind> PlatformFiles() { return kPlatformFiles; }
+
 void Launch(const LaunchOptions& options) {
   Screen::SetSize(options.size);
 
@@ -27,8 +50,7 @@ void Launch(const LaunchOptions& options) {
   Log::AddSink([early = std::weak_ptr(early)](Log::Level level, std::string_view message) {
     if (const auto lines = early.lock()) lines->emplace_back(level, message);
   });
-  platform::ProvideDesktopServices(
-      {options.profile, options.backend, {PlayFabStatisticNames::kAll, PvpManager::ReadBuiltInRivalData}});
+  platform::ProvideDesktopServices({options.profile, options.backend, OpponentReader()});
   const Log::Sink file = FileLog(options.profile / "log.txt");
   for (const auto& [level, message] : *early) file(level, message);
   Log::AddSink(file);

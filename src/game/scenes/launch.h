@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "engine/base/assets.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -18,6 +20,10 @@ struct LaunchOptions {
 
 // "540x960"; none unless both numbers are sensible for a window.
 std::optional<Vec2i> ParseScreenSize(std::string_view text);
+
+// The files under assets/ that the platform reads as the game launches, each with the platform's own reader, for the
+// start's check to read again by the same.
+std::span<const RecordKind> PlatformFiles();
 
 // Opens the profile and asks for the loading scene. Throws a FatalError when the profile cannot be used.
 void Launch(const LaunchOptions& options);

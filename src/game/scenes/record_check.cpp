@@ -1,9 +1,10 @@
-// Reads every record under assets/ as the game starts, each through the reader that the game uses for it.
+// Reads every file under assets/ as the game starts, each through the reader that the game uses for it.
 #include "game/scenes/record_check.h"
 
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/base/assets.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_effect.h"
 #include "game/battle/army/army_manager.h"
@@ -16,15 +17,18 @@
 #include "game/battle/projectiles/projectile_pool.h"
 #include "game/core/global.h"
 #include "game/core/saved_anim_curve.h"
+#include "game/core/variables.h"
 #include "game/progression/areas/area_manager.h"
 #include "game/progression/areas/environment_template.h"
 #include "game/progression/challenges/challenge_info.h"
 #include "game/progression/levels/level_container.h"
 #include "game/progression/levels/level_manager.h"
+#include "game/progression/missions/missions_stats.h"
 #include "game/progression/rewards/reward_settings.h"
 #include "game/progression/rewards/spin_wheel_data.h"
 #include "game/progression/store/store_catalogue.h"
 #include "game/scenes/battlefield.h"
+#include "game/scenes/launch.h"
 #include "game/ui/global_icons.h"
 #include "game/ui/localisation/loc_manager.h"
 
@@ -83,12 +87,34 @@ void BuildEnvironment(std::string_view path) {
   EnvironmentTemplate(NameIn(path, "environments/")).build(probe);
 }
 
-// The first kind whose prefix begins a path is the one that reads it.
+// Each unit reads a part of the defaults, which are finished once every record has been read.
+void ReadInParts(std::string_view path) { Assets::ReadDataOnce(path); }
+
+void ReadPalette(std::string_view) { Model::LoadPalette(); }
+
+// The game keeps these for the run, so they are not read again.
+void ReadVariables(std::string_view) { Variables::Init(); }
+
+void ReadMissions(std::string_view) { MissionsStats::Initialise(); }
+
+void ReadTexts(std::string_view) { LocManager::ShippedTable(); }
+
+// Its markup is read by the picture loader, which refuses what it could not draw; a full parse, which costs several
+// times as much, waits until it is first shown.
+void ReadPicture(std::string_view path) { CheckSvg(path); }
+
+// A program is built from the two stages of one name, so each needs the other. GL compiles them when the first frame
+// is drawn, which names the file it refuses; there is no context to compile them in before the title.
+void ReadShader(std::string_view path) {
+  Assets::ReadText(path);
+  const std::string_view stem = path.substr(0, path.size() - std::string_view(".vert").size());
+  const std::string other = fmt::format("{}{}", stem, path.ends_with(".vert") ? ".frag" : ".vert");
+  if (!Assets::Exists(other)) throw AssetError(fmt::format("assets/{}: no {} to make a program with", path, other));
+}
+
+// The first kind that takes a path is the one that reads it. The platform's files come first, from the launch.
 constexpr RecordKind kKinds[] = {
-    // The platform reads these as the game launches, before the check.
-    {"backend/opponents.json", nullptr},
-    {"settings.json", nullptr},
-    {"store/prices.json", nullptr},
+    {"art/", ReadPicture, ".svg"},
     {"battle/army.json", ReadComponent<ArmyManager>},
     {"battle/camera.json", ReadComponent<BattlefieldCamera>},
     {"battle/fight_area.json", Load<FightAreaSettings>},
@@ -100,22 +126,27 @@ constexpr RecordKind kKinds[] = {
     {"economy/wheel.json", Load<SpinWheelData>},
     {"effects/", Load<ParticleEffect>},
     {"environments/areas.json", Load<AreaCatalogue>},
+    {"environments/art/", ReadPicture, ".svg"},
     {"environments/idle_chest.json", Load<AnimatorController>},
     {"environments/props/", BuildProp},
     {"environments/", BuildEnvironment},
     {"levels/index.json", ReadAndDrop<LevelIndex>},
     {"levels/", ReadAndDrop<LevelContainer>},
-    // Every model reads the shared palette.
-    {"models/palette.json", nullptr},
+    {"models/palette.json", ReadPalette},
     {"models/rigs/", ReadRig},
     {"models/", ReadModel},
+    {"shaders/", ReadShader, ".vert"},
+    {"shaders/", ReadShader, ".frag"},
     {"sounds/", ReadSounds},
+    {"sprites/", ReadPicture, ".svg"},
     {"store/catalogue.json", Load<StoreCatalogue>},
+    {"tables/Missions.tsv", ReadMissions},
+    {"tables/Variables.tsv", ReadVariables},
+    {"texts/Loc_Strings.tsv", ReadTexts},
     {"texts/fonts.json", Load<FontOverrides>},
     {"ui/global_icons.json", Load<GlobalIcons>},
     {"units/catalogue.json", ReadCatalogue},
-    // Each unit reads a part of the defaults, which are finished once every record has been read.
-    {"units/defaults.json", nullptr},
+    {"units/defaults.json", ReadInParts},
     {"units/effect_pools.json", MakeComponent<FXMaster>},
     {"units/projectiles.json", MakeComponent<ProjectilePool>},
     {"units/sheen.json", Load<SavedAnimCurve>},
@@ -125,6 +156,10 @@ constexpr RecordKind kKinds[] = {
 
 }  // namespace
 
-void CheckRecords() { Assets::CheckRecords(kKinds); }
+void CheckRecords() {
+  std::vector<RecordKind> kinds(PlatformFiles().begin(), PlatformFiles().end());
+  kinds.insert(kinds.end(), std::begin(kKinds), std::end(kKinds));
+  Assets::CheckRecords(kinds);
+}
 
 }  // namespace game

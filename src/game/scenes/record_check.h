@@ -1,11 +1,12 @@
-// Reads every record under assets/ as the game starts, so that a bad one stops it there rather than where play first
+// Reads every file under assets/ as the game starts, so that a bad one stops it there rather than where play first
 // needs it.
 #pragma once
 
 namespace game {
 
-// Fails with the file, the key and the reason. Art is still built when it is first shown, and only its records are
-// read here; those that the game keeps for the run stay read, so the check costs little more than the start did.
+// Fails with the file, the key and the reason, and on a file that no reader takes. Art is still built and rasterised
+// when it is first shown, and only its records and pictures are parsed here; those that the game keeps for the run,
+// the tables among them, stay read, so the check costs little more than the start did.
 void CheckRecords();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,8 @@ class Server {
 
   virtual engine::DateTime GetTime(const Caller& caller) = 0;
 
-  // What the operations met and worked around, for the log, which only the main thread may write.
+  // What the operations met and worked around, for the log, which only the main thread may write. Each finding comes
+  // once: the same data is met again at every request, such as each refresh of a list.
   std::vector<std::string> TakeNotes() {
     const std::scoped_lock lock(notesMutex_);
     return std::exchange(notes_, {});
@@ -78,12 +80,13 @@ class Server {
  protected:
   void Note(std::string line) {
     const std::scoped_lock lock(notesMutex_);
-    notes_.push_back(std::move(line));
+    if (noted_.insert(line).second) notes_.push_back(std::move(line));
   }
 
  private:
   std::mutex notesMutex_;
   std::vector<std::string> notes_;
+  std::set<std::string, std::less<>> noted_;
 };
 
 }  // namespace platform::backend

@@ -35,16 +35,21 @@ namespace {
 // The shipped ones are about 1 KiB.
 constexpr std::uintmax_t kMaxSettingsBytes = 1 << 20;
 
-// The shipped settings, with those of the profile's optional settings.json laid over them. Either file stops the load
-// on a key that the code never asks for.
-Settings LoadSettings(const std::filesystem::path& profile) {
-  Settings settings;
-  const auto take = [&](const engine::Data& data) {
+// Refuses a key that the code never asks for.
+auto TakeSettings(Settings& settings) {
+  return [&settings](const engine::Data& data) {
     for (const std::string_view key : Settings::kKeys) data.Optional(key, settings.values[std::string(key)]);
   };
-  engine::Assets::ReadInto("settings.json", take);
+}
+
+// The shipped settings, with those of the profile's optional settings.json laid over them. Either file stops the load
+// on a bad key.
+Settings LoadSettings(const std::filesystem::path& profile) {
+  Settings settings = ReadShippedSettings();
   const auto ownFile = profile / "settings.json";
-  if (const auto own = engine::ReadFile(ownFile, kMaxSettingsBytes)) engine::Data::ReadInto(*own, ownFile, take);
+  if (const auto own = engine::ReadFile(ownFile, kMaxSettingsBytes)) {
+    engine::Data::ReadInto(*own, ownFile, TakeSettings(settings));
+  }
   return settings;
 }
 
@@ -117,6 +122,12 @@ void ProvideCommerce(const std::filesystem::path& profile) {
 }
 
 }  // namespace
+
+Settings ReadShippedSettings() {
+  Settings settings;
+  engine::Assets::ReadInto("settings.json", TakeSettings(settings));
+  return settings;
+}
 
 void ProvideDesktopServices(const DesktopOptions& options) {
   Provide<ProfileLock>(options.profile);

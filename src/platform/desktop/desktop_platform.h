@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/desktop/backend/sqlite_server.h"
+#include "platform/settings.h"
 
 namespace platform {
 
@@ -15,6 +16,9 @@ struct DesktopOptions {
   // For the opponents that every back end starts with.
   backend::BuiltInPlayerReader builtInReader;
 };
+
+// assets/settings.json, before a profile's own are laid over it.
+Settings ReadShippedSettings();
 
 // Throws a FatalError when the profile cannot be written or another process is using it.
 void ProvideDesktopServices(const DesktopOptions& options);

@@ -1,11 +1,8 @@
 // Remote settings from a flat JSON file in the profile.
 #include "platform/desktop/file_remote_config.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/data.h"
 #include "engine/base/files.h"
-#include "engine/base/json_text.h"
-#include "engine/base/numbers.h"
 #include "engine/scene/world.h"
 
 namespace platform {
@@ -19,33 +16,51 @@ constexpr std::uintmax_t kMaxRemoteBytes = 1 << 20;
 
 }  // namespace
 
-FileRemoteConfig::Values FileRemoteConfig::ReadValues() const {
-  std::optional<std::string> text;
+std::optional<std::string> FileRemoteConfig::ReadText() const {
   try {
-    text = engine::ReadFile(file_, kMaxRemoteBytes);
+    return engine::ReadFile(file_, kMaxRemoteBytes);
   } catch (const engine::UnfitFile& error) {
     Log::Error("[RemoteConfig] {}, so the defaults hold", error.what());
+    return std::nullopt;
   }
+}
+
+FileRemoteConfig::Values FileRemoteConfig::ReadValues(const std::optional<std::string>& text) const {
   if (!text) return {};
-  const auto json = engine::ParseJson(*text, engine::JsonComments::Allowed);
-  if (!json || !json->is_object()) {
-    Log::Error("[RemoteConfig] {} is not a JSON object, so the defaults hold", file_.string());
+  std::optional<engine::Data> data;
+  try {
+    data = engine::Data::Parse(*text, file_.string());
+    data->Check(data->IsObject(), "expected an object");
+  } catch (const engine::AssetError& error) {
+    Log::Error("[RemoteConfig] {}, so the defaults hold", error.what());
     return {};
   }
+  // Parse leaves what nobody reads unchecked: keys newer than the game are the game's to report.
   Values values;
-  for (const auto& [key, item] : json->items()) {
-    Value& value = values[key];
-    if (item.is_boolean()) {
-      value = item.get<bool>();
-    } else if (item.is_number_integer()) {
-      value = engine::ToInt(item.get<double>());
-    } else if (item.is_number()) {
-      value = item.get<float>();
-    } else if (item.is_string()) {
-      value = item.get<std::string>();
+  for (const auto& [key, item] : data->Members()) {
+    try {
+      Value& value = values[key];
+      if (item.IsFlag()) {
+        value = item.As<bool>();
+      } else if (item.IsWholeNumber()) {
+        value = item.As<int>();
+      } else if (item.IsNumber()) {
+        value = item.As<float>();
+      } else if (item.IsText()) {
+        value = item.As<std::string>();
+      }
+    } catch (const engine::AssetError& error) {
+      values.erase(key);
+      Log::Error("[RemoteConfig] {}, so its default holds", error.what());
     }
   }
   return values;
+}
+
+std::vector<std::string> FileRemoteConfig::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, _] : values_) keys.push_back(key);
+  return keys;
 }
 
 template <class T>
@@ -68,7 +83,11 @@ std::optional<std::string> FileRemoteConfig::FindString(std::string_view key) co
 void FileRemoteConfig::Fetch() { engine::World::Current().Post(engine::Bind(*this, &FileRemoteConfig::FinishFetch)); }
 
 void FileRemoteConfig::FinishFetch() {
-  Values values = ReadValues();
+  // Every return of the focus fetches, and a text seen before has been told of already.
+  auto text = ReadText();
+  if (text == text_) return;
+  text_ = std::move(text);
+  Values values = ReadValues(text_);
   if (values == values_) return;
   values_ = std::move(values);
   updated.Raise();

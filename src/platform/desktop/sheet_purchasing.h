@@ -22,11 +22,6 @@ class SheetPurchasing : public Purchasing, public engine::Tracked {
   std::string_view PlatformName() const override { return "Linux"; }
   bool RestoreTransactions(std::function<void(bool)>) override { return false; }
 
- private:
-  struct Listing {
-    Product product;
-    ProductType type;
-  };
   // assets/store/prices.json. The ids of the prices are matched to the products once the store names them.
   struct PriceList {
     std::string currency, symbol;
@@ -34,6 +29,12 @@ class SheetPurchasing : public Purchasing, public engine::Tracked {
   };
 
   static PriceList ReadPriceList(const engine::Data& data);
+
+ private:
+  struct Listing {
+    Product product;
+    ProductType type;
+  };
 
   const Listing* FindListing(std::string_view id) const;
   void FinishInitialising();

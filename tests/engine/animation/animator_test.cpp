@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/data.h"
+#include "engine/base/strings.h"
 #include "engine/scene/frame_time.h"
 #include "support/world_test.h"
 
@@ -29,6 +30,31 @@ struct Animators : test::WorldTest {
     animator.onStateExit.Subscribe([this](const std::string& state, int) { exits.push_back(state); });
   }
 };
+
+TEST(AnimatorControllers, ANameThatNoStateOrChannelHasIsRefusedWhereItStandsWithTheNearest) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* failure;
+  } cases[] = {
+      {R"("next": "Idle")", R"("next": "Idel")",
+       R"(test: /layers/0/states/Swing/next: there is no state "Idel"; the nearest known: "Idle", "Spin", "Swing")"},
+      {R"("from": "Idle")", R"("from": "idle")",
+       R"(test: /layers/0/transitions/0/from: there is no state "idle"; the nearest known: "Idle", "Spin", "Swing")"},
+      {R"("to": "Swing")", R"("to": "Swnig")",
+       R"(test: /layers/0/transitions/0/to: there is no state "Swnig"; the nearest known: "Swing", "Spin", "Idle")"},
+      {R"("loop": true},)", R"("loop": true, "tracks": {"head.pich": [[0, 0]]}},)",
+       R"(test: /layers/0/states/Idle/tracks/head.pich: no such channel of a bone; the nearest known: "pitch", )"
+       R"("x", "y")"},
+  };
+  for (const auto& [from, to, failure] : cases) {
+    SCOPED_TRACE(to);
+    const std::string text = ReplaceAll(std::string(kController), from, to);
+    ASSERT_NE(text, kController);
+    EXPECT_THAT([&] { Data::Parse(text, "test").As<AnimatorController>(); },
+                testing::ThrowsMessage<AssetError>(failure));
+  }
+}
 
 TEST_F(Animators, EventsFireExactlyOnceHoweverLongTheFrame) {
   for (const double frame : {0.001, 0.025, 0.1}) {

@@ -55,6 +55,32 @@ TEST_F(TextFormatsTest, ATsvTableRefusesAnyColumnOrRowItDoesNotExpect) {
   EXPECT_NO_THROW(TsvTable(ReplaceAll(good, "\n", "\r\n"), "fruit.tsv", kColumns).RequireKeys(kKeys));
 }
 
+TEST_F(TextFormatsTest, ATsvTableReadsWhatASpreadsheetWrites) {
+  const std::string good = "Name\tPrice\tWeight\nApple\t1\t2\nPear\t3\t4\nPlum\t5\t6\n";
+  const std::string written[] = {
+      "\xEF\xBB\xBF" + good,
+      ReplaceAll("\xEF\xBB\xBF" + good, "\n", "\r\n"),
+      ReplaceAll(good, "Name\tPrice\tWeight", "NAME\tprice\tWeIgHt"),
+  };
+  for (const std::string& text : written) {
+    const TsvTable table(text, "fruit.tsv", kColumns);
+    EXPECT_NO_THROW(table.RequireKeys(kKeys)) << text;
+    ASSERT_EQ(table.Rows().size(), 3) << text;
+    EXPECT_EQ(table.Rows()[0].cells, (std::vector<std::string>{"Apple", "1", "2"})) << text;
+  }
+  // Past the mark, a fault still names what is visible; ignoring case makes no two columns one.
+  const std::pair<std::string, std::string> refused[] = {
+      {"\xEF\xBB\xBFName\tPrise\tWeight\n", "line 1: unknown column \"Prise\"; the nearest known: \"Price\""},
+      {"\xEF\xBB\xBFNome\tPrice\tWeight\n", "line 1: unknown column \"Nome\"; the nearest known: \"Name\""},
+      {"Name\tPrice\tWeight\tPRICE\n", "line 1: the column \"PRICE\" is repeated"},
+  };
+  for (const auto& [text, failure] : refused) {
+    EXPECT_THAT([&] { TsvTable(text, "fruit.tsv", kColumns); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("fruit.tsv: " + failure)))
+        << text;
+  }
+}
+
 TEST_F(TextFormatsTest, ATsvTableKnownByPlaceNamesTheRowOutOfPlace) {
   const std::string header = "Name\tPrice\tWeight\n";
   const std::pair<std::string, std::string> refused[] = {

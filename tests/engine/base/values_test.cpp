@@ -124,6 +124,34 @@ TEST(DataFiles, AKeyThatNothingReadsNamesItsFileKeyAndTheNearestKnownKeys) {
   }
 }
 
+TEST(DataFiles, AMisspeltNameOrMissingKeyNamesWhatIsNearestToIt) {
+  using Reading = void (*)(const Data&);
+  const Reading perk = [](const Data& file) {
+    file.Get<int>("damage");
+    file.Get("stampRadiuses", 0);
+    file.Get<float>("stampRadius");
+    file.Get<int>("stampDelay");
+  };
+  const Reading season = [](const Data& file) { file.Get<Season>("season"); };
+  const struct {
+    const char* text;
+    Reading read;
+    const char* failure;
+  } cases[] = {
+      {R"({"season": "Sumer"})", season,
+       R"(perk.json: /season: unknown name "Sumer"; the nearest known: "Summer", "Winter", "Spring")"},
+      {R"({"damage": 1, "stampRaduis": 2, "stampRadus": 2, "stampDelay": 3})", perk,
+       R"(perk.json: /: "stampRadius" is missing; the nearest key that nothing asked for: "stampRadus")"},
+      // A key already asked for, one still to be read, and one far from the missing key are no strays.
+      {R"({"damage": 1, "stampRadiuses": 2, "stampDelay": 3})", perk, R"(perk.json: /: "stampRadius" is missing)"},
+      {R"({"damage": 1, "stamp": 2, "stampDelay": 3})", perk, R"(perk.json: /: "stampRadius" is missing)"},
+  };
+  for (const auto& [text, read, failure] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_THAT([&] { Data::ReadInto(text, "perk.json", read); }, testing::ThrowsMessage<AssetError>(failure));
+  }
+}
+
 // As the units each read their part of the shared defaults.
 TEST(DataFiles, AFileReadInPartsRefusesWhatNoPartAskedForOnceEveryRecordIsRead) {
   TempFolder root;
@@ -132,7 +160,7 @@ TEST(DataFiles, AFileReadInPartsRefusesWhatNoPartAskedForOnceEveryRecordIsRead) 
   std::ofstream(root.Path() / "units/Fox.json") << R"({"fast": true})";
   Assets::SetRootForRun(root.Path());
   const RecordKind kinds[] = {
-      {"units/defaults.json", nullptr},
+      {"units/defaults.json", [](std::string_view path) { Assets::ReadDataOnce(path); }},
       {"units/",
        [](std::string_view path) {
          Assets::ReadInto(path, [](const Data& unit) {
@@ -146,6 +174,50 @@ TEST(DataFiles, AFileReadInPartsRefusesWhatNoPartAskedForOnceEveryRecordIsRead) 
       testing::ThrowsMessage<AssetError>(R"(assets/units/defaults.json: /sped: unknown key; the nearest known: )"
                                          R"("speed")"));
   EndRun();
+}
+
+// Which reader takes a file goes by its folder and type, or by its whole path; whatever stops a read names the file.
+TEST(DataFiles, TheCheckReadsEveryFileAndNamesTheOneThatStopsIt) {
+  static std::vector<std::string> read;
+  const RecordKind kinds[] = {
+      {"units/fox.tsv", [](std::string_view path) { read.emplace_back(path); }},
+      {"units/", [](std::string_view path) { read.emplace_back(path); }},
+      // A reader's slip, as a record that the code did not expect may cause.
+      {"art/broken.svg", [](std::string_view) { (void)std::vector<int>{}.at(2); }},
+      {"art/", [](std::string_view path) { read.emplace_back(path); }, ".svg"},
+  };
+  struct Case {
+    const char* path;
+    const char* failure;  // none when the file is read
+  };
+  const Case cases[] = {
+      {"units/Fox.json", nullptr},
+      {"units/fox.tsv", nullptr},
+      {"art/coin.svg", nullptr},
+      {"units/Fox.jsonc", R"(assets/units/Fox.jsonc: no reader takes this file; the nearest known: "units/*.json")"},
+      {"units/fox.tsv.old",
+       R"(assets/units/fox.tsv.old: no reader takes this file; the nearest known: "units/fox.tsv")"},
+      {"art/coin.json",
+       R"(assets/art/coin.json: no reader takes this file; the nearest known: "art/broken.svg", "art/*.svg")"},
+      {"about.txt", "assets/about.txt: no reader takes this file"},
+      {"art/broken.svg", "assets/art/broken.svg: "},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.path);
+    TempFolder root;
+    std::filesystem::create_directories((root.Path() / test.path).parent_path());
+    std::ofstream(root.Path() / test.path) << "";
+    Assets::SetRootForRun(root.Path());
+    read.clear();
+    if (test.failure) {
+      EXPECT_THAT([&] { Assets::CheckRecords(kinds); },
+                  testing::ThrowsMessage<AssetError>(testing::StartsWith(test.failure)));
+    } else {
+      Assets::CheckRecords(kinds);
+      EXPECT_EQ(read, std::vector<std::string>{test.path});
+    }
+    EndRun();
+  }
 }
 
 TEST(DataFiles, ATableKeyedByAnEnumerationNamesEachMemberUnlessItOnlyOverridesSome) {

@@ -154,6 +154,16 @@ TEST_F(LifeCycle, UnloadingDisablesEverythingFirstAndSparesWhatIsKept) {
   EXPECT_EQ(world.SceneName(), "second");
 }
 
+TEST_F(LifeCycle, ASceneThatFailsToBuildStopsTheGameSayingWhy) {
+  world.RegisterScene("broken", [] {
+    CreateObject("a");
+    (void)std::vector<int>{}.at(3);
+  });
+  world.LoadScene("broken");
+  EXPECT_THAT([&] { RunFrames(); },
+              testing::ThrowsMessage<FatalError>(testing::StartsWith("the scene \"broken\" could not be built: ")));
+}
+
 TEST_F(LifeCycle, ANoticeRightAfterALoadFindsTheSceneStarted) {
   world.RegisterScene("scene", [&] { CreateObject("a").Add<Probe>(calls); });
   world.LoadScene(0);

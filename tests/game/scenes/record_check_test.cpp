@@ -15,11 +15,18 @@
 namespace game {
 namespace {
 
-// A level list, a scenery model that includes a prop, which no part of a start would read, and an effect.
+// A level list, a scenery model that includes a prop, which no part of a start would read, an effect with its
+// sprites, the tuning table and a shader's two stages.
 const std::map<std::string, std::string> kFiles{
     {"effects/Puff.json", R"({"emitters": [{"sprite": "disc", "burst": 8}]})"},
-    {"sprites/disc.svg", ""},
-    {"sprites/drop.svg", ""},
+    {"sprites/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="4"/></svg>)"},
+    {"sprites/drop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)"},
+    {"shaders/sprite.frag", "void main() {}"},
+    {"shaders/sprite.vert", "void main() {}"},
+    {"tables/Variables.tsv",
+     "Name\tValues\nWaitTimeForBasicChest\t1\nWaitTimeForEpicChest\t4\n"
+     "MaxSkipCostForBasicChest\t30\nMaxSkipCostForEpicChest\t90\nStunTimes\t0.5,1\n"
+     "AttackSpeedVariance\t0.1\nCoinRewardMultiplier\t1,2\n"},
     {"levels/campaign/30.json", R"({"name": "Env_SwampName_10", "grid": [5, 3], "levels": [
        {"coins": 60, "army": [". . Boar1"]}, {"coins": 70, "army": ["Ram1 . Boar2"]}]})"},
     {"models/palette.json", R"({"paper": "#F4F0E8"})"},
@@ -45,14 +52,28 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
        R"(assets/effects/Puff.json: /emitters/0/burts: unknown key; the nearest known: "burst")"},
       {"effects/Puff.json", R"("disc")", R"("disk")",
        R"(assets/effects/Puff.json: /emitters/0/sprite: no such sprite in assets/sprites; the nearest known: "disc")"},
+      {"tables/Variables.tsv", "StunTimes", "StunTimez",
+       R"(assets/tables/Variables.tsv: line 6: unknown row "StunTimez"; the nearest known: "StunTimes")"},
+      // As a spreadsheet may save it.
+      {"tables/Variables.tsv", "Name\tValues\n", "\xEF\xBB\xBFNAME\tvalues\r\n", nullptr},
+      {"sprites/drop.svg", "/>", ">", "assets/sprites/drop.svg: line 1: "},
+      {"sprites/drop.svg", R"( viewBox="0 0 8 8")", "", "assets/sprites/drop.svg: needs a viewBox"},
+      {"shaders/sprite.frag", "", "", "assets/shaders/sprite.vert: no shaders/sprite.frag to make a program with"},
       {"notes/plan.json", "", "{}", "assets/notes/plan.json: no reader takes this file"},
+      {"tables/Extra.tsv", "", "Name\n", "assets/tables/Extra.tsv: no reader takes this file; the nearest known: "},
+      {"ui/about.jsonc", "", "{}", "assets/ui/about.jsonc: no reader takes this file"},
+      {"ui/about.txt", "", "About", "assets/ui/about.txt: no reader takes this file"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.path);
     TempFolder root;
     auto files = kFiles;
-    if (!test.path.empty())
+    // An empty `to` in place of all the text takes the file away.
+    if (!test.path.empty() && test.from.empty() && test.to.empty()) {
+      files.erase(test.path);
+    } else if (!test.path.empty()) {
       files[test.path] = test.from.empty() ? test.to : ReplaceAll(files[test.path], test.from, test.to);
+    }
     for (const auto& [path, text] : files) {
       std::filesystem::create_directories((root.Path() / path).parent_path());
       std::ofstream(root.Path() / path) << text;

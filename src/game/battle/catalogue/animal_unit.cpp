@@ -15,18 +15,22 @@ constexpr std::string_view kUnitDefaults = "units/defaults.json";
 // A kind's texts are the rows that are named after it.
 void ReadTexts(const Data& data, AnimalUnit& unit) {
   const auto stem = data.Get("texts", std::string(EnumName(unit.animalEnum)));
-  const auto row = [&](const std::string& name) {
+  // A row that is missing is blamed on the key that names its stem, or on the file where the kind's name is the stem.
+  const auto row = [](const Data& where, const std::string& name) {
     const auto id = ParseEnum<LocIDs>(name);
-    if (!id) data.Fail(fmt::format("there is no text \"{}\"", name));
+    if (!id) where.FailNotAmong(name, EnumNames<LocIDs>(), fmt::format("there is no text \"{}\"", name));
     return *id;
   };
-  unit.animalName = row("Name_" + stem);
-  unit.animalDescription = row(stem + "_Description");
-  unit.animalStoreDescription = row("StoreDescription_" + stem);
-  unit.perkName = row("PerkName_" + stem);
-  unit.perkDescription = row("PerkDescription_" + stem);
-  for (int i = 1; i <= kBossTitles && data.Has("bossTitles"); ++i) {
-    unit.bossNames.push_back(row(fmt::format("{}_Boss_Title_{}", data.Get<std::string>("bossTitles"), i)));
+  const Data named = data.Has("texts") ? data["texts"] : data;
+  unit.animalName = row(named, "Name_" + stem);
+  unit.animalDescription = row(named, stem + "_Description");
+  unit.animalStoreDescription = row(named, "StoreDescription_" + stem);
+  unit.perkName = row(named, "PerkName_" + stem);
+  unit.perkDescription = row(named, "PerkDescription_" + stem);
+  if (!data.Has("bossTitles")) return;
+  for (int i = 1; i <= kBossTitles; ++i) {
+    unit.bossNames.push_back(
+        row(data["bossTitles"], fmt::format("{}_Boss_Title_{}", data.Get<std::string>("bossTitles"), i)));
   }
 }
 

@@ -111,7 +111,7 @@ void AttachUnitTemplate(const Data& data, const Data& defaults, AnimalUnit& unit
   Blueprint plan{data["perk"]};
   const auto className = data.Get<std::string>("class");
   plan.addFigure = FindFigureClass(className);
-  data["class"].Check(plan.addFigure != nullptr, "no such class");
+  if (!plan.addFigure) data["class"].FailNotAmong(className, FigureClassNames(), "no such class");
   plan.stats = unit.stats;
   data.Optional("size", plan.size);
   data.Optional("figures", plan.figures);

@@ -1,11 +1,11 @@
 // One fighting figure: the base of every unit kind. It acts once per fixed step, and its hits land on clip events.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/battle/catalogue/animal_enums.h"
 #include "game/battle/catalogue/animal_stats.h"
@@ -201,7 +201,7 @@ class Animal : public Component {
   // Once the perk is read, so that names it chooses count too.
   virtual ClipNames UsedClipNames() const { return {{"Attack", "Celebrate"}, {"Active", "Striding", "Walking"}}; }
   // By class, each trigger and pose of its list that a figure has set in this run: a name on a list that its class
-  // never sets would let a unit file give that name a move that is never played.
+  // never sets would let a unit file give that name a move that is never played. Kept only while rules are checked.
   static const std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& ClipNamesSet();
   // `speed` is in units per frame, times the curve over the seconds fallen.
   void StartBossDrop(float height, float speed, const Curve& curve);
@@ -341,8 +341,8 @@ class Animal : public Component {
   bool active_ = false, dead_ = false, targetable_ = false, striding_ = false;
   // Taken at the first name set, when the perk has long been read.
   std::optional<ClipNames> clipNames_;
-  // By place in the list, triggers first.
-  std::uint32_t clipNamesSet_ = 0;
+  // Whether this figure has recorded each name yet, by place in the list, triggers first. Rule checks only.
+  std::vector<bool> clipNamesSet_;
   bool clipNameReported_ = false;
 
   // The target of the last search, which the figure walks to.

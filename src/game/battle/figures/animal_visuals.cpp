@@ -1,6 +1,7 @@
 // A figure's visual, materials and effects.
 #include "engine/animation/animator.h"
 #include "engine/base/data.h"
+#include "engine/base/rule_checks.h"
 #include "engine/base/type_name.h"
 #include "engine/render/model.h"
 #include "engine/render/model_renderer.h"
@@ -104,11 +105,12 @@ void Animal::CheckClipName(std::string_view name, bool pose) {
     }
     return;
   }
+  if (!RuleChecks()) return;
   // Only a figure's first setting of each name is written down.
   const auto place = (pose ? clipNames_->triggers.size() : 0) + static_cast<std::size_t>(found - known.begin());
-  const std::uint32_t bit = place < 32 ? 1u << place : 0;
-  if (bit && (clipNamesSet_ & bit)) return;
-  clipNamesSet_ |= bit;
+  clipNamesSet_.resize(clipNames_->triggers.size() + clipNames_->poses.size());
+  if (clipNamesSet_[place]) return;
+  clipNamesSet_[place] = true;
   RunState<ClipNamesByClass>()[TypeName(typeid(*this))].emplace(name);
 }
 

@@ -100,4 +100,13 @@ FigureClass FindFigureClass(std::string_view name) {
   return found == std::end(kClasses) ? nullptr : found->second;
 }
 
+std::span<const std::string_view> FigureClassNames() {
+  static const auto names = [] {
+    std::vector<std::string_view> all;
+    for (const auto& [name, _] : kClasses) all.push_back(name);
+    return all;
+  }();
+  return names;
+}
+
 }  // namespace game

@@ -9,28 +9,49 @@ namespace {
 
 platform::RemoteConfig& Config() { return platform::Service<platform::RemoteConfig>(); }
 
-void Refresh(std::string_view group, ABTestingManager::TestVariables& variables) {
-  const auto key = [group](std::string_view name) { return fmt::format("{}_{}", group, name); };
-  const auto flag = [&](std::string_view name, bool& field) { field = Config().FindBool(key(name)).value_or(field); };
-  // A negative multiplier would take coins or heal with hits, and a figure cannot start without health.
-  const auto multiplier = [&](std::string_view name, float& field, bool zeroAllowed) {
-    const auto value = Config().FindFloat(key(name));
-    if (!value) return;
+using TestVariables = ABTestingManager::TestVariables;
+
+// A negative multiplier would take coins or heal with hits, and a figure cannot start without health.
+struct Multiplier {
+  std::string_view name;
+  float TestVariables::*field;
+  bool zeroAllowed;
+};
+constexpr Multiplier kMultipliers[] = {
+    {"BattleCoinRewardMultiplier", &TestVariables::battleCoinRewardMultiplier, true},
+    {"RegularEnemyHealthMultiplier", &TestVariables::regularEnemyHealthMultiplier, false},
+    {"RegularEnemyDamageOutputMultiplier", &TestVariables::regularEnemyDamageOutputMultiplier, true},
+    {"BossEnemyEnemyHealthMultiplier", &TestVariables::bossEnemyHealthMultiplier, false},
+    {"BossEnemyDamageOutputMultiplier", &TestVariables::bossEnemyDamageOutputMultiplier, true},
+};
+
+struct Flag {
+  std::string_view name;
+  bool TestVariables::*field;
+};
+constexpr Flag kFlags[] = {
+    {"NerfEnemyDamageWhenLose", &TestVariables::nerfEnemyDamageWhenLose},
+    {"OfferwallOn", &TestVariables::OfferwallOn},
+    {"InterstitialOn", &TestVariables::InterstitialOn},
+    {"UseOldChallengeSystem", &TestVariables::UseOldChallengeSystem},
+};
+
+std::string KeyOf(std::string_view group, std::string_view name) { return fmt::format("{}_{}", group, name); }
+
+void Refresh(std::string_view group, TestVariables& variables) {
+  for (const auto& [name, field, zeroAllowed] : kMultipliers) {
+    const std::string key = KeyOf(group, name);
+    const auto value = Config().FindFloat(key);
+    if (!value) continue;
     if (std::isfinite(*value) && (*value > 0 || (*value == 0 && zeroAllowed))) {
-      field = *value;
+      variables.*field = *value;
     } else {
-      Log::Error("[ABTestingManager] {} cannot be {}", key(name), *value);
+      Log::Error("[ABTestingManager] {} cannot be {}", key, *value);
     }
-  };
-  multiplier("BattleCoinRewardMultiplier", variables.battleCoinRewardMultiplier, true);
-  multiplier("RegularEnemyHealthMultiplier", variables.regularEnemyHealthMultiplier, false);
-  multiplier("RegularEnemyDamageOutputMultiplier", variables.regularEnemyDamageOutputMultiplier, true);
-  multiplier("BossEnemyEnemyHealthMultiplier", variables.bossEnemyHealthMultiplier, false);
-  multiplier("BossEnemyDamageOutputMultiplier", variables.bossEnemyDamageOutputMultiplier, true);
-  flag("NerfEnemyDamageWhenLose", variables.nerfEnemyDamageWhenLose);
-  flag("OfferwallOn", variables.OfferwallOn);
-  flag("InterstitialOn", variables.InterstitialOn);
-  flag("UseOldChallengeSystem", variables.UseOldChallengeSystem);
+  }
+  for (const auto& [name, field] : kFlags) {
+    variables.*field = Config().FindBool(KeyOf(group, name)).value_or(variables.*field);
+  }
 }
 
 }  // namespace
@@ -39,6 +60,15 @@ void ABTestingManager::Start() {
   instance_ = this;
   Config().updated.Subscribe(this, &ABTestingManager::OnRemoteSettingsUpdated);
   OnRemoteSettingsUpdated();
+}
+
+std::vector<std::string> ABTestingManager::RemoteKeys() {
+  std::vector<std::string> keys{std::string(RemoteSettings_LevelDifficultyIDKey)};
+  for (const ControlGroup group : EnumValues<ControlGroup>()) {
+    for (const auto& multiplier : kMultipliers) keys.push_back(KeyOf(EnumName(group), multiplier.name));
+    for (const auto& flag : kFlags) keys.push_back(KeyOf(EnumName(group), flag.name));
+  }
+  return keys;
 }
 
 ABTestingManager::TestVariables ABTestingManager::GetTestVariablesForControlGroup(ControlGroup controlGroup) {

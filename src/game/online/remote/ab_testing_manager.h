@@ -1,7 +1,9 @@
 // The test values of every control group, and those in force for this player.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/online/remote/ab_testing_handler.h"
 
@@ -39,6 +41,8 @@ class ABTestingManager : public Component {
   static ControlGroup ActualChallengeSystemControlGroup() { return GroupAt(ChallengeSystemTestingABKey); }
 
   static TestVariables GetTestVariablesForControlGroup(ControlGroup controlGroup);
+  // Every remote key that the tests read, for each group.
+  static std::vector<std::string> RemoteKeys();
 
   static float BattleCoinRewardMultiplier() { return Difficulty().battleCoinRewardMultiplier; }
   static float RegularEnemyHealthMultiplier() { return Difficulty().regularEnemyHealthMultiplier; }

@@ -6,6 +6,7 @@
 
 #include "engine/base/sequences.h"
 #include "engine/base/strings.h"
+#include "game/online/remote/ab_testing_manager.h"
 #include "game/online/remote/remote_keys.h"
 #include "platform/remote_config.h"
 #include "platform/services.h"
@@ -89,6 +90,39 @@ T Element(const std::vector<RemoteSettingsCompositeObject<T>>& table, std::strin
   ReportOnce(Log::Level::Error, fmt::format("{}[{}]={}", key, index, entry->currentInputString),
              "Index not in composite value {}{}", key, kFlags ? "" : ", returning default");
   return entry->defaultValue;
+}
+
+// Sorted, for a look-up on every read of the values.
+const std::vector<std::string>& KnownKeys() {
+  static const auto keys = [] {
+    const RemoteKeys tables;
+    auto all = ABTestingManager::RemoteKeys();
+    const auto add = [&all](const auto& table) {
+      for (const auto& entry : table) all.emplace_back(entry.key);
+    };
+    add(tables.remoteBools);
+    add(tables.remoteStrings);
+    add(tables.remoteInts);
+    add(tables.remoteFloats);
+    add(tables.remoteCompositeBools);
+    add(tables.remoteCompositeInts);
+    std::ranges::sort(all);
+    return all;
+  }();
+  return keys;
+}
+
+// Remote keys may be newer than the game, so one that it does not know is passed over, told of once in case it is a
+// misspelling.
+void ReportUnknownKeys(const platform::RemoteConfig& config) {
+  const auto& known = KnownKeys();
+  for (const std::string& key : config.Keys()) {
+    if (std::ranges::binary_search(known, key)) continue;
+    const std::vector<std::string_view> names(known.begin(), known.end());
+    ReportOnce(Log::Level::Warning, "unknown key " + key,
+               "\"{}\" is no key of this version of the game, which passes it over; the nearest known: {}", key,
+               NearestNames(names, key));
+  }
 }
 
 // Month first, or year first; then perhaps a time, AM or PM, and a zone.
@@ -185,6 +219,7 @@ void RemoteSettingsManager::UpdateSettings() {
   reread(keys.remoteStrings, &platform::RemoteConfig::FindString);
   for (auto& entry : keys.remoteCompositeBools) SetList(entry, config.FindString(entry.key));
   for (auto& entry : keys.remoteCompositeInts) SetList(entry, config.FindString(entry.key));
+  ReportUnknownKeys(config);
 }
 
 std::string RemoteSettingsManager::DebugString() {

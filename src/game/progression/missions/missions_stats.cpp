@@ -38,7 +38,10 @@ Stat ReadRow(const TsvTable& table, const TsvTable::Row& row) {
     return byDifficulty;
   };
   const auto description = ParseEnum<LocIDs>(cell(Column::Description));
-  if (!description) reject(Column::Description, "is no text id");
+  if (!description) {
+    reject(Column::Description,
+           "is no text id; the nearest known: " + NearestNames(EnumNames<LocIDs>(), cell(Column::Description)));
+  }
   return {.missionID = *ParseEnum<Missions>(row.Key()),
           .goals = numbers(Column::Goals),
           .coinReward = numbers(Column::CoinReward),

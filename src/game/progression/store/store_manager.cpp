@@ -143,13 +143,13 @@ void StoreManager::OnCreate() {
 
 void StoreManager::Start() {
   Initialise();
-  if (preferences_->fppTimerStarted && cachedFppStartTime_ + kStarterOfferLength > Clock::Now()) return;
+  if (preferences_->fppTimerStarted && OfferEnd() > Clock::Now()) return;
   RestartOffer();
   preferences_->fppTimerStarted.SetValue(true);
 }
 
 void StoreManager::Update() {
-  if (!HasPurchasedItem(FPPStarterPack) && cachedFppStartTime_ + kStarterOfferLength < Clock::Now()) RestartOffer();
+  if (!HasPurchasedItem(FPPStarterPack) && OfferEnd() < Clock::Now()) RestartOffer();
 }
 
 void StoreManager::OnDestroy() {
@@ -162,9 +162,20 @@ void StoreManager::Initialise() {
   cachedFppStartTime_ = ParseDateTime(preferences_->fppStartTimer.Value()).value_or(kMinDateTime);
 }
 
+DateTime StoreManager::OfferEnd() {
+  DateTime end = cachedFppStartTime_ + kStarterOfferLength;
+  if (Clock::CapWait(end, kStarterOfferLength)) {
+    cachedFppStartTime_ = end - kStarterOfferLength;
+    preferences_->fppStartTimer.SetValue(FormatDateTime(cachedFppStartTime_));
+    preferences_->fppStartTimer.Save();
+  }
+  return end;
+}
+
 void StoreManager::RestartOffer() {
   cachedFppStartTime_ = Clock::Now();
   preferences_->fppStartTimer.SetValue(FormatDateTime(cachedFppStartTime_));
+  preferences_->fppStartTimer.Save();
 }
 
 void StoreManager::Save() { PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs(); }

@@ -71,6 +71,8 @@ class StoreManager : public Component {
 
   void RestorePurchasesHandler(PurchaseResult result, PurchaseTypes purchaseType);
   void RestartOffer();
+  // When the starter offer ends, held to at most its length from now so that a clock set back cannot keep it open.
+  DateTime OfferEnd();
 
   static inline Ref<StoreManager> instance_;
   Ref<game::Purchaser> purchaser_;

@@ -200,16 +200,13 @@ void UI_Debug::AdSourceOnValueChanged(int selection) {
   currentAdSource->text = EnumName(adSource_);
 }
 
+// A line each, since the log writes a line break within a message out as "\n".
 void UI_Debug::PrintAllObjectCounts() {
-  std::string counts;
   for (const std::string_view name : {"UIContainer", "AnimalPool", "ProjectilePool", "FXMaster"}) {
     for (const auto& root : World::Current().Roots()) {
-      if (const auto found = FindChildRecursive(*root, name)) {
-        counts += fmt::format("{}: {}\n", name, ChildrenDeep(*found).size());
-      }
+      if (const auto found = FindChildRecursive(*root, name)) Log::Error("{}: {}", name, ChildrenDeep(*found).size());
     }
   }
-  Log::Error("{}", counts);
 }
 
 }  // namespace game

@@ -30,11 +30,22 @@ void Read(const Data& data, FontOverrideScriptable& fontOverride) {
 
 void LocManager::Initialise() {
   LoadFontOverrides();
-  const std::string path = fmt::format("texts/{}.tsv", Configuration::LocCSVFileName);
-  table_ = LocTable(Assets::ReadText(path), fmt::format("assets/{}", path));
+  table_ = ShippedTable();
 
   const int stored = SaveSystem::GetInt(Configuration::SelectedLanguagePlayerPrefsKey, -1);
   currentLanguage_ = EnumFromInt<LocLanguages>(stored).value_or(GetInstalledLanguage());
+}
+
+const LocTable& LocManager::ShippedTable() {
+  struct Shipped {
+    std::optional<LocTable> table;
+  };
+  auto& shipped = RunState<Shipped>().table;
+  if (!shipped) {
+    const std::string path = fmt::format("texts/{}.tsv", Configuration::LocCSVFileName);
+    shipped.emplace(Assets::ReadText(path), fmt::format("assets/{}", path));
+  }
+  return *shipped;
 }
 
 void Read(const Data& data, FontOverrides& overrides) {

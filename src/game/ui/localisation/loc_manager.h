@@ -55,6 +55,8 @@ class LocManager : public ManagerBase<LocManager> {
 
   bool IsLanguageRightToLeft() const { return IsLanguageRightToLeft(currentLanguage_); }
   static bool IsLanguageRightToLeft(LocLanguages language);
+  // assets/texts/Loc_Strings.tsv, read once in a run: the start's check reads it, and every manager keeps it.
+  static const LocTable& ShippedTable();
   // None when the current language keeps the labels' own type.
   const std::optional<FontOverrideScriptable>& GetOverrideFont() const { return fontOverrides_[currentLanguage_]; }
   // The family alone; empty without an override.

@@ -68,7 +68,8 @@ TEST_F(ToyModelsTest, EveryLevelAddsGearWithinTheTriangleBudget) {
   for (const Toy& toy : Toys()) {
     for (int level = 1; level <= kMaxMeshLevel; ++level) {
       SCOPED_TRACE(fmt::format("{} at level {}", toy.name, level));
-      EXPECT_GT(std::ranges::count(toy.model.pieces, level, &Piece::firstLevel), 0);
+      EXPECT_GT(std::ranges::count(toy.model.pieces, level, &Piece::firstLevel), 0)
+          << "every level of a toy adds gear: give some piece of its model \"level\": " << level;
       for (const bool enemy : {false, true}) {
         EXPECT_LE(Bake(toy.model, level, enemy, kTolerance).indices.size() / 3, kMostTriangles);
       }

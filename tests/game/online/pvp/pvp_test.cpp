@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/base/strings.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/flow/battle_manager.h"
 #include "game/core/global.h"
@@ -215,7 +216,11 @@ TEST_F(PvpTest, ARankThatIsNoWholeNumberIsLoggedAndComesAfterEveryOneThatIs) {
   // Below the five built-in rivals, and above the player, who has no rank yet.
   EXPECT_EQ(Rivals().at(5)->DisplayName, "Cheat");
   EXPECT_EQ(Rivals().at(5)->Rank, 6);
-  EXPECT_TRUE(Logged("is text, not a whole number"));
+  Play("back\nuntil MainMenu 5\ntap MainMenu/Pvp\nuntil PvpMain 5\nwait 0.5");
+  EXPECT_EQ(
+      std::ranges::count_if(log, [](const std::string& line) { return Contains(line, "is text, not a whole number"); }),
+      1)
+      << "once, however often the list is fetched";
 }
 
 TEST_F(PvpTest, AFuzzedArmyIsRefusedOrStandsWhollyOnItsGrid) {

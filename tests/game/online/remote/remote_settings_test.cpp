@@ -27,26 +27,64 @@ class RemoteSettingsTest : public test::WorldTest {
     platform::Service<platform::RemoteConfig>().Fetch();
     RunFrames();
   }
+  long Times(std::string_view text) const {
+    return std::ranges::count_if(log, [text](const std::string& line) { return line.find(text) != line.npos; });
+  }
 
  private:
   TempFolder folder_;
   std::filesystem::path file_ = folder_.Path() / "remote.json";
 };
 
-TEST_F(RemoteSettingsTest, AMalformedFileOrAWrongTypeLeavesTheDefault) {
-  Start(R"({"InterstitialAdsPerDay": 2,)");
-  EXPECT_TRUE(Logged("is not a JSON object"));
-  EXPECT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 5);
-
-  Publish(R"({"InterstitialAdsPerDay": "2", "BannerAdsOn": 1, "adsTimer": 30, "BannerAdsLevelUnlock": 7})");
+TEST_F(RemoteSettingsTest, AWrongTypeLeavesTheDefault) {
+  Start(R"({"InterstitialAdsPerDay": "2", "BannerAdsOn": 1, "adsTimer": 30, "BannerAdsLevelUnlock": 7,
+            "StoreAdRewardBase": 99999999999})");
   EXPECT_TRUE(Logged("InterstitialAdsPerDay holds a value of the wrong type"));
   EXPECT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 5);
   EXPECT_FALSE(Remote::GetBool("BannerAdsOn"));
   EXPECT_EQ(Remote::GetFloat("adsTimer"), 30);
   EXPECT_EQ(Remote::GetInt("BannerAdsLevelUnlock"), 7);
+  EXPECT_TRUE(Logged("remote.json: /StoreAdRewardBase: the number is too large, so its default holds"));
+  EXPECT_EQ(Remote::GetInt("StoreAdRewardBase"), 2500);
 
   EXPECT_FALSE(Remote::GetBool("BannerAdsLevelUnlock"));
   EXPECT_TRUE(Logged("Could not find bool value for BannerAdsLevelUnlock"));
+}
+
+TEST_F(RemoteSettingsTest, AFileThatDoesNotParseSaysWhyAndLeavesEveryDefault) {
+  const std::string deep = R"({"InterstitialAdsPerDay": 2, "a": )" + std::string(64, '[') + std::string(64, ']') + "}";
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"InterstitialAdsPerDay": 2,)", "syntax error while parsing object key"},
+      {deep, "remote.json: lists and objects nest deeper than 64, so the defaults hold"},
+      {R"([{"InterstitialAdsPerDay": 2}])", "remote.json: /: expected an object, so the defaults hold"},
+  };
+  Start("{}");
+  for (const auto& [text, why] : cases) {
+    SCOPED_TRACE(why);
+    Publish(R"({"InterstitialAdsPerDay": 3})");
+    ASSERT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 3);
+    Publish(text);
+    Publish(text);
+    EXPECT_EQ(Times(why), 1) << "A text told of is not told of again at the next fetch";
+    EXPECT_EQ(Remote::GetInt("InterstitialAdsPerDay"), 5);
+  }
+  EXPECT_FALSE(Logged("is no key")) << "Nothing of a refused file is read";
+}
+
+// Operators may add keys for a newer build, so an unknown one stops nothing; it may also be a misspelling.
+TEST_F(RemoteSettingsTest, AnUnknownKeyIsPassedOverAndToldOfOnceWithTheNearestKnownKeys) {
+  Start(R"({"adsTimre": 5, "adsTimer": 30, "A_OfferwalOn": false, "B_OfferwallOn": false,
+            "LevelIDToStartDifficultyTesting": 4, "CoinPackCosts": "1,2,3"})");
+  Publish(R"({"adsTimre": 6, "adsTimer": 31, "A_OfferwalOn": true, "NewFeatureOn": true})");
+  EXPECT_EQ(Remote::GetFloat("adsTimer"), 31);
+  EXPECT_EQ(Times(R"("adsTimre" is no key of this version of the game, which passes it over; the nearest known: )"
+                  R"("adsTimer", )"),
+            1);
+  EXPECT_EQ(Times(R"("A_OfferwalOn" is no key of this version of the game, which passes it over; the nearest known: )"
+                  R"("A_OfferwallOn", )"),
+            1);
+  EXPECT_EQ(Times(R"("NewFeatureOn" is no key)"), 1);
+  EXPECT_EQ(Times("is no key"), 3) << "The keys of the settings, the A/B tests and their groups are all known";
 }
 
 TEST_F(RemoteSettingsTest, ListsAreParsedElementByElement) {
@@ -77,9 +115,6 @@ TEST_F(RemoteSettingsTest, DatesAreReadInUniversalTime) {
 }
 
 TEST_F(RemoteSettingsTest, ABadValueIsLoggedOnceForEachValueItTakes) {
-  const auto times = [this](std::string_view text) {
-    return std::ranges::count_if(log, [text](const std::string& line) { return line.find(text) != line.npos; });
-  };
   const auto readOften = [] {
     for (int frame = 0; frame < 3; ++frame) {
       Remote::GetDateTime("SalePopupDateTimeEnd");
@@ -88,23 +123,23 @@ TEST_F(RemoteSettingsTest, ABadValueIsLoggedOnceForEachValueItTakes) {
     }
   };
   Start("{}");
-  EXPECT_EQ(times("[RemoteSettingsManager]"), 0) << "The defaults are sound";
+  EXPECT_EQ(Times("[RemoteSettingsManager]"), 0) << "The defaults are sound";
 
   Publish(R"({"SalePopupDateTimeEnd": "soon", "CoinPackCosts": "5,word"})");
   readOften();
   Publish(R"({"SalePopupDateTimeEnd": "soon", "CoinPackCosts": "5,word", "BannerAdsOn": true})");
   readOften();
-  EXPECT_EQ(times("Cannot parse SalePopupDateTimeEnd"), 1);
-  EXPECT_EQ(times(R"(CoinPackCosts holds "5,word", where "word" is no number)"), 1);
-  EXPECT_EQ(times("Index not in composite value GemPackTagIsOn"), 1);
-  EXPECT_EQ(times("Could not find int value for NoSuchKey"), 1);
+  EXPECT_EQ(Times("Cannot parse SalePopupDateTimeEnd"), 1);
+  EXPECT_EQ(Times(R"(CoinPackCosts holds "5,word", where "word" is no number)"), 1);
+  EXPECT_EQ(Times("Index not in composite value GemPackTagIsOn"), 1);
+  EXPECT_EQ(Times("Could not find int value for NoSuchKey"), 1);
 
   Publish(R"({"SalePopupDateTimeEnd": "later", "CoinPackCosts": "5,words", "GemPackTagIsOn": "true"})");
   readOften();
-  EXPECT_EQ(times("Cannot parse SalePopupDateTimeEnd"), 2);
-  EXPECT_EQ(times("CoinPackCosts holds"), 2);
-  EXPECT_EQ(times("Index not in composite value GemPackTagIsOn"), 2);
-  EXPECT_EQ(times("Could not find int value for NoSuchKey"), 1);
+  EXPECT_EQ(Times("Cannot parse SalePopupDateTimeEnd"), 2);
+  EXPECT_EQ(Times("CoinPackCosts holds"), 2);
+  EXPECT_EQ(Times("Index not in composite value GemPackTagIsOn"), 2);
+  EXPECT_EQ(Times("Could not find int value for NoSuchKey"), 1);
 }
 
 TEST_F(RemoteSettingsTest, OnlyThePlayersGroupCountsAndUnsoundMultipliersAreRefused) {

@@ -84,8 +84,9 @@ TEST_F(DebugMenuTest, ItAddsUnitsJumpsToLevelsAndReports) {
   AdManager::DebugAdSwitch();
   EXPECT_TRUE(Logged("(Ironsource Int)"));
   menu.PrintAllObjectCounts();
-  for (const char* line : {"UIContainer: ", "\nAnimalPool: ", "\nProjectilePool: ", "\nFXMaster: "}) {
-    EXPECT_TRUE(Logged(line)) << line;
+  for (const std::string name : {"UIContainer", "AnimalPool", "ProjectilePool", "FXMaster"}) {
+    EXPECT_TRUE(std::ranges::any_of(log, [&](const std::string& line) { return line.starts_with(name + ": "); }))
+        << name << " has a line of its own";
   }
 }
 

@@ -183,7 +183,8 @@ TEST(MissionTable, ReadsWholeRowsAndRefusesAnyBadCellNamingItsRow) {
       {MissionTable(kHeader, "KilAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals"),
        "line 3: unknown row \"KilAnimals\"; the nearest known: \"KillAnimals\""},
       {MissionTable(kHeader, "KillAnimals\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimal"),
-       "line 3: Description: \"Mission_KillEnemyAnimal\" is no text id"},
+       "line 3: Description: \"Mission_KillEnemyAnimal\" is no text id; the nearest known: "
+       "\"Mission_KillEnemyAnimals\""},
       {MissionTable(kHeader, "OpenChests\t1,2,3\t1,1,1\t1,1,1\t1,1,1\tMission_KillEnemyAnimals"),
        "line 3: the row \"OpenChests\" repeats line 2"},
       {MissionTable(kHeader, ""), "line 11: the table ends without a row \"KillAnimals\""},

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/sequences.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "game/ui/kit/frames.h"
@@ -17,7 +18,6 @@ using enum PanelID;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
@@ -223,10 +223,16 @@ TEST_F(PanelManagerTest, APanelMayTakeOrRefuseTheBackKey) {
 TEST_F(PanelManagerTest, AnIdWithNoPanelIsNamed) {
   Begin();
   panels[Settings]->Owner().SetActive(false);
+  // Follows the ids, so that appending one, as a new screen does, needs no change here.
+  std::vector<std::string> unbuilt;
+  for (const PanelID id : EnumValues<PanelID>()) {
+    if (!panels[id] && !ArrayContains(kPanelsNeverBuilt, id)) unbuilt.emplace_back(EnumName(id));
+  }
+  ASSERT_FALSE(unbuilt.empty());
   const auto require = [this] { PanelManager::RequireEveryPanel(root); };
-  EXPECT_THAT(require, ThrowsMessage<FatalError>(AllOf(HasSubstr("PanelID HUD, BattlefieldSetUp, Currency,"),
-                                                       HasSubstr(", PvpMain: "), HasSubstr("scenes/interface.cpp"),
-                                                       Not(HasSubstr("Settings")), Not(HasSubstr("Store")))));
+  EXPECT_THAT(require, ThrowsMessage<FatalError>(AllOf(HasSubstr(fmt::format("PanelID {}: ", fmt::join(unbuilt, ", "))),
+                                                       HasSubstr("scenes/interface.cpp"))))
+      << "the fixture builds only a few panels, and an inactive one (Settings) counts as built";
   for (const PanelID id : EnumValues<PanelID>()) {
     if (!panels[id]) kit::AddPanel(root, id);
   }

@@ -126,6 +126,8 @@ TEST_F(SqliteServerTest, OnlyWholeNumbersAreRankedAndAnyOtherValueCountsAsNoneAn
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr(fmt::format("is {}, not a whole number", type))));
   }
   EXPECT_TRUE(bob.server.TakeNotes().empty());
+  bob.server.GetLeaderboard(bob.caller, "rank", 0, 10);
+  EXPECT_TRUE(bob.server.TakeNotes().empty()) << "a value met again is not noted again";
 }
 
 TEST_F(SqliteServerTest, OnlyTheShippedOpponentsAreMarkedAsSuch) {
