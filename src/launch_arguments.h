@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/version.h"
 #include "engine/host/log_file.h"
@@ -44,8 +45,9 @@ inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<
   } catch (const CLI::Success& request) {
     return app.exit(request);
   } catch (const std::exception& error) {
-    // Some messages quote the line at fault on a line of its own.
-    const std::string message = engine::ReplaceAll(error.what(), "\n", "; ");
+    // Some messages quote the line at fault on a line of its own; any other control byte, such as one in a file's
+    // name, would drive the terminal.
+    const std::string message = engine::Log::Escaped(engine::ReplaceAll(error.what(), "\n", "; "));
     std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
     // A player who started from the desktop sees no standard error, but may look in the profile's log.
     engine::WriteToLastLogFile(engine::Log::Level::Error, "Stopped: " + message);
