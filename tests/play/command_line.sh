@@ -52,7 +52,7 @@ mkdir consented
 echo '{ "ConsentGiven": 1 }' >consented/preferences.json
 while IFS='|' read -r file text misspelt said; do
   rm -rf misspelt && cp -r "$assets" misspelt
-  sed -i "s/$text/$misspelt/" "misspelt/$file"
+  sed -i "s#$text#$misspelt#" "misspelt/$file"
   cmp -s "$assets/$file" "misspelt/$file" && fail "$file holds no $text"
   rm -f consented/log.txt
   refused "assets/$file: $said" env WINDUP_ASSETS=misspelt "$windup" --profile consented --size 270x480
