@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/version.h"
 #include "engine/host/log_file.h"
@@ -36,10 +37,12 @@ inline void AddLaunchArguments(CLI::App& app, game::LaunchOptions& options) {
   app.add_option_function<std::string>("--size", setSize, "The window's size (540x960)")->option_text("WxH");
 }
 
-// One line on standard error, and in the profile's log for a player who started from the desktop and sees none.
-inline void ReportStop(const CLI::App& app, const std::string& why) {
-  std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), why.c_str());
-  engine::WriteToLastLogFile(engine::Log::Level::Error, "Stopped: " + why);
+// One line on standard error, and in the profile's log for a player who started from the desktop and sees none. A
+// control byte, such as one in a file's name, would drive the terminal.
+inline void ReportStop(const CLI::App& app, std::string_view why) {
+  const std::string line = engine::Log::Escaped(why);
+  std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), line.c_str());
+  engine::WriteToLastLogFile(engine::Log::Level::Error, "Stopped: " + line);
 }
 
 // Parses the arguments and runs the program. Any failure becomes one line and a non-zero exit status.
