@@ -87,9 +87,10 @@ std::string ArmyText(const std::vector<Progress::Unit>& army) {
 }
 
 // A comma list's entries.
-int Entries(std::string_view list) {
-  return static_cast<int>(
-      std::ranges::count_if(engine::Split(list, ','), [](const auto& entry) { return !entry.empty(); }));
+std::vector<std::string> Entries(std::string_view list) {
+  auto entries = engine::Split(list, ',');
+  std::erase(entries, "");
+  return entries;
 }
 
 // The saved values, with the plain preferences of the file behind them, as the store looks for a key it lacks.
@@ -188,7 +189,7 @@ std::optional<Progress> ProgressInGame() {
   return progress;
 }
 
-int UndeliveredInGame() {
+std::vector<std::string> UndeliveredInGame() {
   return Entries(
       platform::Service<platform::Preferences>().GetString(platform::SheetPurchasing::kUnconfirmedPreference));
 }
@@ -213,8 +214,9 @@ std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile) {
   const auto number = [&](game::SavedInts key) { return values.Int(engine::EnumName(key)).value_or(0); };
   using enum game::SavedInts;
   const Json* undelivered = values.Plain(platform::SheetPurchasing::kUnconfirmedPreference);
-  return Saved{{number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units), std::move(*places)},
-               undelivered && undelivered->is_string() ? Entries(undelivered->get<std::string>()) : 0};
+  return Saved{
+      {number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units), std::move(*places)},
+      undelivered && undelivered->is_string() ? Entries(undelivered->get<std::string>()) : std::vector<std::string>{}};
 }
 
 }  // namespace monkey

@@ -35,14 +35,14 @@ struct Progress {
 // What a profile's save holds.
 struct Saved {
   Progress progress;
-  // Purchases paid for whose goods the next start delivers.
-  int undelivered = 0;
+  // Purchases paid for whose goods the next start delivers, as "transaction:product".
+  std::vector<std::string> undelivered;
 };
 
 // The running game's; none until it has loaded.
 std::optional<Progress> ProgressInGame();
-// The purchases that the running game has yet to deliver.
-int UndeliveredInGame();
+// The purchases that the running game has yet to deliver, as "transaction:product".
+std::vector<std::string> UndeliveredInGame();
 // None when there is no save that reads.
 std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile);
 

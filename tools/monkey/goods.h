@@ -1,0 +1,45 @@
+// What a purchase gives, as the running game's store data says, and whether a change of progress is exactly that.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "monkey/progress.h"
+
+namespace monkey {
+
+struct Goods {
+  int coins = 0, gems = 0;
+  // The lowest and highest rank of each unit: a chest's come at one rank, a card's rank is drawn.
+  std::vector<std::pair<int, int>> units;
+
+  bool operator==(const Goods&) const = default;
+  Goods& operator+=(const Goods& other);
+  // One line without spaces at either end, which FromText reads back.
+  std::string Text() const;
+  static std::optional<Goods> FromText(std::string_view text);
+};
+
+// By product id.
+using GoodsTable = std::map<std::string, Goods, std::less<>>;
+
+// Every product's goods, with the remote overrides of the running game.
+GoodsTable GoodsInGame();
+// Lines of "product goods".
+std::string TableText(const GoodsTable& table);
+GoodsTable TableFromText(std::string_view text);
+
+// The product of an entry of the record of undelivered purchases, "transaction:product".
+std::string_view ProductOf(std::string_view entry);
+// The goods of all the entries; none if one is unknown.
+std::optional<Goods> GoodsOf(const GoodsTable& table, const std::vector<std::string>& entries);
+
+// Whether `to` is `from` with just the goods added: the coins and gems, and new units at ranks they may come at, with
+// the level and the field as they were.
+bool Adds(const Progress& from, const Progress& to, const Goods& goods);
+
+}  // namespace monkey
