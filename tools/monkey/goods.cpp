@@ -120,22 +120,24 @@ GoodsTable TableFromText(std::string_view text) {
   return table;
 }
 
-// An entry without a colon is all product: npos + 1 is 0.
-std::string_view ProductOf(std::string_view entry) { return entry.substr(entry.find(':') + 1); }
-
 std::optional<Goods> GoodsOf(const GoodsTable& table, const std::vector<std::string>& entries) {
   Goods all;
   for (const std::string& entry : entries) {
-    const auto found = table.find(ProductOf(entry));
+    // An entry without a colon is all product: npos + 1 is 0.
+    const auto found = table.find(std::string_view(entry).substr(entry.find(':') + 1));
     if (found == table.end()) return std::nullopt;
     all += found->second;
   }
   return all;
 }
 
-bool Adds(const Progress& from, const Progress& to, const Goods& goods) {
-  if (to.coins != engine::SaturatingAdd(from.coins, goods.coins) ||
-      to.gems != engine::SaturatingAdd(from.gems, goods.gems) || to.level != from.level ||
+bool Adds(const Progress& from, const Progress& to, const GoodsTable& table) {
+  if (!std::ranges::includes(from.paid, to.paid)) return false;
+  std::vector<std::string> delivered;
+  std::ranges::set_difference(from.paid, to.paid, std::back_inserter(delivered));
+  const auto goods = GoodsOf(table, delivered);
+  if (!goods || to.coins != engine::SaturatingAdd(from.coins, goods->coins) ||
+      to.gems != engine::SaturatingAdd(from.gems, goods->gems) || to.level != from.level ||
       to.formation != from.formation || !std::ranges::includes(to.army, from.army)) {
     return false;
   }
@@ -143,7 +145,7 @@ bool Adds(const Progress& from, const Progress& to, const Goods& goods) {
   std::ranges::set_difference(to.army, from.army, std::back_inserter(added));
   std::vector<int> ranks;
   for (const auto& [kind, armyID, rank] : added) ranks.push_back(rank);
-  return RanksFit(std::move(ranks), goods.units);
+  return RanksFit(std::move(ranks), goods->units);
 }
 
 }  // namespace monkey

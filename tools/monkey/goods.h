@@ -33,13 +33,12 @@ GoodsTable GoodsInGame();
 std::string TableText(const GoodsTable& table);
 GoodsTable TableFromText(std::string_view text);
 
-// The product of an entry of the record of undelivered purchases, "transaction:product".
-std::string_view ProductOf(std::string_view entry);
-// The goods of all the entries; none if one is unknown.
+// The goods of all the entries of a record of purchases; none if one is of an unknown product.
 std::optional<Goods> GoodsOf(const GoodsTable& table, const std::vector<std::string>& entries);
 
-// Whether `to` is `from` with just the goods added: the coins and gems, and new units at ranks they may come at, with
-// the level and the field as they were.
-bool Adds(const Progress& from, const Progress& to, const Goods& goods);
+// Whether `to` is `from` with some of its recorded purchases delivered, and nothing else: their entries gone from the
+// record, their coins and gems added, and as many new units as they give at ranks they may come at, with the level
+// and the field as they were. With none delivered, they must be equal.
+bool Adds(const Progress& from, const Progress& to, const GoodsTable& table);
 
 }  // namespace monkey

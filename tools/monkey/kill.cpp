@@ -39,8 +39,8 @@ constexpr int kShortestPlayMs = 1000, kLongestPlayMs = 5000, kLongestDelayMs = 1
 constexpr auto kLongestSitting = 30s;
 constexpr auto kPoll = 2ms;
 // An aimed kill follows a change that came this soon after a write was seen, so that the next paced write is due
-// nearly a whole pace after the change.
-constexpr auto kAimAfterWrite = 250ms;
+// nearly a whole pace after the change: a pace of more than the aim and this shows.
+constexpr auto kAimAfterWrite = 400ms;
 // A sitting that is to close itself at a purchase, and makes none, is closed this long after its play.
 constexpr auto kWaitForPurchase = 5s;
 // The game has this long to quit after SIGTERM: its last save and the teardown take a fraction of a second.
@@ -162,6 +162,9 @@ void ReadJournal(const fs::path& journal, KilledSitting& sitting) {
   sitting.goods = TableFromText(engine::ReadFile(journal / kGoods).value_or(""));
 }
 
+// Whether a purchase is paid for and not yet delivered; unknown counts as so.
+bool Paying(const std::optional<KilledSitting::Change>& change) { return !change || !change->progress.paid.empty(); }
+
 // Each write of the save replaces the file, so a new file is a new write.
 std::optional<ino_t> SaveFile(const fs::path& profile) {
   struct stat status {};
@@ -171,7 +174,7 @@ std::optional<ino_t> SaveFile(const fs::path& profile) {
 
 }  // namespace
 
-Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::optional<Saved>& onDisk,
+Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::optional<Progress>& onDisk,
                              std::chrono::duration<double> patience) const {
   using enum Verdict::Kept;
   if (!endedAt) return {};
@@ -188,25 +191,11 @@ Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::o
   }
   if (shown.empty()) return {};
   const auto recent = shown.begin() + static_cast<std::ptrdiff_t>(first);
-  const Progress& disk = onDisk->progress;
-  const std::vector<std::string>& records = onDisk->undelivered;
-  const Verdict kept{records.empty() ? AsShown : PurchaseAtNextStart};
-  if (std::find(recent, shown.end(), disk) != shown.end()) return kept;
+  const Progress& disk = *onDisk;
+  const Verdict kept{disk.paid.empty() ? AsShown : PurchaseAtNextStart};
   // The goods of a purchase follow the write of its record, so the end may fall after they were shown and before they
-  // were written. The next start delivers them, so the disk may lack them, and nothing else. Any of the recorded
-  // purchases may be the ones shown.
-  constexpr std::size_t kMostRecords = 10;
-  for (std::uint32_t chosen = 1; records.size() <= kMostRecords && chosen < (1u << records.size()); ++chosen) {
-    std::vector<std::string> some;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (chosen & (1u << i)) some.push_back(records[i]);
-    }
-    const auto delivered = GoodsOf(goods, some);
-    if (delivered &&
-        std::any_of(recent, shown.end(), [&](const Progress& one) { return Adds(disk, one, *delivered); })) {
-      return kept;
-    }
-  }
+  // were written. The next start delivers them, so the disk may lack them, and nothing else.
+  if (std::any_of(recent, shown.end(), [&](const Progress& one) { return Adds(disk, one, goods); })) return kept;
   return {Lost, Progress::Differences(*recent, disk)};
 }
 
@@ -224,35 +213,42 @@ KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const 
   std::optional<Moment> loaded, endAt, lastWrite;
   std::optional<ino_t> saveFile = SaveFile(orders.profile);
   std::size_t changesSeen = 0;
+  bool payingBefore = false;
   const pid_t child = Spawn(self, orders.journal);
   int status = 0;
   bool exited = false;
   for (;;) {
     if ((exited = waitpid(child, &status, WNOHANG) == child)) break;
     const Moment now = std::chrono::steady_clock::now();
-    if (!endAt) {
-      if (const auto file = SaveFile(orders.profile); file != saveFile) {
-        saveFile = file;
-        lastWrite = now;
-      }
-      // The first change is the loaded game.
-      const std::vector<std::string> changes = Lines(orders.journal / kChanges);
-      if (!loaded && !changes.empty()) loaded = now;
-      const bool played = loaded && now - *loaded >= play;
-      if (orders.closeAfterPurchase) {
-        if (loaded && now - *loaded >= play + kWaitForPurchase) endAt = now;
-      } else if (!played) {
-        changesSeen = changes.size();
-      } else if (ending.way != AimedKill) {
-        if (changes.size() > std::exchange(changesSeen, changes.size())) endAt = now + delay;
-      } else {
-        for (; changesSeen < changes.size() && !endAt; ++changesSeen) {
-          const auto change = ReadChange(changes[changesSeen]);
-          const bool afterWrite =
-              change && lastWrite && change->at > *lastWrite && change->at - *lastWrite <= kAimAfterWrite;
-          if (afterWrite) endAt = change->at + std::chrono::duration_cast<Moment::duration>(ending.aim);
+    if (const auto file = SaveFile(orders.profile); file != saveFile) {
+      saveFile = file;
+      lastWrite = now;
+    }
+    // The first change is the loaded game.
+    const std::vector<std::string> changes = Lines(orders.journal / kChanges);
+    if (!loaded && !changes.empty()) loaded = now;
+    const bool played = loaded && now - *loaded >= play;
+    if (orders.closeAfterPurchase) {
+      if (!endAt && loaded && now - *loaded >= play + kWaitForPurchase) endAt = now;
+    } else if (ending.way == AimedKill) {
+      for (; changesSeen < changes.size(); ++changesSeen) {
+        const auto change = ReadChange(changes[changesSeen]);
+        // A purchase writes its record at once, with all that the game shows, and a kill before its goods are
+        // written loses nothing, as the next start delivers them. So an aim before it would miss, and neither the
+        // record nor the goods that follow it are aimed at.
+        const bool paying = Paying(change), delivery = std::exchange(payingBefore, paying);
+        if (paying) endAt.reset();
+        const bool afterWrite = played && !endAt && !paying && !delivery && lastWrite && change->at > *lastWrite &&
+                                change->at - *lastWrite <= kAimAfterWrite;
+        // A write may end before its frame does, and then the change that its frame showed is on disk already.
+        if (afterWrite && SaveOnDisk(orders.profile) != change->progress) {
+          endAt = change->at + std::chrono::duration_cast<Moment::duration>(ending.aim);
         }
       }
+    } else if (!played) {
+      changesSeen = changes.size();
+    } else if (!endAt && changes.size() > std::exchange(changesSeen, changes.size())) {
+      endAt = now + delay;
     }
     // A child that has played all its actions waits for the end.
     const auto actionsDone = Lines(orders.journal / kStatus);

@@ -82,7 +82,7 @@ struct KilledSitting {
 
   // The save on disk at the end against what the game showed. `before` is what the disk held at the launch. After a
   // quit, with no patience, that is what the game last showed.
-  Verdict Judge(const std::optional<Progress>& before, const std::optional<Saved>& onDisk,
+  Verdict Judge(const std::optional<Progress>& before, const std::optional<Progress>& onDisk,
                 std::chrono::duration<double> patience) const;
 };
 

@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 
 // An aimed kill comes this much later than the patience allows, since the kill itself takes a moment.
 constexpr std::chrono::milliseconds kAimBeyondPatience{50};
+constexpr int kActionsToAim = 3000;
 // A purchase's goods come a few frames after its record is written.
 constexpr int kFramesInFlight = 12;
 
@@ -91,8 +92,7 @@ class Monkey final : public monkey::Journal {
     int asShown = 0, withPurchase = 0, starts = 0;
     std::optional<std::string> failure, problem;
     while (ended_ < count && !problem) {
-      const auto saved = monkey::SaveOnDisk(options_.launch.profile);
-      const auto before = saved ? std::optional(saved->progress) : std::nullopt;
+      const auto before = monkey::SaveOnDisk(options_.launch.profile);
       const int killsBefore = ended_;
       const monkey::Ending ending{quits             ? Way::Quit
                                   : ended_ % 2 == 0 ? Way::AimedKill
@@ -100,8 +100,9 @@ class Monkey final : public monkey::Journal {
                                   patience + kAimBeyondPatience};
       const std::optional<int> closeAfterPurchase =
           quits && random_.Range(0, 3) == 0 ? std::optional(random_.Range(0, kFramesInFlight + 1)) : std::nullopt;
-      const monkey::KilledSitting sitting =
-          PlayKilled(actionsDone_ + random_.Range(200, 2000), true, ending, closeAfterPurchase);
+      // An aimed kill waits for its moment, so its sitting must not run out of actions first.
+      const int actions = random_.Range(200, 2000) + (ending.way == Way::AimedKill ? kActionsToAim : 0);
+      const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + actions, true, ending, closeAfterPurchase);
       starts += killsBefore > 0;
       startsWithPurchase_ += sitting.start == monkey::kStartWithPurchase;
       if ((problem = sitting.problem) || !sitting.endedAt) continue;
@@ -117,7 +118,7 @@ class Monkey final : public monkey::Journal {
         continue;
       }
       fmt::print("{} {}: lost {}\n", end, ended_, verdict.lost);
-      for (const std::string& what : {"coins", "gems", "level", "army", "field"}) {
+      for (const std::string& what : {"coins", "gems", "level", "army", "field", "paid"}) {
         if (verdict.lost.find(what + ' ') != std::string::npos) ++losses[what];
       }
       if (!failure) {

@@ -41,8 +41,9 @@ void Sitting::AfterFrame() {
     } else if (!awaiting_.empty() && last_) {
       CheckDelivery(*last_, *now);
     }
+    const bool inFlight = !now->paid.empty();
     Note(std::move(*now));
-    if (closeAfterPurchase && !UndeliveredInGame().empty() && (*closeAfterPurchase)-- == 0) std::raise(SIGTERM);
+    if (closeAfterPurchase && inFlight && (*closeAfterPurchase)-- == 0) std::raise(SIGTERM);
   }
   if (closeRequest && *closeRequest) engine::World::Current().RequestQuit();
 }
@@ -51,36 +52,24 @@ void Sitting::AfterFrame() {
 void Sitting::CheckStart(const Progress& now) {
   if (!saved_ || problem_) return;
   goods_ = GoodsInGame();
-  awaiting_ = saved_->undelivered;
-  CheckDelivery(saved_->progress, now);
-  if (awaiting_.empty() && !problem_)
-    journal_.Started(saved_->undelivered.empty() ? kStartAsSaved : kStartWithPurchase);
+  awaiting_ = saved_->paid;
+  CheckDelivery(*saved_, now);
+  if (awaiting_.empty() && !problem_) journal_.Started(saved_->paid.empty() ? kStartAsSaved : kStartWithPurchase);
 }
 
-// What changed since `before` must be the goods of the purchases delivered since, and nothing else.
+// On the first frame, and on one that delivers a purchase, what changed since `before` must be the goods of the
+// purchases delivered since, and nothing else.
 void Sitting::CheckDelivery(const Progress& before, const Progress& now) {
-  const std::vector<std::string> pending = UndeliveredInGame();
-  std::vector<std::string> delivered;
-  std::erase_if(awaiting_, [&](const std::string& entry) {
-    if (std::ranges::find(pending, entry) != pending.end()) return false;
-    delivered.push_back(entry);
-    return true;
-  });
   const bool first = framesAwaiting_++ == 0;
-  if (delivered.empty() && !first) {
+  const auto delivered =
+      std::erase_if(awaiting_, [&](const std::string& entry) { return !std::ranges::binary_search(now.paid, entry); });
+  if (!first && delivered == 0) {
     if (framesAwaiting_ > kFramesToDeliver) {
       problem_ = fmt::format("{}: the purchases {} were never delivered", kStartDiffers, fmt::join(awaiting_, ", "));
     }
-    return;
-  }
-  const auto goods = GoodsOf(goods_, delivered);
-  if (!goods) {
-    problem_ = fmt::format("{}: a purchase of {} is of no known product", kStartDiffers, fmt::join(delivered, ", "));
-  } else if (!Adds(before, now, *goods)) {
-    problem_ = fmt::format(
-        "{}: {}{}", kStartDiffers, Progress::Differences(before, now),
-        delivered.empty() ? "" : fmt::format(", with the goods of {} ({})", fmt::join(delivered, ", "), goods->Text()));
-  } else if (awaiting_.empty() && !first) {
+  } else if (!Adds(before, now, goods_)) {
+    problem_ = fmt::format("{}: {}", kStartDiffers, Progress::Differences(before, now));
+  } else if (!first && awaiting_.empty()) {
     journal_.Started(kStartWithPurchase);
   }
 }

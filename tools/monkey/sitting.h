@@ -60,7 +60,7 @@ class Sitting {
 
   Journal& journal_;
   Invariants invariants_;
-  std::optional<Saved> saved_;
+  std::optional<Progress> saved_;
   std::optional<Progress> last_;
   bool started_ = false;
   // The goods of each product, and the purchases that the save recorded and the game has yet to deliver.
