@@ -38,9 +38,8 @@ constexpr int kShortestPlayMs = 1000, kLongestPlayMs = 5000, kLongestDelayMs = 1
 // A sitting that changes nothing for this long is killed anyway.
 constexpr auto kLongestSitting = 30s;
 constexpr auto kPoll = 2ms;
-// An aimed kill follows a change that came this soon after a write was seen, so that the next paced write is due
-// nearly a whole pace after the change: a pace of more than the aim and this shows.
-constexpr auto kAimAfterWrite = 400ms;
+// An aimed sitting that finds no moment to aim at within this much play after the first is killed at random.
+constexpr auto kLongestAim = 3s;
 // A sitting that is to close itself at a purchase, and makes none, is closed this long after its play.
 constexpr auto kWaitForPurchase = 5s;
 // The game has this long to quit after SIGTERM: its last save and the teardown take a fraction of a second.
@@ -53,6 +52,7 @@ const char* kStatus = "status.txt";
 const char* kProblem = "problem.txt";
 const char* kStart = "start.txt";
 const char* kGoods = "goods.txt";
+const char* kInFlight = "closed-in-flight.txt";
 
 std::int64_t Ticks(Moment moment) { return moment.time_since_epoch().count(); }
 Moment FromTicks(std::int64_t ticks) { return Moment(Moment::duration(ticks)); }
@@ -160,6 +160,7 @@ void ReadJournal(const fs::path& journal, KilledSitting& sitting) {
   if (const auto problem = engine::ReadFile(journal / kProblem)) sitting.problem = *problem;
   if (const auto start = engine::ReadFile(journal / kStart)) sitting.start = *start;
   sitting.goods = TableFromText(engine::ReadFile(journal / kGoods).value_or(""));
+  sitting.closedInFlight = fs::exists(journal / kInFlight);
 }
 
 // Whether a purchase is paid for and not yet delivered; unknown counts as so.
@@ -210,7 +211,8 @@ KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const 
 
   KilledSitting sitting{.actions = orders.actions, .now = orders.now};
   const Moment started = std::chrono::steady_clock::now();
-  std::optional<Moment> loaded, endAt, lastWrite;
+  // For an aimed kill: the last write seen, and the first change since that it does not hold.
+  std::optional<Moment> loaded, endAt, lastWrite, unwritten;
   std::optional<ino_t> saveFile = SaveFile(orders.profile);
   std::size_t changesSeen = 0;
   bool payingBefore = false;
@@ -220,31 +222,35 @@ KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const 
   for (;;) {
     if ((exited = waitpid(child, &status, WNOHANG) == child)) break;
     const Moment now = std::chrono::steady_clock::now();
+    // A new write holds every change before it.
     if (const auto file = SaveFile(orders.profile); file != saveFile) {
       saveFile = file;
       lastWrite = now;
+      unwritten.reset();
     }
     // The first change is the loaded game.
     const std::vector<std::string> changes = Lines(orders.journal / kChanges);
     if (!loaded && !changes.empty()) loaded = now;
-    const bool played = loaded && now - *loaded >= play;
+    // An aimed kill waits for its moment instead.
+    const auto playFor = ending.way == AimedKill ? std::chrono::milliseconds(kShortestPlayMs) : play;
+    const bool played = loaded && now - *loaded >= playFor;
+    const bool aiming = ending.way == AimedKill && !(loaded && now - *loaded >= playFor + kLongestAim);
     if (orders.closeAfterPurchase) {
       if (!endAt && loaded && now - *loaded >= play + kWaitForPurchase) endAt = now;
-    } else if (ending.way == AimedKill) {
+    } else if (aiming) {
       for (; changesSeen < changes.size(); ++changesSeen) {
         const auto change = ReadChange(changes[changesSeen]);
         // A purchase writes its record at once, with all that the game shows, and a kill before its goods are
-        // written loses nothing, as the next start delivers them. So an aim before it would miss, and neither the
-        // record nor the goods that follow it are aimed at.
+        // written loses nothing, as the next start delivers them: neither the record nor the goods are aimed at.
         const bool paying = Paying(change), delivery = std::exchange(payingBefore, paying);
-        if (paying) endAt.reset();
-        const bool afterWrite = played && !endAt && !paying && !delivery && lastWrite && change->at > *lastWrite &&
-                                change->at - *lastWrite <= kAimAfterWrite;
         // A write may end before its frame does, and then the change that its frame showed is on disk already.
-        if (afterWrite && SaveOnDisk(orders.profile) != change->progress) {
-          endAt = change->at + std::chrono::duration_cast<Moment::duration>(ending.aim);
+        if (played && !unwritten && !paying && !delivery && lastWrite && change->at > *lastWrite &&
+            SaveOnDisk(orders.profile) != change->progress) {
+          unwritten = change->at;
         }
       }
+      // A change that no write has held for longer than the patience is lost to a kill now.
+      if (unwritten && now >= *unwritten + std::chrono::duration_cast<Moment::duration>(ending.aim)) endAt = now;
     } else if (!played) {
       changesSeen = changes.size();
     } else if (!endAt && changes.size() > std::exchange(changesSeen, changes.size())) {
@@ -311,6 +317,7 @@ int PlayAsChild(const fs::path& journal) {
   };
   int actions = orders.actions;
   if (const auto problem = sitting.Play(actions, orders.lastAction, random)) return fail(*problem);
+  if (sitting.ClosedInFlight()) std::ofstream(journal / kInFlight) << "closed with a purchase in flight\n";
   if (sitting.Player().HasQuit()) return 0;
   // Killed here, if not before, or closed. The game stands still meanwhile, as it would between frames.
   while (!closeRequest) std::this_thread::sleep_for(kPoll);

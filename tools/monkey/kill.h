@@ -35,8 +35,8 @@ struct Ending {
   enum class Way {
     // SIGKILL at a random moment.
     Kill,
-    // SIGKILL this long after a change that came just after a write: the next paced write is then due a whole pace
-    // later, so a pace longer than this shows as a loss.
+    // SIGKILL once a change has waited this long for a write: a save paced slower than this shows as a loss. If no
+    // change waits so long, at random.
     AimedKill,
     // SIGTERM, upon which the game quits as its window would.
     Quit,
@@ -79,6 +79,8 @@ struct KilledSitting {
   engine::DateTime now;
   // What the game's store gives for each product.
   GoodsTable goods;
+  // Whether it closed itself while a purchase was in flight.
+  bool closedInFlight = false;
 
   // The save on disk at the end against what the game showed. `before` is what the disk held at the launch. After a
   // quit, with no patience, that is what the game last showed.

@@ -78,9 +78,9 @@ class Monkey final : public monkey::Journal {
   }
 
   // Each sitting is killed, or closed. What it showed up to `patience` before a kill, or at all before a quit, must
-  // be on disk, or the next start must deliver it, and the next start must hold what is on disk. Every other kill is
-  // aimed where a pace longer than the patience shows; one quit in three comes while a purchase is in flight. Stops at
-  // anything else that goes wrong.
+  // be on disk, or the next start must deliver it, and the next start must hold what is on disk. Every other kill,
+  // the first among them, is aimed where a pace longer than the patience shows; every third quit, from the second,
+  // comes while a purchase is in flight if the sitting makes one. Stops at anything else that goes wrong.
   bool RunEnds(int count, bool quits, std::chrono::duration<double> patience) {
     using Kept = monkey::Verdict::Kept;
     using Way = monkey::Ending::Way;
@@ -89,7 +89,7 @@ class Monkey final : public monkey::Journal {
     const char* end = quits ? "quit" : "kill";
     if (quits) patience = {};
     std::map<std::string, int> losses, moments;
-    int asShown = 0, withPurchase = 0, starts = 0;
+    int asShown = 0, withPurchase = 0, starts = 0, inFlight = 0;
     std::optional<std::string> failure, problem;
     while (ended_ < count && !problem) {
       const auto before = monkey::SaveOnDisk(options_.launch.profile);
@@ -99,7 +99,7 @@ class Monkey final : public monkey::Journal {
                                                     : Way::Kill,
                                   patience + kAimBeyondPatience};
       const std::optional<int> closeAfterPurchase =
-          quits && random_.Range(0, 3) == 0 ? std::optional(random_.Range(0, kFramesInFlight + 1)) : std::nullopt;
+          quits && ended_ % 3 == 1 ? std::optional(random_.Range(0, kFramesInFlight + 1)) : std::nullopt;
       // An aimed kill waits for its moment, so its sitting must not run out of actions first.
       const int actions = random_.Range(200, 2000) + (ending.way == Way::AimedKill ? kActionsToAim : 0);
       const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + actions, true, ending, closeAfterPurchase);
@@ -107,6 +107,7 @@ class Monkey final : public monkey::Journal {
       startsWithPurchase_ += sitting.start == monkey::kStartWithPurchase;
       if ((problem = sitting.problem) || !sitting.endedAt) continue;
       ++moments[EndMoment(sitting)];
+      inFlight += sitting.closedInFlight;
       const monkey::Verdict verdict = sitting.Judge(before, monkey::SaveOnDisk(options_.launch.profile), patience);
       if (verdict.kept == Kept::AsShown) {
         ++asShown;
@@ -140,8 +141,10 @@ class Monkey final : public monkey::Journal {
       for (const auto& [what, number] : counts) pieces.push_back(fmt::format("{} {}", what, number));
       return pieces.empty() ? std::string("none") : fmt::to_string(fmt::join(pieces, ", "));
     };
-    fmt::print("seed {}: {} {}s in {} actions, the last change before each being: {}\n", seed_, ended_, end,
-               actionsDone_, tally(moments));
+    fmt::print(
+        "seed {}: {} {}s in {} actions, {} of them with a purchase in flight, the last change before each being: "
+        "{}\n",
+        seed_, ended_, end, actionsDone_, inFlight, tally(moments));
     fmt::print("{} kept all that was shown {}, {} of them with a purchase that the next start delivers; losses: {}\n",
                asShown + withPurchase,
                quits ? std::string("up to the quit") : fmt::format("{} s before the kill", patience.count()),

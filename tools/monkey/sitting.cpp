@@ -43,6 +43,7 @@ void Sitting::AfterFrame() {
     }
     const bool inFlight = !now->paid.empty();
     Note(std::move(*now));
+    // Counts on below zero, so that it closes once.
     if (closeAfterPurchase && inFlight && (*closeAfterPurchase)-- == 0) std::raise(SIGTERM);
   }
   if (closeRequest && *closeRequest) engine::World::Current().RequestQuit();

@@ -51,6 +51,8 @@ class Sitting {
   // anything did, such as a quit whose save failed. It does not quit: the caller decides how the sitting ends.
   std::optional<std::string> Play(int& actions, int lastAction, engine::Generator& random);
   playtest::Player& Player() { return player_; }
+  // Whether it closed itself at a purchase.
+  bool ClosedInFlight() const { return closeAfterPurchase && *closeAfterPurchase < 0; }
 
  private:
   void AfterFrame();
