@@ -1,6 +1,9 @@
 // The device's preference store: integers, floats and strings by key.
 #include "platform/preferences.h"
 
+#include <fmt/ranges.h>
+
+#include <stdexcept>
 #include <utility>
 
 #include "engine/base/rule_checks.h"
@@ -28,9 +31,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetHolder(std::function<void()> gather, std::function<void()> check) {
+void Preferences::SetHolder(std::function<void()> gather, Changes changes) {
   gather_ = std::move(gather);
-  check_ = std::move(check);
+  changes_ = std::move(changes);
 }
 
 void Preferences::RequestWriteThen(Written then) {
@@ -52,6 +55,14 @@ bool Preferences::Settle() {
     const bool written = Wait();
     if (!requested_) return written;
   }
+}
+
+bool Preferences::Finish() {
+  if (!requested_) {
+    const std::vector<std::string> changed = Changed();
+    requested_ = !changed.empty();
+  }
+  return Settle();
 }
 
 std::vector<std::string> Preferences::ChangedSinceLastLook() {
@@ -78,7 +89,7 @@ void Preferences::Store(Written then) {
 
 void Preferences::AfterLateUpdate() {
   if (requested_) return WriteGathered();
-  if (check_ && engine::RuleChecks()) check_();
+  if (changes_ && engine::RuleChecks()) Changed();
 }
 
 void Preferences::BeginFrame() {
@@ -93,6 +104,16 @@ void Preferences::WriteGathered() {
   Store(thens.empty() ? Written() : [thens = std::move(thens)](bool written) {
     for (const Written& then : thens) then(written);
   });
+}
+
+// A value changed with no request would be lost to a kill: where the rules are checked, that is a fault that names it.
+std::vector<std::string> Preferences::Changed() {
+  std::vector<std::string> changed = changes_ ? changes_() : ChangedSinceLastLook();
+  if (!changed.empty() && engine::RuleChecks()) {
+    engine::Log::Fault(
+        std::logic_error(fmt::format("Saved values changed with no request for a save: {}", fmt::join(changed, ", "))));
+  }
+  return changed;
 }
 
 }  // namespace platform

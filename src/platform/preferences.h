@@ -38,10 +38,13 @@ class Preferences : private engine::System {
   // Tells on the main thread whether the write reached storage.
   using Written = std::function<void(bool written)>;
 
+  // Names the values that differ from those of the last write or look, and makes them the new mark.
+  using Changes = std::function<std::vector<std::string>()>;
+
   // Whoever holds values that the store has not seen yet: `gather` puts them in before each write is made, so that
-  // every write is of one moment. Where the rules are checked, `check` runs at the end of each frame that asked for no
-  // write, to name what changed without asking. One holder at a time; a second replaces the first.
-  void SetHolder(std::function<void()> gather, std::function<void()> check = {});
+  // every write is of one moment. Where the rules are checked, `changes` runs at the end of each frame that asked for
+  // no write, and what it names changed without asking is a fault. One holder at a time; a second replaces the first.
+  void SetHolder(std::function<void()> gather, Changes changes = {});
   // The one way to save in play: one write at the end of this frame, of everything as it stands then, so that many
   // requests cost one. Writes are spaced out, and the last lands within a second of the request.
   void RequestWrite() { requested_ = true; }
@@ -54,6 +57,10 @@ class Preferences : private engine::System {
   bool Flush();
   // Writes what has been asked for, and waits for every write handed over. Tells whether the last reached storage.
   bool Settle();
+  // For the end of the run, once nothing is left to ask: writes what the last write lacks, asked for or not, so that
+  // a change made as the game shut down is not lost, and waits as Settle does. Where the rules are checked, a change
+  // not asked for is a fault all the same. Without a holder's `changes`, every key is compared.
+  bool Finish();
   // Whether the last write that has finished failed; a later success clears it.
   virtual bool WriteFailed() const { return false; }
   // Keys whose values differ from those of the last write or check, which this call makes the new mark.
@@ -86,8 +93,10 @@ class Preferences : private engine::System {
   void AfterLateUpdate() override;
   void BeginFrame() override;
   void WriteGathered();
+  std::vector<std::string> Changed();
 
-  std::function<void()> gather_, check_;
+  std::function<void()> gather_;
+  Changes changes_;
   bool requested_ = false;
   std::vector<Written> waiting_;
   // This base's answers, told at the start of the next frame, as storage would tell them.

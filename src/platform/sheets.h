@@ -27,7 +27,7 @@ struct SheetRequest {
   std::string_view name;
   std::map<std::string, std::string> fields{};
   std::vector<std::vector<std::string>> rows{};
-  // Optional. Runs once, when the sheet has gone.
+  // Optional. Runs once, as the answer is given; the sheet slides away after it.
   std::function<void(std::string_view answer)> onAnswer{};
 };
 

@@ -31,6 +31,10 @@ for _ in {1..1200}; do
 done
 grep -qs "Clearing local notifications" profile/log.txt || fail "the game did not come to its main scene: $(cat said.txt)"
 
+# Past every write of the start, so that only a save made at the loss can be as late as the moment before it.
+sleep 2
+before=$(date +%s)
+sleep 1.1
 kill $server
 wait $server
 # Well within a second when the machine is idle; the margin is for a busy one.
@@ -45,6 +49,7 @@ fi
 wait $game && fail "a game that lost its display exited with 0"
 said=$(<said.txt)
 [[ $said == *"The display went away, so the game has saved and stopped"* ]] || fail "the game did not say why: $said"
-grep -q '"LastTimeSaved' profile/preferences.json || fail "the last save was not written"
+saved=$(grep -o 'LastTimeSaved[^0-9]*[0-9]*' profile/preferences.json | grep -o '[0-9]*$')
+((${saved:-0} > before)) || fail "the save on the disk is from before the display went away: $(<profile/preferences.json)"
 grep -q "Stopped: The display went away" profile/log.txt || fail "the log does not say why the game stopped"
 exit 0

@@ -11,7 +11,7 @@ inline constexpr int kPopupManager = -20;
 inline constexpr int kMasterManager = -10;
 // Screens that others lie over, and that ask whether such an overlay has just taken the back key.
 inline constexpr int kBaseScreen = 10;
-// Its late update saves what the frame changed.
+// Its quit waits for the save, once the others' quits have changed what they will.
 inline constexpr int kSaveManager = 100;
 
 }  // namespace game::execution_order

@@ -27,7 +27,8 @@ std::span<const RecordKind> PlatformFiles();
 
 // Opens the profile and asks for the loading scene. Throws a FatalError when the profile cannot be used.
 void Launch(const LaunchOptions& options);
-// Once the world has quit: waits for the last save, and tells whether it reached the disk.
+// Once the world has quit: writes what the last save lacks, such as what the unload changed, waits for it, and tells
+// whether it reached the disk.
 bool FinishSaving();
 
 }  // namespace game

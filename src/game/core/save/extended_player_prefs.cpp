@@ -1,11 +1,8 @@
 // The saved-values store: every saved value of the game, kept as one JSON text in one device preference.
 #include "game/core/save/extended_player_prefs.h"
 
-#include <fmt/ranges.h>
-
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "engine/base/json_text.h"
 #include "engine/base/strings.h"
@@ -25,7 +22,9 @@ struct Store {
   std::optional<Dictionary> savedValues;
   // The last good copy's, read when first needed.
   std::optional<Dictionary> lastGood;
-  Event<> beforeSave;
+  // Values that a getter took as its default while absent, which an absent key reads as again.
+  Dictionary defaults;
+  Event<> beforeSave, replaced;
 };
 
 std::optional<Dictionary>& SavedValues() { return RunState<Store>().savedValues; }
@@ -141,19 +140,24 @@ void AddChangedMembers(const platform::Preferences::Value* before, std::vector<s
       text ? ExtendedPlayerPrefs::DeserialiseToDictionary(*text).value_or(Dictionary{}) : Dictionary{};
   const Dictionary& now = Loaded();
   const auto name = [](std::string_view key) { return fmt::format("{}.{}", ExtendedPlayerPrefs::SavedValueKey, key); };
+  const Dictionary& defaults = RunState<Store>().defaults;
+  const auto isDefault = [&](const std::string& key, const Value& value) {
+    const auto found = defaults.find(key);
+    return found != defaults.end() && found->second == value;
+  };
   for (const auto& [key, value] : now) {
     if (key == ExtendedPlayerPrefs::TimeLastSavedKey) continue;
     const auto found = old.find(key);
-    if (found == old.end() ? !TakenOver(key, value) : found->second != value) changed.push_back(name(key));
+    const bool same = found == old.end() ? TakenOver(key, value) || isDefault(key, value) : found->second == value;
+    if (!same) changed.push_back(name(key));
   }
   for (const auto& [key, value] : old) {
     if (!now.contains(key)) changed.push_back(name(key));
   }
 }
 
-// A value changed with no request by the end of its frame would be lost to a kill: where the rules are checked, that
-// is a fault that names it.
-void CheckEverythingAsked() {
+// Every saved value that differs from what the last write or look held, a member of the store by its own name.
+std::vector<std::string> ChangedSinceLastLook() {
   Gather();
   const auto* entry = Device().FindLastLooked(ExtendedPlayerPrefs::SavedValueKey);
   const std::optional<platform::Preferences::Value> before = entry ? std::optional(*entry) : std::nullopt;
@@ -165,9 +169,7 @@ void CheckEverythingAsked() {
       AddChangedMembers(before ? &*before : nullptr, changed);
     }
   }
-  if (changed.empty()) return;
-  Log::Fault(
-      std::logic_error(fmt::format("Saved values changed with no request for a save: {}", fmt::join(changed, ", "))));
+  return changed;
 }
 
 }  // namespace
@@ -241,6 +243,7 @@ void ExtendedPlayerPrefs::DeleteAll() {
 void ExtendedPlayerPrefs::Load() {
   Watch();
   RunState<Store>().lastGood.reset();
+  RunState<Store>().defaults.clear();
   auto values = ReadDeviceEntry();
   if (!values) {
     Device().SetAside(SavedValueKey);
@@ -249,7 +252,7 @@ void ExtendedPlayerPrefs::Load() {
   SavedValues() = std::move(values).value_or(Dictionary{});
 }
 
-void ExtendedPlayerPrefs::Watch() { Device().SetHolder(Gather, CheckEverythingAsked); }
+void ExtendedPlayerPrefs::Watch() { Device().SetHolder(Gather, ChangedSinceLastLook); }
 
 void ExtendedPlayerPrefs::Save() {
   Loaded();
@@ -258,15 +261,21 @@ void ExtendedPlayerPrefs::Save() {
 
 Event<>& ExtendedPlayerPrefs::BeforeSave() { return RunState<Store>().beforeSave; }
 
+Event<>& ExtendedPlayerPrefs::Replaced() { return RunState<Store>().replaced; }
+
+void ExtendedPlayerPrefs::TookDefault(std::string_view key) {
+  if (const Value* value = Stored(key)) RunState<Store>().defaults.insert_or_assign(std::string(key), *value);
+}
+
 DateTime ExtendedPlayerPrefs::GetTimeLastSaved() { return EpochTime + std::chrono::seconds(GetInt(TimeLastSavedKey)); }
 
-// The tables of the running scene were built from the store replaced, and would overwrite it at the next write: the
-// game restarts after an import, and builds them afresh.
+// Whoever holds values read from the store replaced hears of it, or would put them back at the next write.
 bool ExtendedPlayerPrefs::DeserialisePlayerPrefs(std::string_view input) {
   const auto values = DeserialiseToDictionary(input);
   if (!values && !IsBlankOrNull(input)) return false;
   SavedValues() = values.value_or(Dictionary{});
-  BeforeSave().Clear();
+  RunState<Store>().defaults.clear();
+  Replaced().Raise();
   Save();
   return values.has_value();
 }

@@ -57,11 +57,18 @@ class ExtendedPlayerPrefs {
   static void Save();
   // Raised before the store goes into each write, for whoever holds values that it has not seen yet.
   static Event<>& BeforeSave();
+  // Raised when an import replaces what is in memory, for whoever holds values read from it.
+  static Event<>& Replaced();
+  // For a getter that stored its default for a key that was absent: the next write holds it, but a kill before then
+  // loses nothing, since the key reads as the same default again. So the check of unasked changes passes it by, while
+  // it holds that value.
+  static void TookDefault(std::string_view key);
   // In UTC.
   static DateTime GetTimeLastSaved();
 
   // True for a JSON object, which replaces what is in memory and is saved. An empty text or null empties the store;
-  // anything else leaves it alone. The save tables stop taking part in saves, so the game must restart after it.
+  // anything else leaves it alone. The save tables read it afresh, but the running managers keep what they read
+  // before, so the game must restart after it.
   static bool DeserialisePlayerPrefs(std::string_view input);
   static std::optional<Dictionary> DeserialiseToDictionary(std::string_view input);
   // Empty, or none, when the store was never loaded.

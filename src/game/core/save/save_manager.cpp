@@ -18,7 +18,13 @@ platform::Preferences& Device() { return platform::Service<platform::Preferences
 
 }  // namespace
 
-void SaveManager::OnCreate() { ExtendedPlayerPrefs::BeforeSave().Subscribe(this, &SaveManager::CopyTablesToStore); }
+void SaveManager::OnCreate() {
+  ExtendedPlayerPrefs::BeforeSave().Subscribe(this, &SaveManager::CopyTablesToStore);
+  ExtendedPlayerPrefs::Replaced().Subscribe(this, &SaveManager::Initialise);
+}
+
+// What the tables took since the last gather, as the quit unloads everything among others, would go with them.
+void SaveManager::OnDestroy() { CopyTablesToStore(); }
 
 void SaveManager::Update() {
   const bool failed = Device().WriteFailed();
@@ -52,12 +58,20 @@ void SaveManager::LoadAllData() {
 }
 
 int SaveManager::GetInt(SavedInts id, int defaultValue) {
-  if (!runtimeInts_[id]) SetInt(id, defaultValue, true);
+  if (!runtimeInts_[id]) {
+    SetInt(id, defaultValue);
+    SaveIndividualIntsToPrefs(id);
+    ExtendedPlayerPrefs::TookDefault(EnumName(id));
+  }
   return *runtimeInts_[id];
 }
 
 std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValue) {
-  if (!runtimeStrings_[id]) SetString(id, std::string(defaultValue), true);
+  if (!runtimeStrings_[id]) {
+    SetString(id, std::string(defaultValue));
+    SaveIndividualStringToPrefs(id);
+    ExtendedPlayerPrefs::TookDefault(EnumName(id));
+  }
   return *runtimeStrings_[id];
 }
 

@@ -23,7 +23,8 @@ class SaveManager : public Component {
   void Initialise();
   void LoadAllData();
 
-  // An absent key takes the default, and keeps it: that asks for a save, so that the disk keeps it too.
+  // An absent key takes the default, and keeps it, so that the next write holds it too. That asks for no write: it is
+  // no change of the player's, and a kill before the write leaves the key to read as the same default again.
   int GetInt(SavedInts id, int defaultValue = 0);
   std::string GetString(SavedStrings id, std::string_view defaultValue = {});
   // `requestSave` also copies the value into the saved-values store, and asks for a save (RequestSave).
@@ -62,6 +63,7 @@ class SaveManager : public Component {
   bool ValidateFormation(std::vector<UnitLoccationContainer>& formation, bool sendAnalytic);
 
   void OnCreate() override;
+  void OnDestroy() override;
   // Tells the player each time saves stop reaching the disk, and takes the news away once they reach it again.
   void Update() override;
   int ExecutionOrder() const override { return execution_order::kSaveManager; }

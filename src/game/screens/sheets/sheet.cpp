@@ -15,6 +15,8 @@ void Sheet::Answer(std::string answer) {
   if (answer_) return;
   answer_ = std::move(answer);
   Owner().Get<Animator>()->Play(ui_state::kOff);
+  // Heard at once, not once the sheet has slid away: a quit, a loss of focus or a kill in between must not miss it.
+  if (request_.onAnswer) request_.onAnswer(*answer_);
 }
 
 bool Sheet::IsFullyShown() const { return Owner().Get<Animator>()->CurrentState() == ui_state::kOnIdle; }

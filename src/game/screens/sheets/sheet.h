@@ -20,11 +20,10 @@ class Sheet : public Component {
   // Empty when the request lacks it.
   std::string Field(const std::string& name) const;
 
-  // Begins to close. Only the first answer counts.
+  // Tells the request's answer at once and begins to close. Only the first answer counts.
   void Answer(std::string answer);
   // For a button.
   Action Answering(std::string answer) { return Bind(*this, &Sheet::Answer, std::move(answer)); }
-  const std::optional<std::string>& GivenAnswer() const { return answer_; }
 
   bool IsFullyShown() const;
   bool HasClosed() const;

@@ -58,20 +58,10 @@ class SheetHost : public Component {
     if (open_->HasClosed()) Close();
   }
 
-  // An answer given is the player's, though its sheet is still sliding away: a purchase that the game never heard of
-  // would be paid for and lost.
-  void OnApplicationQuit() override {
-    if (open_ && open_->GivenAnswer()) Close();
-  }
-
   int ExecutionOrder() const override { return execution_order::kSheets; }
 
  private:
-  void Close() {
-    Sheet& closed = *std::exchange(open_, nullptr);
-    closed.Owner().Destroy();
-    if (closed.Request().onAnswer) closed.Request().onAnswer(*closed.GivenAnswer());
-  }
+  void Close() { std::exchange(open_, nullptr)->Owner().Destroy(); }
 
   void OpenNext() {
     if (open_ || waiting_.empty()) return;

@@ -210,6 +210,13 @@ TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesI
        },
        nullptr},
       {"a plain entry taken over", [] { EXPECT_EQ(Prefs::GetInt("plain"), 4); }, nullptr},
+      {"a default that a getter took",
+       [] {
+         Prefs::SetInt("fresh", 1);
+         Prefs::TookDefault("fresh");
+       },
+       nullptr},
+      {"that default changed", [] { Prefs::SetInt("fresh", 2); }, "SavedValues.fresh"},
       {"the time of the last save", [&] { RunSeconds(2); }, nullptr},
   };
   for (const auto& [what, change, named] : cases) {

@@ -179,6 +179,37 @@ TEST_F(SaveManagerTest, AnySaveCarriesTheValuesThatOnlyTheTablesHold) {
   EXPECT_EQ(Tables().GetInt(SavedInts::Food), 3);
 }
 
+// The tables read an import afresh, rather than put back what they held at the next write, and go on being saved.
+TEST_F(SaveManagerTest, AnImportReplacesWhatTheTablesHoldAndTheyGoOnBeingSaved) {
+  Boot({{"Coins", 10}});
+  ASSERT_TRUE(ExtendedPlayerPrefs::DeserialisePlayerPrefs(R"({"Coins": 777})"));
+  EXPECT_EQ(Tables().GetInt(SavedInts::Coins), 777);
+  Tables().SetInt(SavedInts::Food, 3, false);
+  ExtendedPlayerPrefs::Save();
+  Play("wait 0.1");
+  KillAndRestart();
+  EXPECT_EQ(Tables().GetInt(SavedInts::Coins), 777);
+  EXPECT_EQ(Tables().GetInt(SavedInts::Food), 3);
+}
+
+// A default that a getter took is no change of the player's: a kill before the next write leaves the key to read as
+// the same default, so it asks for no write of its own, and the check does not count it.
+TEST_F(SaveManagerTest, ADefaultThatAGetterTookWaitsForTheNextWrite) {
+  Boot();
+  Play("wait 2");
+  const auto file = profile.Path() / "preferences.json";
+  const auto before = ReadFile(file);
+  EXPECT_EQ(Tables().GetInt(SavedInts::Food, 9), 9);
+  Play("wait 2");
+  EXPECT_EQ(ReadFile(file), before);
+  KillAndRestart();
+  EXPECT_EQ(Tables().GetInt(SavedInts::Food, 9), 9);
+  ExtendedPlayerPrefs::Save();
+  Play("wait 0.1");
+  KillAndRestart();
+  EXPECT_EQ(Tables().GetInt(SavedInts::Food, 1), 9);
+}
+
 TEST_F(SaveManagerTest, NoValueStopsTheStart) {
   using Value = test::SavedValues::mapped_type;
   for (const Value& junk :

@@ -8,6 +8,8 @@
 
 #include "engine/base/files.h"
 
+#include "game/core/save/extended_player_prefs.h"
+#include "game/core/save/save_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/scenes/launch.h"
@@ -180,24 +182,78 @@ TEST_F(SavePointsTest, AFailedSaveIsToldEachTimeItBreaksAndLeavesTheLastGoodOneW
   EXPECT_EQ(playtest::Look().coins, 45);
 }
 
-// A quit at any moment after Buy leaves either the goods on the disk or the record that the next start delivers them
-// by: never neither, nor both, which would pay them twice.
-TEST_F(SavePointsTest, AQuitJustAfterBuyKeepsThePurchaseOnceWhateverTheMoment) {
-  for (const char* wait : {"0", "0.1", "0.2", "0.3", "0.5", "1"}) {
-    SCOPED_TRACE(fmt::format("quit {} s after Buy", wait));
-    BootToMenu(Undisturbed(8, {{"Gems", 500}}));
-    Play(
-        fmt::format("tap Currency/BuyGems\nuntil MiniStore 5\ntap MiniStore/GemPack1\nuntil Purchase 5\n"
-                    "tap Purchase/Buy\nwait {}",
-                    wait));
+// A quit, or a loss of focus and then a kill, at any moment after Buy leaves either the goods on the disk or the record
+// that the next start delivers them by: never neither, nor both, which would pay them twice.
+TEST_F(SavePointsTest, AQuitOrALossOfFocusJustAfterBuyKeepsThePurchaseOnceWhateverTheMoment) {
+  const struct {
+    const char* name;
+    std::function<void()> end;
+  } endings[]{
+      {"a quit", [&] { player().Quit(); }},
+      {"a loss of focus, then a kill",
+       [&] {
+         Play("focus off");
+         Kill();
+       }},
+      {"a minimise, then a kill",
+       [&] {
+         Play("minimise");
+         Kill();
+       }},
+  };
+  for (const auto& [name, end] : endings) {
+    for (const char* wait : {"0", "0.1", "0.2", "0.3", "0.5", "1"}) {
+      SCOPED_TRACE(fmt::format("{} {} s after Buy", name, wait));
+      BootToMenu(Undisturbed(8, {{"Gems", 500}}));
+      Play(
+          fmt::format("tap Currency/BuyGems\nuntil MiniStore 5\ntap MiniStore/GemPack1\nuntil Purchase 5\n"
+                      "tap Purchase/Buy\nwait {}",
+                      wait));
+      end();
+      const auto file = nlohmann::json::parse(ReadFile(File("preferences.json")).value());
+      const auto saved = nlohmann::json::parse(file.at("SavedValues").get<std::string>());
+      const bool delivered = saved.at("Gems") == 600, recorded = !file.value("Purchasing_Unconfirmed", "").empty();
+      EXPECT_NE(delivered, recorded) << file.dump();
+      Boot();
+      Play("tap Splash/Start\nuntil MainMenu 10\nwait 1");
+      EXPECT_EQ(playtest::Look().gems, 600);
+    }
+  }
+}
+
+// Changes a saved value as the quit unloads it, as a screen that banks what it shows would.
+class ChangesAsItGoes : public Component {
+ public:
+  std::function<void()> change;
+  void OnDisable() override { change(); }
+};
+
+// Whatever the unload after the quit's save changed reaches the disk; where the rules are checked, a change that
+// nothing asked for is a fault all the same.
+TEST_F(SavePointsTest, WhatTheQuitsUnloadChangesReachesTheDiskAndUnaskedIsAFault) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* unasked;
+  } cases[]{
+      {"a table's value, asked for", [] { MasterManager::SaveManager().SetInt(SavedInts::Food, 7, true); }, nullptr},
+      {"a table's value", [] { MasterManager::SaveManager().SetInt(SavedInts::Food, 7); }, "SavedValues.Food"},
+      {"a saved value", [] { ExtendedPlayerPrefs::SetInt("Food", 7); }, "SavedValues.Food"},
+      {"a device key", [] { platform::Service<platform::Preferences>().SetInt("Food", 7); }, "Food"},
+  };
+  for (const auto& [what, change, unasked] : cases) {
+    SCOPED_TRACE(what);
+    BootToMenu(Undisturbed(8));
+    CreateObject("Late").Add<ChangesAsItGoes>().change = change;
+    log.clear();
     player().Quit();
     const auto file = nlohmann::json::parse(ReadFile(File("preferences.json")).value());
     const auto saved = nlohmann::json::parse(file.at("SavedValues").get<std::string>());
-    const bool delivered = saved.at("Gems") == 600, recorded = !file.value("Purchasing_Unconfirmed", "").empty();
-    EXPECT_NE(delivered, recorded) << file.dump();
-    Boot();
-    Play("tap Splash/Start\nuntil MainMenu 10\nwait 1");
-    EXPECT_EQ(playtest::Look().gems, 600);
+    EXPECT_EQ(file.contains("Food") ? file.at("Food").get<int>() : saved.value("Food", 0), 7) << file.dump();
+    if (unasked) {
+      EXPECT_TRUE(Logged(fmt::format("Saved values changed with no request for a save: {}", unasked)));
+      ++expectedFaults;
+    }
   }
 }
 
