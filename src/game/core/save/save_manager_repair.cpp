@@ -169,9 +169,6 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
     const auto owned = army.TryGetAnimalIDAndUnit(entry.armyID);
     if (!InCatalogue(entry.unitID)) {
       findings.Add("Formation contains animal that does not exist {}", entry.unitID);
-    } else if (!OnLargestGrid(entry.anchorTile) || !OnLargestGrid(entry.pivotTile)) {
-      // A minus sign would split the record, and no grid has such a tile: the unit waits in the box.
-      findings.Add("Formation places army ID {} off every grid, removing from formation.", entry.armyID);
     } else if (seen.contains(entry.armyID)) {
       findings.Add("Found duplicate animal in formation, restoring to army and removing from formation.");
       restore(entry);
@@ -180,6 +177,10 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
       restore(entry);
     } else if (owned->unitID != entry.unitID) {
       findings.Add("Formation holds army ID {} as the wrong animal, removing from formation.", entry.armyID);
+    } else if (!OnLargestGrid(entry.anchorTile) || !OnLargestGrid(entry.pivotTile)) {
+      // No grid has such a tile, and a minus sign would split the record. The unit waits in the box, as it does for a
+      // record that the set-up cannot place, which loses the player nothing.
+      Log::Info("[SaveManager] Army ID {} stands off every grid, so it goes to the box", entry.armyID);
     } else {
       // The army is the authority on ranks; a stale one loses the player nothing, so it earns no compensation.
       entry.unitRank = owned->unit.unitRank;

@@ -45,8 +45,8 @@ TEST_F(SaveManagerTest, RepairsTheArmyAndFormationAndCompensatesForRealDamage) {
       {"2:0:3", "2:0:12:0,0:1,1", "2:0:3", "2:0:3:0,0:1,1", false},
       {"2:0:3", "2:0:3:0,0:1,1-2:0:2:0,0:2,1-2:9:4:0,0:3,1", "2:0:3_2:1:2_2:2:4", "2:0:3:0,0:1,1", true},
       {"2:0:3", "2:-1:2:0,0:0,0-2:0:3:0,0:1,1", "2:0:3", "2:0:3:0,0:1,1", true},
-      // No grid has a tile past the largest one's.
-      {"2:0:3_2:1:4", "2:0:3:0,0:7,0-2:1:4:0,0:1,1", "2:0:3_2:1:4", "2:1:4:0,0:1,1", true},
+      // No grid has a tile past the largest one's, and the set-up would send such a unit to the box anyway.
+      {"2:0:3_2:1:4", "2:0:3:0,0:7,0-2:1:4:0,0:1,1", "2:0:3_2:1:4", "2:1:4:0,0:1,1", false},
       {"2:0:3_3:1:2", "3:0:3:0,0:1,1-3:1:2:0,0:2,1", "2:0:3_3:1:2", "3:1:2:0,0:2,1", true},
       // A field that is no number reads as 0; a kind without units keeps its place.
       {"2:0:3_7:-1:-1_2:x:4", "", "2:1:3_2:0:4_7:-1:-1", "", true},
