@@ -19,8 +19,9 @@ namespace platform {
 class FilePreferences : public Preferences {
  public:
   // A veteran's save is under 2 KiB, and one with a thousand toys some 30 KiB. A start from a file this size packed
-  // with two million toys takes about 4 s, and one of 400,000 toys under one id, which their repair writes as 4.7 MB, 1
-  // s (StartFromARepeatedArmy in the benchmarks); one of gigabytes would take minutes or the memory.
+  // with two million toys, whose army the game trims to its bound, takes about 1.6 s, and one of 400,000 toys under one
+  // id, which their repair writes as 4.7 MB, 1 s (StartFromARepeatedArmy in the benchmarks); one of gigabytes would
+  // take minutes or the memory.
   static constexpr std::uintmax_t kMaxBytes = kMaxStoreBytes;
 
   // Throws a FatalError for a file that exists but can be neither read nor set aside.
