@@ -132,8 +132,9 @@ void FirstOpenings(benchmark::State& state) {
 
 // A start from a save whose army is that many copies of one unit under one id, as damage might leave it: the start
 // gives each copy an id of its own and writes the army out. The second argument is the size of a copy's record, 4 for
-// the shortest that reads; with no copies it is a start with no army. The figures beside the save's size cap in
-// file_preferences.h come from it.
+// the shortest that reads; with no copies it is a start with no army. Two million copies, a file near the cap, are
+// past the army's bound, so that start also keeps the file aside and the army's first units. The figures beside the
+// save's size cap in file_preferences.h come from it.
 void StartFromARepeatedArmy(benchmark::State& state) {
   const std::string record = state.range(1) == 4 ? "2::" : "2:0:10";
   const std::string army = fmt::to_string(fmt::join(std::vector<std::string>(state.range(0), record), "_"));

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/paced_writer.h"
 #include "platform/preferences.h"
+#include "platform/store_cap.h"
 
 namespace platform {
 
@@ -17,11 +18,11 @@ namespace platform {
 // neither, the start is a fresh one. Writes run on a thread of their own.
 class FilePreferences : public Preferences {
  public:
-  // Past this a file is damage, and a save is not written, so that no start meets a save that it refuses. A veteran's
-  // save is under 2 KiB, and one with a thousand toys some 30 KiB. A start from a file this size packed with two
-  // million toys takes about 4 s, and one of 400,000 toys under one id, which their repair writes as 4.7 MB, 1 s
-  // (StartFromARepeatedArmy in the benchmarks); one of gigabytes would take minutes or the memory.
-  static constexpr std::uintmax_t kMaxBytes = 8 << 20;
+  // A veteran's save is under 2 KiB, and one with a thousand toys some 30 KiB. A start from a file this size packed
+  // with two million toys, whose army the game trims to its bound, takes about 1.6 s, and one of 400,000 toys under one
+  // id, which their repair writes as 4.7 MB, 1 s (StartFromARepeatedArmy in the benchmarks); one of gigabytes would
+  // take minutes or the memory.
+  static constexpr std::uintmax_t kMaxBytes = kMaxStoreBytes;
 
   // Throws a FatalError for a file that exists but can be neither read nor set aside.
   explicit FilePreferences(std::filesystem::path folder);

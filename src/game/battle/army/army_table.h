@@ -39,6 +39,15 @@ class ArmyTable {
     std::erase_if(kinds_, [unitID](const Kind& kind) { return kind.unitID == unitID; });
   }
 
+  // Keeps the first `count` units, kind by kind in order; every kind stays listed.
+  void KeepFirstUnits(int count) {
+    for (Kind& kind : kinds_) {
+      const int kept = std::clamp(count, 0, static_cast<int>(kind.units.size()));
+      kind.units.resize(kept);
+      count -= kept;
+    }
+  }
+
   int UnitCount() const {
     int count = 0;
     for (const Kind& kind : kinds_) count += static_cast<int>(kind.units.size());

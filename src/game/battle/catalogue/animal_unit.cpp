@@ -80,7 +80,8 @@ AnimalUnit ReadAnimalUnit(const Data& data) {
   AnimalUnit unit;
   data.Required("kind", unit.animalEnum);
   unit.id = data.Get("id", static_cast<int>(unit.animalEnum));
-  data.Check(unit.id >= 0, "the id must not be negative");
+  data.Check(unit.id >= 0 && unit.id <= AnimalUnit::kLargestId,
+             fmt::format("the id must be from 0 to {}", AnimalUnit::kLargestId));
   data.Required("rarity", unit.rarity);
   data.Required("type", unit.animalType);
   data.Required("weight", unit.weight);

@@ -16,6 +16,9 @@ enum class LocIDs;
 struct AnimalUnit {
   NAMED_MEMBER_ENUM(PreviewSize, Small, Medium, Large)
 
+  // Each saved unit names its kind's id, and the save's bound on the army counts on no more digits than this has.
+  static constexpr int kLargestId = 999;
+
   int id = 0;
   Animals animalEnum{};
   AnimalRarity rarity{};

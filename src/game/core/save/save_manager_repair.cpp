@@ -8,6 +8,7 @@
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
+#include "game/core/save/save_bounds.h"
 #include "game/core/save/save_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"
@@ -86,6 +87,8 @@ class Findings {
   bool lost_ = false;
 };
 
+bool OnLargestGrid(Vec2i tile) { return tile == glm::clamp(tile, Vec2i(0), kLargestGrid - 1); }
+
 int ClampRank(int rank) { return std::clamp(rank, 1, Global::maxRank); }
 
 bool InCatalogue(int unitID) { return MasterManager::AnimalsContainer().GetAnimalUnit(unitID) != nullptr; }
@@ -112,11 +115,17 @@ class FreeIds {
 }  // namespace
 
 bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
+  Findings findings(EnumName(SavedStrings::ArmyInventory));
+  // No player comes near the bound, and past it the repaired text could outgrow what a start reads, so that no save
+  // would land again.
+  if (const int count = army.UnitCount(); count > save_bounds::kMaxArmyUnits) {
+    findings.AddLoss("Army holds {} units, more than the {} that it keeps", count, save_bounds::kMaxArmyUnits);
+    army.KeepFirstUnits(save_bounds::kMaxArmyUnits);
+  }
   FreeIds freeIds(army);
   std::unordered_set<int> seen;
   std::set<int> unknownKinds;
 
-  Findings findings(EnumName(SavedStrings::ArmyInventory));
   for (auto& [unitID, units] : army) {
     if (!InCatalogue(unitID)) {
       findings.AddLoss("Army contains animal that does not exist {}", unitID);
@@ -144,6 +153,10 @@ bool SaveManager::ValidateArmy(ArmyTable& army, bool sendAnalytic) {
 bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
   ArmyManager& army = MasterManager::ArmyManager();
   Findings findings(EnumName(SavedStrings::CurrentFormation));
+  if (std::ssize(formation) > save_bounds::kMaxFormationRecords) {
+    findings.AddLoss("Formation holds {} records, more than the largest grid has tiles", formation.size());
+    formation.resize(save_bounds::kMaxFormationRecords);
+  }
   std::set<int> seen;
   Formation restored;
   const auto restore = [&](UnitLoccationContainer entry) {
@@ -164,6 +177,10 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
       restore(entry);
     } else if (owned->unitID != entry.unitID) {
       findings.Add("Formation holds army ID {} as the wrong animal, removing from formation.", entry.armyID);
+    } else if (!OnLargestGrid(entry.anchorTile) || !OnLargestGrid(entry.pivotTile)) {
+      // No grid has such a tile, and a minus sign would split the record. The unit waits in the box, as it does for a
+      // record that the set-up cannot place, which loses the player nothing.
+      Log::Info("[SaveManager] Army ID {} stands off every grid, so it goes to the box", entry.armyID);
     } else {
       // The army is the authority on ranks; a stale one loses the player nothing, so it earns no compensation.
       entry.unitRank = owned->unit.unitRank;
@@ -171,9 +188,16 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
       kept.push_back(entry);
     }
   }
+  // What comes back must leave the army within its bound too.
+  if (const int room = std::max(save_bounds::kMaxArmyUnits - army.ArmySize(), 0); std::ssize(restored) > room) {
+    findings.AddLoss("No room in the army for {} of the formation's units", std::ssize(restored) - room);
+    restored.resize(room);
+  }
   army.RestoreToArmy(restored);
   formation = std::move(kept);
-  return findings.Conclude("formation", "formationValidation", sendAnalytic);
+  const bool valid = findings.Conclude("formation", "formationValidation", sendAnalytic);
+  if (sendAnalytic && findings.Lost()) KeepAsFound(SavedStrings::CurrentFormation);
+  return valid;
 }
 
 }  // namespace game

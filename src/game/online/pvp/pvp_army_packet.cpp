@@ -8,14 +8,13 @@
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
+#include "game/progression/levels/level.h"
 
 namespace game {
 namespace {
 
 using nlohmann::ordered_json;
 
-// No level's grid is larger.
-constexpr Vec2i kLargestGrid{7, 5};
 // A full grid takes about 4,500 characters.
 constexpr std::size_t kLongestText = 32'000;
 

@@ -12,6 +12,9 @@ namespace game {
 
 enum class LocIDs;
 
+// Columns and rows. No level's grid is larger, which bounds a published army and a saved formation.
+inline constexpr Vec2i kLargestGrid{7, 5};
+
 // A value: keep a copy of a level that must outlive the campaign's move to its next list.
 struct Level {
   // From 0. Each challenge numbers its own series.

@@ -48,6 +48,8 @@ void ReadArmy(const Data& army, Level& level) {
 
 void ReadLevel(const Data& data, Level& level) {
   data.Optional("grid", level.levelGridSize);
+  data.Check(level.levelGridSize == glm::clamp(level.levelGridSize, Vec2i(1), kLargestGrid),
+             fmt::format("the grid must be from 1 by 1 to {} by {}", kLargestGrid.x, kLargestGrid.y));
   ReadArmy(data["army"], level);
   level.hasBoss = data.Has("boss");
   data.Optional("boss", level.bossName);

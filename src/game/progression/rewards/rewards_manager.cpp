@@ -1,6 +1,8 @@
 // The reward economy's start-up, and its draws: cards, the lucky boost, chests and packs.
 #include "game/progression/rewards/rewards_manager.h"
 
+#include <set>
+
 #include "engine/base/assets.h"
 #include "engine/base/sequences.h"
 #include "game/battle/army/army_manager.h"
@@ -61,7 +63,9 @@ void RewardsManager::LoadCards() {
   animalUnlockedId_ = Save().GetInt(SavedInts::AnimalUnlockFrontingID, -1);
   if (unknown(animalUnlockedId_)) animalUnlockedId_ = -1;
   unlockQueue_ = Save().LoadAnimalsArray(SavedStrings::UnlockQueue);
-  std::erase_if(unlockQueue_, unknown);
+  // Each kind is unlocked once, so a repeat is damage; dropping it also bounds what the queue can write back.
+  std::set<int> queued;
+  std::erase_if(unlockQueue_, [&](int id) { return unknown(id) || !queued.insert(id).second; });
 
   luckyBoostProgress_ = Save().GetInt(SavedInts::LuckyBoostProgress);
   for (const AnimalRarity rarity : EnumValues<AnimalRarity>()) {

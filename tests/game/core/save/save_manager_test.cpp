@@ -1,14 +1,19 @@
 // The save tables, their codecs and the repair of a damaged save, in the running game.
 #include "game/core/save/save_manager.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/base/files.h"
 #include "game/battle/army/army_manager.h"
+#include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/core/save/save_bounds.h"
 #include "game/progression/missions/mission.h"
 #include "game/progression/rewards/rewards_manager.h"
+#include "platform/store_cap.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -40,6 +45,8 @@ TEST_F(SaveManagerTest, RepairsTheArmyAndFormationAndCompensatesForRealDamage) {
       {"2:0:3", "2:0:12:0,0:1,1", "2:0:3", "2:0:3:0,0:1,1", false},
       {"2:0:3", "2:0:3:0,0:1,1-2:0:2:0,0:2,1-2:9:4:0,0:3,1", "2:0:3_2:1:2_2:2:4", "2:0:3:0,0:1,1", true},
       {"2:0:3", "2:-1:2:0,0:0,0-2:0:3:0,0:1,1", "2:0:3", "2:0:3:0,0:1,1", true},
+      // No grid has a tile past the largest one's, and the set-up would send such a unit to the box anyway.
+      {"2:0:3_2:1:4", "2:0:3:0,0:7,0-2:1:4:0,0:1,1", "2:0:3_2:1:4", "2:1:4:0,0:1,1", false},
       {"2:0:3_3:1:2", "3:0:3:0,0:1,1-3:1:2:0,0:2,1", "2:0:3_3:1:2", "3:1:2:0,0:2,1", true},
       // A field that is no number reads as 0; a kind without units keeps its place.
       {"2:0:3_7:-1:-1_2:x:4", "", "2:1:3_2:0:4_7:-1:-1", "", true},
@@ -121,21 +128,113 @@ TEST_F(SaveManagerTest, ARepairThatChangesWhatThePlayerOwnsKeepsTheSaveAsFound) 
   }
 }
 
-TEST_F(SaveManagerTest, AFormationThatRepeatsOneRecordThirtyThousandTimesRestoresEachCopyOnce) {
+TEST_F(SaveManagerTest, AFormationPastTheLargestGridKeepsItsFirstRecordsAndTheSaveAsFound) {
   constexpr int kRepeats = 30'000;
   const std::vector<std::string> formation(kRepeats, "2:0:3:0,0:1,1");
-  Boot({{"ArmyInventory", "2:0:3_2:2:1"}, {"CurrentFormation", fmt::to_string(fmt::join(formation, "-"))}});
+  WriteSave({{"ArmyInventory", "2:0:3_2:2:1"}, {"CurrentFormation", fmt::to_string(fmt::join(formation, "-"))}});
+  const std::string asFound = ReadFile(profile.Path() / "preferences.json").value();
+  Boot();
 
-  // One copy stands on the field; every other comes back to the box under the lowest free id, passing over 2.
+  // One copy stands on the field; each other that the grid could hold comes back to the box under the lowest free id.
   std::vector<std::string> army{"2:0:3", "2:2:1"};
-  for (int id = 1; std::ssize(army) < kRepeats + 1; ++id) {
+  for (int id = 1; std::ssize(army) < save_bounds::kMaxFormationRecords + 1; ++id) {
     if (id != 2) army.push_back(fmt::format("2:{}:3", id));
   }
   EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), fmt::to_string(fmt::join(army, "_")));
   EXPECT_EQ(ExtendedPlayerPrefs::GetString("CurrentFormation"), "2:0:3:0,0:1,1");
-  EXPECT_EQ(SaveLines(), std::vector<std::string>{"[SaveManager] CurrentFormation: Found duplicate animal in "
-                                                  "formation, restoring to army and removing from formation. "
-                                                  "(29999 times)"});
+  EXPECT_EQ(SaveLines(),
+            (std::vector<std::string>{
+                "[SaveManager] CurrentFormation: Formation holds 30000 records, more than the largest grid "
+                "has tiles (once)",
+                "[SaveManager] CurrentFormation: Found duplicate animal in formation, restoring to army "
+                "and removing from formation. (34 times)"}));
+  EXPECT_EQ(ReadFile(profile.Path() / "preferences.damaged-1.json"), asFound);
+}
+
+// What a start accepts, however the army in it repeats one unit, it writes in a form that the next start reads back.
+TEST_F(SaveManagerTest, AnArmyPastItsBoundKeepsItsFirstUnitsAndTheSaveAsFoundAndWritesWhatTheNextStartReads) {
+  const auto file = profile.Path() / "preferences.json";
+  const std::string formation = "2:0:10:0,0:1,1-2:0:10:0,0:2,1";
+  const auto veteran = [&](const std::string& army) {
+    return test::Veteran(9, {{"ArmyInventory", army}, {"CurrentFormation", formation}});
+  };
+  const auto copies = [](int count, const char* record) {
+    return fmt::to_string(fmt::join(std::vector<std::string>(count, record), "_"));
+  };
+  // The shortest records that read, "2::", as many as fill the file to the byte; the last takes up the rest.
+  WriteSave(veteran("2::"));
+  const std::size_t room = platform::kMaxStoreBytes - std::filesystem::file_size(file);
+  const std::string atTheCap = copies(static_cast<int>(room / 4) + 1, "2::") + std::string(room % 4, ':');
+
+  const struct {
+    std::string army;
+    // Of the unit that stands on the field, once the army has its say.
+    int rank;
+  } cases[]{{copies(1'150'000, "2:0:10"), 10}, {atTheCap, 1}};
+  for (int kept = 1; const auto& [army, rank] : cases) {
+    const int count = static_cast<int>(std::ranges::count(army, '_')) + 1;
+    SCOPED_TRACE(count);
+    WriteSave(veteran(army));
+    if (count > 2'000'000) EXPECT_EQ(std::filesystem::file_size(file), platform::kMaxStoreBytes);
+    const std::string asFound = ReadFile(file).value();
+    log.clear();
+    Boot();
+    EXPECT_EQ(ReadFile(profile.Path() / fmt::format("preferences.damaged-{}.json", kept)), asFound);
+    EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), save_bounds::kMaxArmyUnits);
+    const auto lines = SaveLines();
+    EXPECT_EQ(std::ranges::count(lines, fmt::format("[SaveManager] ArmyInventory: Army holds {} units, more than the "
+                                                    "{} that it keeps (once)",
+                                                    count, save_bounds::kMaxArmyUnits)),
+              1)
+        << testing::PrintToString(lines);
+    EXPECT_THAT(lines, testing::Contains("[SaveManager] CurrentFormation: No room in the army for 1 of the formation's "
+                                         "units (once)"));
+
+    log.clear();
+    Restart();
+    const std::string written = ReadFile(file).value();
+    EXPECT_LE(written.size(), platform::kMaxStoreBytes);
+    EXPECT_EQ(ReadFile(profile.Path() / "preferences.last-good.json"), written);
+    EXPECT_FALSE(Logged("Cannot write"));
+    EXPECT_FALSE(Logged("set aside"));
+    EXPECT_EQ(SaveLines(), std::vector<std::string>{});
+    EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), save_bounds::kMaxArmyUnits);
+    EXPECT_EQ(ExtendedPlayerPrefs::GetString("CurrentFormation"), fmt::format("2:0:{}:0,0:1,1", rank));
+    ++kept;
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / fmt::format("preferences.damaged-{}.json", kept)));
+  }
+}
+
+// The longest text that the repair can leave: every unit the army keeps, each of the longest kind under a ten-digit
+// id at the top rank, and a formation of as many as the largest grid has tiles, on its farthest tile.
+TEST_F(SaveManagerTest, TheLongestArmyAndFormationThatAStartKeepsAreWrittenAndReadBackWhole) {
+  Boot();
+  const auto& kinds = MasterManager::AnimalsContainer().AllAnimals();
+  const int kind = std::ranges::max(kinds, {}, &AnimalUnit::id).id;
+  std::vector<std::string> army, formation;
+  for (int unit = 0; unit < save_bounds::kMaxArmyUnits; ++unit) {
+    army.push_back(fmt::format("{}:{}:{}", kind, 2'000'000'000 + unit, Global::maxRank));
+    if (unit < save_bounds::kMaxFormationRecords) {
+      formation.push_back(fmt::format("{}:{}:{}:{},{}:{},{}", kind, 2'000'000'000 + unit, Global::maxRank,
+                                      kLargestGrid.x - 1, kLargestGrid.y - 1, kLargestGrid.x - 1, kLargestGrid.y - 1));
+    }
+  }
+  for (const AnimalUnit& other : kinds) {
+    if (other.id != kind) army.push_back(fmt::format("{}:-1:-1", other.id));
+  }
+  const std::string armyText = fmt::to_string(fmt::join(army, "_"));
+  const std::string formationText = fmt::to_string(fmt::join(formation, "-"));
+  Boot(test::Veteran(9, {{"ArmyInventory", armyText}, {"CurrentFormation", formationText}}));
+  Restart();
+  const auto file = profile.Path() / "preferences.json";
+  EXPECT_LE(std::filesystem::file_size(file), platform::kMaxStoreBytes);
+  std::filesystem::remove(file);
+  KillAndRestart();
+
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("ArmyInventory"), armyText);
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("CurrentFormation"), formationText);
+  EXPECT_FALSE(Logged("set aside"));
+  EXPECT_EQ(SaveLines(), std::vector<std::string>{});
 }
 
 TEST_F(SaveManagerTest, FindingsOfManyKindsAreListedOnlyAsFarAsTheLogCanBear) {

@@ -7,6 +7,7 @@
 
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
+#include "game/core/save/extended_player_prefs.h"
 #include "game/core/variables.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "support/game_test.h"
@@ -230,6 +231,12 @@ TEST_F(EconomyTest, DamagedValuesAreDroppedOrRedrawn) {
   }
   EXPECT_EQ(Rewards().SpinWheelSpins(), 0);
   EXPECT_EQ(Rewards().ShowAnimalUnlock(), -1);
+}
+
+TEST_F(EconomyTest, AKindQueuedForItsUnlockTwiceOrUnknownIsDroppedAtTheStart) {
+  Boot(Veteran(100, {{"UnlockQueue", "5-999-5-7-7"}}));
+  Rewards().UnlockAnimal(9);
+  EXPECT_EQ(ExtendedPlayerPrefs::GetString("UnlockQueue"), "5-7-9");
 }
 
 TEST_F(EconomyTest, LateUnlocksQueueUpAheadOfTheOdds) {
