@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/base/temp_folder.h"
@@ -27,6 +29,16 @@ TEST(ReadFile, ReadsUpToItsCapAndRefusesMoreBeforeReadingAny) {
   // Sparse, so that it costs no disk; reading it whole would take all the memory.
   std::filesystem::resize_file(file, std::uintmax_t{5} << 30);
   EXPECT_THROW(ReadFile(file), FileTooLarge);
+}
+
+// A pipe that nobody writes must not hold the reader up.
+TEST(ReadFile, OnlyAPlainFileIsRead) {
+  const TempFolder folder;
+  std::ofstream(folder.Path() / "empty.txt");
+  EXPECT_EQ(ReadFile(folder.Path() / "empty.txt"), "");
+  EXPECT_FALSE(ReadFile(folder.Path()));
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFile(folder.Path() / "pipe"));
 }
 
 }  // namespace
