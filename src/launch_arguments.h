@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/version.h"
 #include "engine/host/log_file.h"
@@ -36,6 +37,14 @@ inline void AddLaunchArguments(CLI::App& app, game::LaunchOptions& options) {
   app.add_option_function<std::string>("--size", setSize, "The window's size (540x960)")->option_text("WxH");
 }
 
+// One line on standard error, and in the profile's log for a player who started from the desktop and sees none. A
+// control byte, such as one in a file's name, would drive the terminal.
+inline void ReportStop(const CLI::App& app, std::string_view why) {
+  const std::string line = engine::Log::Escaped(why);
+  std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), line.c_str());
+  engine::WriteToLastLogFile(engine::Log::Level::Error, "Stopped: " + line);
+}
+
 // Parses the arguments and runs the program. Any failure becomes one line and a non-zero exit status.
 inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& run) {
   try {
@@ -45,10 +54,7 @@ inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<
     return app.exit(request);
   } catch (const std::exception& error) {
     // Some messages quote the line at fault on a line of its own.
-    const std::string message = engine::ReplaceAll(error.what(), "\n", "; ");
-    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
-    // A player who started from the desktop sees no standard error, but may look in the profile's log.
-    engine::WriteToLastLogFile(engine::Log::Level::Error, "Stopped: " + message);
+    ReportStop(app, engine::ReplaceAll(error.what(), "\n", "; "));
     return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
   }
 }

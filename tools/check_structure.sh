@@ -14,7 +14,7 @@ forbid() {
 forbid "the engine knows nothing of the services or the game" '"(platform|game)/' src/engine
 forbid "the platform knows nothing of the game" '"game/' src/platform
 forbid "the game leaves these libraries to the layers below" \
-  '[<"](SDL|GL|EGL|Detour|Recast|recast|pango|cairo|librsvg|sqlite|sodium|curl|libsecret|libnotify|engine/render/gl)' src/game
+  '[<"](SDL|X11|GL|EGL|Detour|Recast|recast|pango|cairo|librsvg|sqlite|sodium|curl|libsecret|libnotify|engine/render/gl)' src/game
 forbid "only the launch chooses the platform" '"platform/desktop/' src/game --exclude=launch.cpp
 
 find src tests tools benchmarks \( -name '*.cpp' -o -name '*.h' \) -exec awk '

@@ -9,9 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/particle_effect.h"
 #include "game/progression/areas/environment_template.h"
-#include "game/progression/levels/level_container.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "support/game_test.h"
 
@@ -82,30 +80,20 @@ std::vector<std::string> NamesOf(const std::string& asset) {
 
 using AssetReferences = test::GameTest;
 
-// Models are built by tests of their own. The start reads every record; scenery is also put into the world here, as
-// play puts it.
+// The launch reads every file through the reader that the start's check names for it. What that check leaves for
+// later is done here: each picture is rasterised in full, and scenery is put into the world, as play puts it.
 TEST_F(AssetReferences, EveryFileLoads) {
   Launch();
   constexpr std::string_view kScenery = "environments/", kProps = "environments/props/", kJson = ".json";
-  const auto isScenery = [&](const std::string& path) {
-    return path.starts_with(kScenery) && !path.starts_with(kProps) && path.ends_with(kJson) &&
-           std::ranges::count(path, '/') >= 2;
-  };
   for (const std::string& path : Assets::List("")) {
     SCOPED_TRACE(path);
-    if (path.ends_with(".svg")) {
-      EXPECT_NO_THROW(RasteriseSvg(path, {16, 16}));
-    } else if (path.starts_with("effects/")) {
-      EXPECT_NO_THROW(Assets::Load<ParticleEffect>(path));
-    } else if (path.starts_with("levels/") && path != "levels/index.json") {
-      EXPECT_NO_THROW(Assets::Load<LevelContainer>(path));
-    } else if (isScenery(path)) {
-      const std::string resource = path.substr(kScenery.size(), path.size() - kScenery.size() - kJson.size());
-      EXPECT_NO_THROW(Instantiate(EnvironmentTemplate(resource)));
-    } else if (path.ends_with(".json")) {
-      EXPECT_NO_THROW(Assets::ReadData(path));
-    } else {
-      EXPECT_NE(Assets::ReadText(path), "");
+    // A shader is compiled only when the first frame is drawn, so an empty one passes the start.
+    EXPECT_NE(Assets::ReadText(path), "");
+    if (path.ends_with(".svg")) EXPECT_NO_THROW(RasteriseSvg(path, {16, 16}));
+    if (path.starts_with(kScenery) && !path.starts_with(kProps) && path.ends_with(kJson) &&
+        std::ranges::count(path, '/') >= 2) {
+      EXPECT_NO_THROW(
+          Instantiate(EnvironmentTemplate(path.substr(kScenery.size(), path.size() - kScenery.size() - kJson.size()))));
     }
   }
 }

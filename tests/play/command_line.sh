@@ -52,7 +52,7 @@ mkdir consented
 echo '{ "ConsentGiven": 1 }' >consented/preferences.json
 while IFS='|' read -r file text misspelt said; do
   rm -rf misspelt && cp -r "$assets" misspelt
-  sed -i "s/$text/$misspelt/" "misspelt/$file"
+  sed -i "s#$text#$misspelt#" "misspelt/$file"
   cmp -s "$assets/$file" "misspelt/$file" && fail "$file holds no $text"
   rm -f consented/log.txt
   refused "assets/$file: $said" env WINDUP_ASSETS=misspelt "$windup" --profile consented --size 270x480
@@ -82,6 +82,14 @@ tables/Missions.tsv|KillAnimals\t15,|KilAnimals\t15,|line 3: unknown row "KilAni
 tables/Missions.tsv|^MissionID\tGoals|MissionID\tGoal|line 1: unknown column "Goal"; the nearest known: "Goals"
 tables/Variables.tsv|^WaitTimeForBasicChest|WaitTimeForBasicChst|line 2: unknown row "WaitTimeForBasicChst"
 texts/Loc_Strings.tsv|^Confirm_Yes\t|Confirm_Yse\t|line 2: the row "Confirm_Yse" stands where "Confirm_Yes" belongs
+models/toys/Barbarian.json|"rig": "walker"|"rig": "walkre"|/rig: no such rig; the nearest known: "walker"
+models/scenery/AutumnFight.json|"include": "props/Stump"|"include": "props/Stum"|/pieces/1/include: no such model; the nearest known: "props/Stump"
+units/toys/Troll.json|"model": "Troll"|"model": "Trol"|/visual/model: no such model; the nearest known: "Troll"
+environments/MenuPrefabs/Forest.json|art/moss.svg|art/mos.svg|/ground/0/pattern: no such file; the nearest known: "environments/art/moss.svg"
+units/toys/Troll.json|"perks/Troll"|"perks/Trollx"|/perkIcon: no such picture; the nearest known: "perks/Troll"
+environments/areas.json|"icons/area_bedroom"|"icons/area_bedrom"|/areas/Bedroom/areaIcon: no such picture; the nearest known: "icons/area_bedroom"
+environments/areas.json|"banners/area_bedroom"|"banners/area_bedrom"|/areas/Bedroom/areaBackgrounds/0: no such picture; the nearest known: "banners/area_bedroom"
+ui/global_icons.json|"bossSprite": "icons/boss"|"bossSprite": "icons/bos"|/bossSprite: no such picture; the nearest known: "icons/boss"
 ROWS
 
 # Every file under assets/ is read before the title, tables as a spreadsheet saves them. Each row: A CHANGE MADE IN A
@@ -96,6 +104,8 @@ while IFS='|' read -r change said; do
   else
     ((stopped != 0)) || fail "playtest after \"$change\" exited with 0"
     [[ $heard == *"playtest: $said"* ]] || fail "playtest after \"$change\" should say \"$said\", but said: $heard"
+    # A name may hold control bytes, which written raw would drive the terminal.
+    [[ $heard != *$'\e'* ]] || fail "playtest after \"$change\" wrote an escape byte raw: $heard"
   fi
 done <<'ROWS'
 sed -i 's/^StunTimes\t/StunTimez\t/' tables/Variables.tsv|assets/tables/Variables.tsv: line 6: unknown row "StunTimez"; the nearest known: "StunTimes"
@@ -106,6 +116,7 @@ sed -i 's/$/\r/' tables/Variables.tsv|
 printf 'Name\tValues\n' >tables/Extra.tsv|assets/tables/Extra.tsv: no reader takes this file; the nearest known:
 echo About >ui/about.txt|assets/ui/about.txt: no reader takes this file
 echo '{}' >ui/about.jsonc|assets/ui/about.jsonc: no reader takes this file
+echo About >ui/a$'\e'[2Jb.txt|assets/ui/a\x1b[2Jb.txt: no reader takes this file
 echo '<svg' >art/icons/ad.svg|assets/art/icons/ad.svg: line
 rm shaders/ground.frag|assets/shaders/ground.vert: no shaders/ground.frag to make a program with
 ROWS

@@ -1,4 +1,4 @@
-// Sittings in a child process, ended by SIGKILL.
+// Sittings in a child process, ended by SIGKILL or SIGTERM.
 #include "monkey/kill.h"
 
 #include <fmt/format.h>
@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -35,6 +38,12 @@ constexpr int kShortestPlayMs = 1000, kLongestPlayMs = 5000, kLongestDelayMs = 1
 // A sitting that changes nothing for this long is killed anyway.
 constexpr auto kLongestSitting = 30s;
 constexpr auto kPoll = 2ms;
+// An aimed sitting that finds no moment to aim at within this much play after the first is killed at random.
+constexpr auto kLongestAim = 3s;
+// A sitting that is to close itself at a purchase, and makes none, is closed this long after its play.
+constexpr auto kWaitForPurchase = 5s;
+// The game has this long to quit after SIGTERM: its last save and the teardown take a fraction of a second.
+constexpr auto kLongestQuit = 20s;
 
 const char* kOrders = "orders.json";
 const char* kScript = "script.txt";
@@ -42,6 +51,8 @@ const char* kChanges = "changes.txt";
 const char* kStatus = "status.txt";
 const char* kProblem = "problem.txt";
 const char* kStart = "start.txt";
+const char* kGoods = "goods.txt";
+const char* kInFlight = "closed-in-flight.txt";
 
 std::int64_t Ticks(Moment moment) { return moment.time_since_epoch().count(); }
 Moment FromTicks(std::int64_t ticks) { return Moment(Moment::duration(ticks)); }
@@ -65,27 +76,39 @@ class FileJournal final : public Journal {
   void Command(const std::string& line) override { script_ << line << std::endl; }
   void Looked(const playtest::View&) override { Status(++actions_); }
   void Changed(const Progress& progress) override {
+    // The game has loaded, so its store and its remote settings can say what each product gives.
+    if (!std::exchange(priced_, true)) Replace(kGoods, TableText(GoodsInGame()));
     changes_ << Ticks(std::chrono::steady_clock::now()) << ' ' << progress.Text() << std::endl;
   }
   void Started(std::string_view how) override { std::ofstream(folder_ / kStart) << how; }
-  // Replaced whole, so that a kill leaves the old or the new.
   void Status(int actions) const {
-    const fs::path temporary = folder_ / "status.new";
-    std::ofstream(temporary) << actions << '\n' << engine::FormatDateTime(engine::Clock::Now()) << '\n';
-    fs::rename(temporary, folder_ / kStatus);
+    Replace(kStatus, fmt::format("{}\n{}\n", actions, engine::FormatDateTime(engine::Clock::Now())));
   }
 
  private:
+  // Replaced whole, so that a kill leaves the old or the new.
+  void Replace(const char* name, std::string_view text) const {
+    const fs::path temporary = folder_ / (std::string(name) + ".new");
+    std::ofstream(temporary) << text;
+    fs::rename(temporary, folder_ / name);
+  }
+
   fs::path folder_;
   int actions_;
   std::ofstream script_, changes_;
+  bool priced_ = false;
 };
 
 void WriteOrders(const ChildOrders& orders) {
-  const Json json{{"profile", orders.profile.string()}, {"gameSeed", orders.gameSeed},
-                  {"whimSeed", orders.whimSeed},        {"now", engine::FormatDateTime(orders.now)},
-                  {"actions", orders.actions},          {"lastAction", orders.lastAction},
-                  {"checkSave", orders.checkSave},      {"eager", orders.eager}};
+  const Json json{{"profile", orders.profile.string()},
+                  {"gameSeed", orders.gameSeed},
+                  {"whimSeed", orders.whimSeed},
+                  {"now", engine::FormatDateTime(orders.now)},
+                  {"actions", orders.actions},
+                  {"lastAction", orders.lastAction},
+                  {"checkSave", orders.checkSave},
+                  {"eager", orders.eager},
+                  {"closeAfterPurchase", orders.closeAfterPurchase.value_or(-1)}};
   std::ofstream(orders.journal / kOrders) << json.dump();
 }
 
@@ -99,7 +122,10 @@ ChildOrders ReadOrders(const fs::path& journal) {
           .actions = json.at("actions"),
           .lastAction = json.at("lastAction"),
           .checkSave = json.at("checkSave"),
-          .eager = json.at("eager")};
+          .eager = json.at("eager"),
+          .closeAfterPurchase = json.at("closeAfterPurchase") < 0
+                                    ? std::nullopt
+                                    : std::optional(json.at("closeAfterPurchase").get<int>())};
 }
 
 pid_t Spawn(const fs::path& self, const fs::path& journal) {
@@ -112,14 +138,20 @@ pid_t Spawn(const fs::path& self, const fs::path& journal) {
   return child;
 }
 
+// A line of the journal's changes: when, and the progress.
+std::optional<KilledSitting::Change> ReadChange(const std::string& line) {
+  const auto space = line.find(' ');
+  std::int64_t ticks = 0;
+  const auto read = std::from_chars(line.data(), line.data() + std::min(space, line.size()), ticks);
+  auto progress = space == line.npos ? std::nullopt : Progress::FromText(line.substr(space + 1));
+  if (read.ec != std::errc() || !progress) return std::nullopt;
+  return KilledSitting::Change{FromTicks(ticks), std::move(*progress)};
+}
+
 void ReadJournal(const fs::path& journal, KilledSitting& sitting) {
   sitting.script = Lines(journal / kScript);
   for (const std::string& line : Lines(journal / kChanges)) {
-    const auto space = line.find(' ');
-    std::int64_t ticks = 0;
-    const auto read = std::from_chars(line.data(), line.data() + std::min(space, line.size()), ticks);
-    const auto progress = space == line.npos ? std::nullopt : Progress::FromText(line.substr(space + 1));
-    if (read.ec == std::errc() && progress) sitting.changes.push_back({FromTicks(ticks), *progress});
+    if (auto change = ReadChange(line)) sitting.changes.push_back(std::move(*change));
   }
   if (const auto status = Lines(journal / kStatus); status.size() == 2) {
     sitting.actions = engine::ParseInt(status[0]).value_or(sitting.actions);
@@ -127,39 +159,50 @@ void ReadJournal(const fs::path& journal, KilledSitting& sitting) {
   }
   if (const auto problem = engine::ReadFile(journal / kProblem)) sitting.problem = *problem;
   if (const auto start = engine::ReadFile(journal / kStart)) sitting.start = *start;
+  sitting.goods = TableFromText(engine::ReadFile(journal / kGoods).value_or(""));
+  sitting.closedInFlight = fs::exists(journal / kInFlight);
+}
+
+// Whether a purchase is paid for and not yet delivered; unknown counts as so.
+bool Paying(const std::optional<KilledSitting::Change>& change) { return !change || !change->progress.paid.empty(); }
+
+// Each write of the save replaces the file, so a new file is a new write.
+std::optional<ino_t> SaveFile(const fs::path& profile) {
+  struct stat status {};
+  if (stat((profile / "preferences.json").c_str(), &status) != 0) return std::nullopt;
+  return status.st_ino;
 }
 
 }  // namespace
 
-Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::optional<Saved>& onDisk,
+Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::optional<Progress>& onDisk,
                              std::chrono::duration<double> patience) const {
   using enum Verdict::Kept;
-  if (!killedAt) return {};
+  if (!endedAt) return {};
   if (!onDisk) return {Lost, "the save on disk does not read"};
-  // What held `patience` before the kill, and everything since, may stand on disk; anything older is a loss. The game
+  // What held `patience` before the end, and everything since, may stand on disk; anything older is a loss. The game
   // saves whole frames only, so the disk holds one of these exactly.
   std::vector<Progress> shown;
   if (before) shown.push_back(*before);
   std::size_t first = 0;
   for (const Change& change : changes) {
-    if (change.at > *killedAt) break;
-    if (change.at <= *killedAt - patience) first = shown.size();
+    if (change.at > *endedAt) break;
+    if (change.at <= *endedAt - patience) first = shown.size();
     shown.push_back(change.progress);
   }
   if (shown.empty()) return {};
   const auto recent = shown.begin() + static_cast<std::ptrdiff_t>(first);
-  const Progress& disk = onDisk->progress;
-  const Verdict kept{onDisk->undelivered > 0 ? PurchaseAtNextStart : AsShown};
-  if (std::find(recent, shown.end(), disk) != shown.end()) return kept;
-  // The goods of a purchase follow the write of its record, so a kill may fall after they were shown and before they
-  // were written. That is no loss if all shown since holds what the disk does, for the next start delivers them.
-  const bool older = std::find(shown.begin(), recent, disk) != recent;
-  const bool lacksOnlyGoods = std::all_of(recent, shown.end(), [&](const Progress& one) { return one.Holds(disk); });
-  if (kept.kept == PurchaseAtNextStart && older && lacksOnlyGoods) return kept;
+  const Progress& disk = *onDisk;
+  const Verdict kept{disk.paid.empty() ? AsShown : PurchaseAtNextStart};
+  // The goods of a purchase follow the write of its record, so the end may fall after they were shown and before they
+  // were written. The next start delivers them, so the disk may lack them, and nothing else.
+  if (std::any_of(recent, shown.end(), [&](const Progress& one) { return Adds(disk, one, goods); })) return kept;
   return {Lost, Progress::Differences(*recent, disk)};
 }
 
-KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engine::Generator& random) {
+KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const Ending& ending,
+                         engine::Generator& random) {
+  using enum Ending::Way;
   fs::remove_all(orders.journal);
   fs::create_directories(orders.journal);
   WriteOrders(orders);
@@ -168,36 +211,80 @@ KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engin
 
   KilledSitting sitting{.actions = orders.actions, .now = orders.now};
   const Moment started = std::chrono::steady_clock::now();
-  std::optional<Moment> loaded, killAt;
+  // For an aimed kill: the last write seen, and the first change since that it does not hold.
+  std::optional<Moment> loaded, endAt, lastWrite, unwritten;
+  std::optional<ino_t> saveFile = SaveFile(orders.profile);
   std::size_t changesSeen = 0;
+  bool payingBefore = false;
   const pid_t child = Spawn(self, orders.journal);
   int status = 0;
+  bool exited = false;
   for (;;) {
-    if (waitpid(child, &status, WNOHANG) == child) break;
+    if ((exited = waitpid(child, &status, WNOHANG) == child)) break;
     const Moment now = std::chrono::steady_clock::now();
-    if (!killAt) {
-      // The first change is the loaded game.
-      const std::size_t changes = Lines(orders.journal / kChanges).size();
-      if (!loaded && changes > 0) loaded = now;
-      if (loaded && now - *loaded >= play && changes > std::exchange(changesSeen, changes)) killAt = now + delay;
-      if (loaded && now - *loaded < play) changesSeen = changes;
+    // A new write holds every change before it.
+    if (const auto file = SaveFile(orders.profile); file != saveFile) {
+      saveFile = file;
+      lastWrite = now;
+      unwritten.reset();
     }
-    // A child that has played all its actions waits for the kill.
-    const auto played = Lines(orders.journal / kStatus);
-    const bool done = !played.empty() && engine::ParseInt(played[0]).value_or(0) >= orders.lastAction;
-    if ((killAt && now >= *killAt) || done || now - started > kLongestSitting) {
-      sitting.killedAt = now;
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
+    // The first change is the loaded game.
+    const std::vector<std::string> changes = Lines(orders.journal / kChanges);
+    if (!loaded && !changes.empty()) loaded = now;
+    // An aimed kill waits for its moment instead.
+    const auto playFor = ending.way == AimedKill ? std::chrono::milliseconds(kShortestPlayMs) : play;
+    const bool played = loaded && now - *loaded >= playFor;
+    const bool aiming = ending.way == AimedKill && !(loaded && now - *loaded >= playFor + kLongestAim);
+    if (orders.closeAfterPurchase) {
+      if (!endAt && loaded && now - *loaded >= play + kWaitForPurchase) endAt = now;
+    } else if (aiming) {
+      for (; changesSeen < changes.size(); ++changesSeen) {
+        const auto change = ReadChange(changes[changesSeen]);
+        // A purchase writes its record at once, with all that the game shows, and a kill before its goods are
+        // written loses nothing, as the next start delivers them: neither the record nor the goods are aimed at.
+        const bool paying = Paying(change), delivery = std::exchange(payingBefore, paying);
+        // A write may end before its frame does, and then the change that its frame showed is on disk already.
+        if (played && !unwritten && !paying && !delivery && lastWrite && change->at > *lastWrite &&
+            SaveOnDisk(orders.profile) != change->progress) {
+          unwritten = change->at;
+        }
+      }
+      // A change that no write has held for longer than the patience is lost to a kill now.
+      if (unwritten && now >= *unwritten + std::chrono::duration_cast<Moment::duration>(ending.aim)) endAt = now;
+    } else if (!played) {
+      changesSeen = changes.size();
+    } else if (!endAt && changes.size() > std::exchange(changesSeen, changes.size())) {
+      endAt = now + delay;
+    }
+    // A child that has played all its actions waits for the end.
+    const auto actionsDone = Lines(orders.journal / kStatus);
+    const bool done = !actionsDone.empty() && engine::ParseInt(actionsDone[0]).value_or(0) >= orders.lastAction;
+    if ((endAt && now >= *endAt) || done || now - started > kLongestSitting) {
+      sitting.endedAt = now;
+      kill(child, ending.way == Quit ? SIGTERM : SIGKILL);
       break;
     }
     std::this_thread::sleep_for(kPoll);
   }
+  if (!exited && ending.way != Quit) waitpid(child, &status, 0);
+  if (ending.way == Quit) {
+    // What it showed up to its very end counts, and a quit that it made itself is as good as one it was told to make.
+    const Moment told = std::chrono::steady_clock::now();
+    while (!exited && std::chrono::steady_clock::now() - told < kLongestQuit) {
+      if (!(exited = waitpid(child, &status, WNOHANG) == child)) std::this_thread::sleep_for(kPoll);
+    }
+    if (!exited) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      sitting.problem = fmt::format("the game had not quit {} s after SIGTERM", kLongestQuit.count());
+    }
+    sitting.endedAt = std::chrono::steady_clock::now();
+  }
   ReadJournal(orders.journal, sitting);
-  // Ending by itself is only fine for a game that quit.
-  if (!sitting.killedAt && !sitting.problem && WIFSIGNALED(status)) {
+  const bool cleanEnd = sitting.endedAt && ending.way != Quit;
+  if (!cleanEnd && !sitting.problem && WIFSIGNALED(status)) {
     sitting.problem = fmt::format("the game crashed: {}", strsignal(WTERMSIG(status)));
-  } else if (!sitting.killedAt && !sitting.problem && WEXITSTATUS(status) != 0) {
+  } else if (!cleanEnd && !sitting.problem && WEXITSTATUS(status) != 0) {
     sitting.problem = fmt::format("the game ended with status {}", WEXITSTATUS(status));
   }
   return sitting;
@@ -206,6 +293,9 @@ KilledSitting PlayAndKill(const fs::path& self, const ChildOrders& orders, engin
 int PlayAsChild(const fs::path& journal) {
   // A parent that is stopped takes its child along rather than leave it waiting.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // As the window hears it, and acts on it at the end of the frame.
+  static volatile std::sig_atomic_t closeRequest = 0;
+  std::signal(SIGTERM, [](int) { closeRequest = 1; });
   const ChildOrders orders = ReadOrders(journal);
   FileJournal notes(journal, orders.actions);
   playtest::PlayerOptions options;
@@ -218,15 +308,25 @@ int PlayAsChild(const fs::path& journal) {
   engine::Generator random(orders.whimSeed);
   Sitting sitting(options, orders.checkSave, notes);
   sitting.eager = orders.eager;
+  sitting.closeRequest = &closeRequest;
+  sitting.closeAfterPurchase = orders.closeAfterPurchase;
 
-  int actions = orders.actions;
-  if (const auto problem = sitting.Play(actions, orders.lastAction, random)) {
-    std::ofstream(journal / kProblem) << *problem;
+  const auto fail = [&](const std::string& problem) {
+    std::ofstream(journal / kProblem) << problem;
     return 1;
-  }
+  };
+  int actions = orders.actions;
+  if (const auto problem = sitting.Play(actions, orders.lastAction, random)) return fail(*problem);
+  if (sitting.ClosedInFlight()) std::ofstream(journal / kInFlight) << "closed with a purchase in flight\n";
   if (sitting.Player().HasQuit()) return 0;
-  // Killed here, if not before.
-  for (;;) pause();
+  // Killed here, if not before, or closed. The game stands still meanwhile, as it would between frames.
+  while (!closeRequest) std::this_thread::sleep_for(kPoll);
+  try {
+    sitting.Player().Quit();
+  } catch (const playtest::Failure& failure) {
+    return fail(failure.what());
+  }
+  return 0;
 }
 
 }  // namespace monkey

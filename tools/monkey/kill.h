@@ -1,4 +1,5 @@
-// Sittings played in a child process that is killed with SIGKILL at a moment of play, as a crash or power cut would.
+// Sittings played in a child process that is killed with SIGKILL at a moment of play, as a crash or power cut would,
+// or closed with SIGTERM, as the desktop closes a window at logout.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "monkey/goods.h"
 #include "monkey/progress.h"
 
 namespace monkey {
@@ -23,15 +25,33 @@ struct ChildOrders {
   engine::DateTime now;
   int actions = 0, lastAction = 0;
   bool checkSave = true, eager = false;
+  // If set, the child closes itself this many frames after it sees a purchase paid for, whose goods may not have come
+  // yet: a parent's signal would come too late to fall among those few frames.
+  std::optional<int> closeAfterPurchase;
 };
 
-// How the save on disk after a kill stood to what the game had shown.
+// How the parent ends a sitting.
+struct Ending {
+  enum class Way {
+    // SIGKILL at a random moment.
+    Kill,
+    // SIGKILL once a change has waited this long for a write: a save paced slower than this shows as a loss. If no
+    // change waits so long, at random.
+    AimedKill,
+    // SIGTERM, upon which the game quits as its window would.
+    Quit,
+  };
+  Way way = Way::Kill;
+  std::chrono::duration<double> aim{};
+};
+
+// How the save on disk after a kill or a quit stood to what the game had shown.
 struct Verdict {
   enum class Kept {
     // A state that the game showed in the last `patience` before the kill.
     AsShown,
-    // The same, or an older one that lacks only goods paid for, with the record of a purchase whose goods the next
-    // start delivers.
+    // The same, or an older one that lacks exactly the goods of purchases whose record is on disk, for the next start
+    // to deliver.
     PurchaseAtNextStart,
     Lost,
   };
@@ -49,24 +69,31 @@ struct KilledSitting {
 
   std::vector<std::string> script;
   std::vector<Change> changes;
-  // When it was killed; none if it ended by itself, which only a problem or the game's own quit does.
-  std::optional<Moment> killedAt;
+  // When it was killed, or when it had quit upon SIGTERM; none if it ended by itself, which only a problem or the
+  // game's own quit does.
+  std::optional<Moment> endedAt;
   std::optional<std::string> problem;
   // How its start held the save on disk, if it was checked.
   std::optional<std::string> start;
   int actions = 0;
   engine::DateTime now;
+  // What the game's store gives for each product.
+  GoodsTable goods;
+  // Whether it closed itself while a purchase was in flight.
+  bool closedInFlight = false;
 
-  // The save on disk at the kill against what the game showed. `before` is what the disk held at the launch.
-  Verdict Judge(const std::optional<Progress>& before, const std::optional<Saved>& onDisk,
+  // The save on disk at the end against what the game showed. `before` is what the disk held at the launch. After a
+  // quit, with no patience, that is what the game last showed.
+  Verdict Judge(const std::optional<Progress>& before, const std::optional<Progress>& onDisk,
                 std::chrono::duration<double> patience) const;
 };
 
-// Runs this program again as the child, and kills it a short while after a few changes of progress.
-KilledSitting PlayAndKill(const std::filesystem::path& self, const ChildOrders& orders, engine::Generator& random);
+// Runs this program again as the child, and ends it a short while after a few changes of progress.
+KilledSitting PlayAndEnd(const std::filesystem::path& self, const ChildOrders& orders, const Ending& ending,
+                         engine::Generator& random);
 
-// The child's side: plays the orders that PlayAndKill left in the journal folder, writing there what it does as it
-// goes, and waits to be killed.
+// The child's side: plays the orders that PlayAndEnd left in the journal folder, writing there what it does as it
+// goes, and waits to be killed or closed.
 int PlayAsChild(const std::filesystem::path& journal);
 
 // The hidden option that makes this program the child.

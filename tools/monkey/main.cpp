@@ -17,8 +17,14 @@ namespace fs = std::filesystem;
 using namespace engine;
 using namespace std::chrono_literals;
 
-// What the last change of progress before the kill was.
-std::string KillMoment(const monkey::KilledSitting& sitting) {
+// An aimed kill comes this much later than the patience allows, since the kill itself takes a moment.
+constexpr std::chrono::milliseconds kAimBeyondPatience{50};
+constexpr int kActionsToAim = 3000;
+// A purchase's goods come a few frames after its record is written.
+constexpr int kFramesInFlight = 12;
+
+// What the last change of progress before the end was.
+std::string EndMoment(const monkey::KilledSitting& sitting) {
   const auto& changes = sitting.changes;
   if (changes.size() < 2) return "none";
   const monkey::Progress &before = changes[changes.size() - 2].progress, &after = changes.back().progress;
@@ -59,57 +65,71 @@ class Monkey final : public monkey::Journal {
       }
       const int lastAction = std::min(actions, actionsDone_ + (fuzz ? 100 : random_.Range(20, 800)));
       // One sitting in three ends as a crash would.
-      const auto problem =
-          random_.Range(0, 3) == 0 ? PlayKilled(lastAction, !damaged).problem : PlayOneSitting(lastAction, !damaged);
+      const auto problem = random_.Range(0, 3) == 0 ? PlayKilled(lastAction, !damaged, {}).problem
+                                                    : PlayOneSitting(lastAction, !damaged);
       if (problem) {
         Report(*problem);
         return false;
       }
     }
     fmt::print("seed {}: {} actions in {} sittings, {} of them killed, up to level index {}; saw {}\n", seed_,
-               actionsDone_, sittings_, kills_, level_, fmt::join(seen_, " "));
+               actionsDone_, sittings_, ended_, level_, fmt::join(seen_, " "));
     return true;
   }
 
-  // Each sitting is killed. What it showed up to `patience` before the kill must be on disk, or the next start must
-  // deliver it, and the next start must hold what is on disk. Stops at anything else that goes wrong.
-  bool RunKills(int kills, std::chrono::duration<double> patience) {
+  // Each sitting is killed, or closed. What it showed up to `patience` before a kill, or at all before a quit, must
+  // be on disk, or the next start must deliver it, and the next start must hold what is on disk. Every other kill,
+  // the first among them, is aimed where a pace longer than the patience shows; every third quit, from the second,
+  // comes while a purchase is in flight if the sitting makes one. Stops at anything else that goes wrong.
+  bool RunEnds(int count, bool quits, std::chrono::duration<double> patience) {
     using Kept = monkey::Verdict::Kept;
+    using Way = monkey::Ending::Way;
     ReportCrashes();
     eager_ = true;
+    const char* end = quits ? "quit" : "kill";
+    if (quits) patience = {};
     std::map<std::string, int> losses, moments;
-    int asShown = 0, withPurchase = 0, starts = 0;
+    int asShown = 0, withPurchase = 0, starts = 0, inFlight = 0;
     std::optional<std::string> failure, problem;
-    while (kills_ < kills && !problem) {
-      const auto saved = monkey::SaveOnDisk(options_.launch.profile);
-      const auto before = saved ? std::optional(saved->progress) : std::nullopt;
-      const int killsBefore = kills_;
-      const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + random_.Range(200, 2000), true);
+    while (ended_ < count && !problem) {
+      const auto before = monkey::SaveOnDisk(options_.launch.profile);
+      const int killsBefore = ended_;
+      const monkey::Ending ending{quits             ? Way::Quit
+                                  : ended_ % 2 == 0 ? Way::AimedKill
+                                                    : Way::Kill,
+                                  patience + kAimBeyondPatience};
+      const std::optional<int> closeAfterPurchase =
+          quits && ended_ % 3 == 1 ? std::optional(random_.Range(0, kFramesInFlight + 1)) : std::nullopt;
+      // An aimed kill waits for its moment, so its sitting must not run out of actions first.
+      const int actions = random_.Range(200, 2000) + (ending.way == Way::AimedKill ? kActionsToAim : 0);
+      const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + actions, true, ending, closeAfterPurchase);
       starts += killsBefore > 0;
       startsWithPurchase_ += sitting.start == monkey::kStartWithPurchase;
-      if ((problem = sitting.problem) || !sitting.killedAt) continue;
-      ++moments[KillMoment(sitting)];
+      if ((problem = sitting.problem) || !sitting.endedAt) continue;
+      ++moments[EndMoment(sitting)];
+      inFlight += sitting.closedInFlight;
       const monkey::Verdict verdict = sitting.Judge(before, monkey::SaveOnDisk(options_.launch.profile), patience);
       if (verdict.kept == Kept::AsShown) {
         ++asShown;
         continue;
       }
       if (verdict.kept == Kept::PurchaseAtNextStart) {
-        fmt::print("kill {}: kept, with a purchase that the next start delivers\n", kills_);
+        fmt::print("{} {}: kept, with a purchase that the next start delivers\n", end, ended_);
         ++withPurchase;
         continue;
       }
-      fmt::print("kill {}: lost {}\n", kills_, verdict.lost);
-      for (const std::string& what : {"coins", "gems", "level", "army", "field"}) {
+      fmt::print("{} {}: lost {}\n", end, ended_, verdict.lost);
+      for (const std::string& what : {"coins", "gems", "level", "army", "field", "paid"}) {
         if (verdict.lost.find(what + ' ') != std::string::npos) ++losses[what];
       }
       if (!failure) {
-        failure =
-            fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(), verdict.lost);
+        failure = quits ? fmt::format("a quit lost what the screen had shown: {}", verdict.lost)
+                        : fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(),
+                                      verdict.lost);
         Report(*failure);
       }
     }
-    // The last kill's save must load too.
+    // The last sitting's save must load too.
     if (!problem) {
       ++starts;
       problem = PlayOneSitting(actionsDone_, true);
@@ -118,15 +138,17 @@ class Monkey final : public monkey::Journal {
 
     const auto tally = [](const std::map<std::string, int>& counts) {
       std::vector<std::string> pieces;
-      for (const auto& [what, count] : counts) pieces.push_back(fmt::format("{} {}", what, count));
+      for (const auto& [what, number] : counts) pieces.push_back(fmt::format("{} {}", what, number));
       return pieces.empty() ? std::string("none") : fmt::to_string(fmt::join(pieces, ", "));
     };
-    fmt::print("seed {}: {} kills in {} actions, the last change before each being: {}\n", seed_, kills_, actionsDone_,
-               tally(moments));
     fmt::print(
-        "{} kept all that was shown {} s before the kill, {} of them with a purchase that the next start "
-        "delivers; losses: {}\n",
-        asShown + withPurchase, patience.count(), withPurchase, tally(losses));
+        "seed {}: {} {}s in {} actions, {} of them with a purchase in flight, the last change before each being: "
+        "{}\n",
+        seed_, ended_, end, actionsDone_, inFlight, tally(moments));
+    fmt::print("{} kept all that was shown {}, {} of them with a purchase that the next start delivers; losses: {}\n",
+               asShown + withPurchase,
+               quits ? std::string("up to the quit") : fmt::format("{} s before the kill", patience.count()),
+               withPurchase, tally(losses));
     fmt::print("{} next starts, {} of them as the save on disk, {} of those with a purchase delivered\n", starts,
                starts - (problem && problem->starts_with(monkey::kStartDiffers)), startsWithPurchase_);
     return !failure && !problem;
@@ -159,8 +181,9 @@ class Monkey final : public monkey::Journal {
     return std::nullopt;
   }
 
-  // In a child process, from a launch to a SIGKILL.
-  monkey::KilledSitting PlayKilled(int lastAction, bool checkSave) {
+  // In a child process, from a launch to a SIGKILL or a quit.
+  monkey::KilledSitting PlayKilled(int lastAction, bool checkSave, const monkey::Ending& ending,
+                                   std::optional<int> closeAfterPurchase = std::nullopt) {
     BeginSitting();
     const monkey::ChildOrders orders{.profile = options_.launch.profile,
                                      .journal = scratch_.Path() / "child",
@@ -170,12 +193,13 @@ class Monkey final : public monkey::Journal {
                                      .actions = actionsDone_,
                                      .lastAction = lastAction,
                                      .checkSave = checkSave,
-                                     .eager = eager_};
-    monkey::KilledSitting sitting = monkey::PlayAndKill(fs::read_symlink("/proc/self/exe"), orders, random_);
+                                     .eager = eager_,
+                                     .closeAfterPurchase = closeAfterPurchase};
+    monkey::KilledSitting sitting = monkey::PlayAndEnd(fs::read_symlink("/proc/self/exe"), orders, ending, random_);
     script_ = sitting.script;
     actionsDone_ = std::max(actionsDone_ + 1, sitting.actions);
     options_.now = sitting.now;
-    if (sitting.killedAt) ++kills_;
+    if (sitting.endedAt) ++ended_;
     return sitting;
   }
 
@@ -211,7 +235,7 @@ class Monkey final : public monkey::Journal {
   Generator random_;
   std::vector<std::string> script_;
   std::set<std::string> seen_;
-  int actionsDone_ = 0, sittings_ = 0, kills_ = 0, level_ = 0, startsWithPurchase_ = 0;
+  int actionsDone_ = 0, sittings_ = 0, ended_ = 0, level_ = 0, startsWithPurchase_ = 0;
   bool eager_ = false;
 };
 
@@ -223,7 +247,7 @@ int main(int argc, char** argv) {
                "monkey");
   fs::path profile, child;
   std::uint64_t seed = 1;
-  int actions = 2000, kills = 0;
+  int actions = 2000, kills = 0, quits = 0;
   double patience = 1;
   bool fuzz = false;
   app.add_flag("--fuzz", fuzz, "Damage the save and remote.json between sittings");
@@ -233,14 +257,18 @@ int main(int argc, char** argv) {
   app.add_option("--kills", kills,
                  "Instead, kill the game this many times at moments of play, and check that each next start holds "
                  "what the screen showed --patience before the kill");
+  app.add_option("--quits", quits,
+                 "Instead, close the game this many times at moments of play, as its window's close does, and check "
+                 "that each next start holds what the screen showed at the quit")
+      ->excludes("--kills");
   app.add_option("--patience", patience, "With --kills, how many seconds of play before a kill it may lose")
       ->capture_default_str();
   app.add_option(monkey::kChildOption, child)->group("");
   return RunProgram(app, argc, argv, [&] {
     if (!child.empty()) return monkey::PlayAsChild(child);
     Monkey monkey(profile, seed);
-    return (kills > 0 ? monkey.RunKills(kills, std::chrono::duration<double>(patience)) : monkey.Run(actions, fuzz))
-               ? 0
-               : 1;
+    const std::chrono::duration<double> allowed(patience);
+    if (kills > 0 || quits > 0) return monkey.RunEnds(std::max(kills, quits), quits > 0, allowed) ? 0 : 1;
+    return monkey.Run(actions, fuzz) ? 0 : 1;
   });
 }

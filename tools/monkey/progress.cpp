@@ -86,10 +86,17 @@ std::string ArmyText(const std::vector<Progress::Unit>& army) {
   return fmt::to_string(fmt::join(pieces, "_"));
 }
 
-// A comma list's entries.
-int Entries(std::string_view list) {
-  return static_cast<int>(
-      std::ranges::count_if(engine::Split(list, ','), [](const auto& entry) { return !entry.empty(); }));
+// A comma list's entries, sorted.
+std::vector<std::string> Entries(std::string_view list) {
+  auto entries = engine::Split(list, ',');
+  std::erase(entries, "");
+  std::ranges::sort(entries);
+  return entries;
+}
+
+// The record's entries hold no comma or space; "." for none, so that the line keeps its fields.
+std::string PaidText(const std::vector<std::string>& paid) {
+  return paid.empty() ? "." : fmt::to_string(fmt::join(paid, ","));
 }
 
 // The saved values, with the plain preferences of the file behind them, as the store looks for a key it lacks.
@@ -125,24 +132,24 @@ class SavedValues {
 
 }  // namespace
 
-bool Progress::Holds(const Progress& other) const {
-  return coins >= other.coins && gems >= other.gems && level >= other.level &&
-         std::ranges::includes(army, other.army) && std::ranges::includes(formation, other.formation);
-}
-
 std::string Progress::Text() const {
-  return fmt::format("{} {} {} {} {}", coins, gems, level, ArmyText(army), FormationText(formation));
+  return fmt::format("{} {} {} {} {} {}", coins, gems, level, ArmyText(army), FormationText(formation), PaidText(paid));
 }
 
 std::optional<Progress> Progress::FromText(std::string_view text) {
   const auto fields = engine::Split(text, ' ');
-  if (fields.size() != 5) return std::nullopt;
+  if (fields.size() != 6) return std::nullopt;
   const auto coins = engine::ParseInt(fields[0]), gems = engine::ParseInt(fields[1]),
              level = engine::ParseInt(fields[2]);
   auto army = ReadArmy(fields[3]);
   auto formation = ReadFormationText(fields[4]);
   if (!coins || !gems || !level || !army || !formation) return std::nullopt;
-  return Progress{*coins, *gems, *level, std::move(*army), std::move(*formation)};
+  return Progress{*coins,
+                  *gems,
+                  *level,
+                  std::move(*army),
+                  std::move(*formation),
+                  fields[5] == "." ? std::vector<std::string>{} : Entries(fields[5])};
 }
 
 std::string Progress::Differences(const Progress& shown, const Progress& kept) {
@@ -163,6 +170,11 @@ std::string Progress::Differences(const Progress& shown, const Progress& kept) {
   std::ranges::set_difference(kept.formation, shown.formation, std::back_inserter(added));
   if (!gone.empty()) found.push_back(fmt::format("field without {}", FormationText(gone)));
   if (!added.empty()) found.push_back(fmt::format("field with {}", FormationText(added)));
+  std::vector<std::string> forgotten, recorded;
+  std::ranges::set_difference(shown.paid, kept.paid, std::back_inserter(forgotten));
+  std::ranges::set_difference(kept.paid, shown.paid, std::back_inserter(recorded));
+  if (!forgotten.empty()) found.push_back(fmt::format("paid without {}", PaidText(forgotten)));
+  if (!recorded.empty()) found.push_back(fmt::format("paid with {}", PaidText(recorded)));
   return fmt::to_string(fmt::join(found, ", "));
 }
 
@@ -185,18 +197,15 @@ std::optional<Progress> ProgressInGame() {
     progress.formation.emplace_back(record.armyID, record.pivotTile.x, record.pivotTile.y);
   }
   std::ranges::sort(progress.formation);
+  progress.paid =
+      Entries(platform::Service<platform::Preferences>().GetString(platform::SheetPurchasing::kUnconfirmedPreference));
   return progress;
-}
-
-int UndeliveredInGame() {
-  return Entries(
-      platform::Service<platform::Preferences>().GetString(platform::SheetPurchasing::kUnconfirmedPreference));
 }
 
 // With the game's own readers for the file and for the saved values in it. The army and the field are decoded here,
 // though: the game's codecs are a running save manager's, and mend what they read, which would hide the very damage
 // this looks for; and between sittings no game runs. Each start holds the two to agree.
-std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile) {
+std::optional<Progress> SaveOnDisk(const std::filesystem::path& profile) {
   const auto text = engine::ReadFile(profile / "preferences.json");
   if (!text) return std::nullopt;
   auto file = engine::ParseJson(*text);
@@ -212,9 +221,13 @@ std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile) {
   if (!units || !places) return std::nullopt;
   const auto number = [&](game::SavedInts key) { return values.Int(engine::EnumName(key)).value_or(0); };
   using enum game::SavedInts;
-  const Json* undelivered = values.Plain(platform::SheetPurchasing::kUnconfirmedPreference);
-  return Saved{{number(Coins), number(Gems), number(CurrentCampaignLevel), std::move(*units), std::move(*places)},
-               undelivered && undelivered->is_string() ? Entries(undelivered->get<std::string>()) : 0};
+  const Json* paid = values.Plain(platform::SheetPurchasing::kUnconfirmedPreference);
+  return Progress{number(Coins),
+                  number(Gems),
+                  number(CurrentCampaignLevel),
+                  std::move(*units),
+                  std::move(*places),
+                  paid && paid->is_string() ? Entries(paid->get<std::string>()) : std::vector<std::string>{}};
 }
 
 }  // namespace monkey

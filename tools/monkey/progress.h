@@ -1,4 +1,5 @@
-// What a player would miss after a restart: the coins, the gems, the level, the army and where it stands.
+// What a player would miss after a restart: the coins, the gems, the level, the army and where it stands, and the
+// purchases paid for whose goods are still to come.
 #pragma once
 
 #include <filesystem>
@@ -19,11 +20,12 @@ struct Progress {
   int coins = 0, gems = 0, level = 0;
   std::vector<Unit> army;
   std::vector<Place> formation;
+  // The record of purchases paid for and not yet delivered, as "transaction:product", sorted. A start delivers what
+  // a save holds.
+  std::vector<std::string> paid;
 
   bool operator==(const Progress&) const = default;
 
-  // Whether it has all that `other` has: as much of each number, and every unit and place.
-  bool Holds(const Progress& other) const;
   // One line, which FromText reads back.
   std::string Text() const;
   static std::optional<Progress> FromText(std::string_view text);
@@ -32,18 +34,9 @@ struct Progress {
   static std::string Differences(const Progress& shown, const Progress& kept);
 };
 
-// What a profile's save holds.
-struct Saved {
-  Progress progress;
-  // Purchases paid for whose goods the next start delivers.
-  int undelivered = 0;
-};
-
 // The running game's; none until it has loaded.
 std::optional<Progress> ProgressInGame();
-// The purchases that the running game has yet to deliver.
-int UndeliveredInGame();
 // None when there is no save that reads.
-std::optional<Saved> SaveOnDisk(const std::filesystem::path& profile);
+std::optional<Progress> SaveOnDisk(const std::filesystem::path& profile);
 
 }  // namespace monkey

@@ -1,13 +1,20 @@
 // One sitting of random play.
 #include "monkey/sitting.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/scenes/launch.h"
 #include "monkey/whims.h"
 #include "playtest/commands.h"
 
 namespace monkey {
 namespace {
+
+// The routine that delivers waits for the managers, which takes a frame or two: this is far longer.
+constexpr int kFramesToDeliver = 300;
 
 playtest::PlayerOptions CallingBack(playtest::PlayerOptions options, std::function<void()> afterFrame) {
   options.afterFrame = std::move(afterFrame);
@@ -27,21 +34,45 @@ Sitting::Sitting(playtest::PlayerOptions options, bool checkSave, Journal& journ
 }
 
 void Sitting::AfterFrame() {
-  auto now = ProgressInGame();
-  if (!now) return;
-  // The first frame after loading, before any tap can have spent something.
-  if (!std::exchange(started_, true)) CheckStart(*now);
-  Note(std::move(*now));
+  if (auto now = ProgressInGame()) {
+    // The first frame after loading, before any tap can have spent something.
+    if (!std::exchange(started_, true)) {
+      CheckStart(*now);
+    } else if (!awaiting_.empty() && last_) {
+      CheckDelivery(*last_, *now);
+    }
+    const bool inFlight = !now->paid.empty();
+    Note(std::move(*now));
+    // Counts on below zero, so that it closes once.
+    if (closeAfterPurchase && inFlight && (*closeAfterPurchase)-- == 0) std::raise(SIGTERM);
+  }
+  if (closeRequest && *closeRequest) engine::World::Current().RequestQuit();
 }
 
-// A purchase that a kill left undelivered comes at the start, and may come before the first frame ends.
+// A purchase that a kill left undelivered comes at the start, within the first frame or a few after it.
 void Sitting::CheckStart(const Progress& now) {
   if (!saved_ || problem_) return;
-  if (now == saved_->progress) return journal_.Started(kStartAsSaved);
-  if (UndeliveredInGame() < saved_->undelivered && now.Holds(saved_->progress)) {
-    return journal_.Started(kStartWithPurchase);
+  goods_ = GoodsInGame();
+  awaiting_ = saved_->paid;
+  CheckDelivery(*saved_, now);
+  if (awaiting_.empty() && !problem_) journal_.Started(saved_->paid.empty() ? kStartAsSaved : kStartWithPurchase);
+}
+
+// On the first frame, and on one that delivers a purchase, what changed since `before` must be the goods of the
+// purchases delivered since, and nothing else.
+void Sitting::CheckDelivery(const Progress& before, const Progress& now) {
+  const bool first = framesAwaiting_++ == 0;
+  const auto delivered =
+      std::erase_if(awaiting_, [&](const std::string& entry) { return !std::ranges::binary_search(now.paid, entry); });
+  if (!first && delivered == 0) {
+    if (framesAwaiting_ > kFramesToDeliver) {
+      problem_ = fmt::format("{}: the purchases {} were never delivered", kStartDiffers, fmt::join(awaiting_, ", "));
+    }
+  } else if (!Adds(before, now, goods_)) {
+    problem_ = fmt::format("{}: {}", kStartDiffers, Progress::Differences(before, now));
+  } else if (!first && awaiting_.empty()) {
+    journal_.Started(kStartWithPurchase);
   }
-  problem_ = fmt::format("{}: {}", kStartDiffers, Progress::Differences(saved_->progress, now));
 }
 
 void Sitting::Note(Progress now) {
@@ -59,7 +90,10 @@ std::optional<std::string> Sitting::Play(int& actions, int lastAction, engine::G
     for (const std::string& command : NextWhim(view, random, eager)) {
       if (player_.HasQuit()) break;
       journal_.Command(command);
-      if (const auto answer = playtest::RunCommand(player_, command); !answer->ok) return answer->json;
+      const auto answer = playtest::RunCommand(player_, command);
+      // A quit in the middle of a command cuts it short; only its save can fail.
+      if (!answer->ok && !player_.HasQuit()) return answer->json;
+      if (!answer->ok && !game::FinishSaving()) return "the save at the quit did not reach the disk";
     }
   }
   if (problem_) return problem_;

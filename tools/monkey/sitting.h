@@ -1,10 +1,13 @@
 // One sitting of random play, from a launch on the profile to the last action, a quit or a problem.
 #pragma once
 
+#include <csignal>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/random.h"
+#include "monkey/goods.h"
 #include "monkey/invariants.h"
 #include "monkey/progress.h"
 #include "playtest/player.h"
@@ -39,22 +42,33 @@ class Sitting {
 
   // Plays more to progress than chance would.
   bool eager = false;
+  // Set by a signal handler: once it is set, the game quits at the end of the frame, as its window does.
+  const volatile std::sig_atomic_t* closeRequest = nullptr;
+  // If set, the game raises SIGTERM that many frames after it shows a purchase paid for and not yet delivered.
+  std::optional<int> closeAfterPurchase;
 
   // Plays until `actions` reaches `lastAction` or the game quits; counts them in `actions`. Says what went wrong, if
-  // anything did. It does not quit: the caller decides how the sitting ends.
+  // anything did, such as a quit whose save failed. It does not quit: the caller decides how the sitting ends.
   std::optional<std::string> Play(int& actions, int lastAction, engine::Generator& random);
   playtest::Player& Player() { return player_; }
+  // Whether it closed itself at a purchase.
+  bool ClosedInFlight() const { return closeAfterPurchase && *closeAfterPurchase < 0; }
 
  private:
   void AfterFrame();
   void CheckStart(const Progress& now);
+  void CheckDelivery(const Progress& before, const Progress& now);
   void Note(Progress now);
 
   Journal& journal_;
   Invariants invariants_;
-  std::optional<Saved> saved_;
+  std::optional<Progress> saved_;
   std::optional<Progress> last_;
   bool started_ = false;
+  // The goods of each product, and the purchases that the save recorded and the game has yet to deliver.
+  GoodsTable goods_;
+  std::vector<std::string> awaiting_;
+  int framesAwaiting_ = 0;
   std::optional<std::string> problem_;
   // Last, since its frames call back into the members above.
   playtest::Player player_;

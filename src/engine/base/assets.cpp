@@ -19,14 +19,16 @@ fs::path& ChosenRoot() {
   return chosen;
 }
 
-// The kinds nearest to a file that none takes, each written as what it takes, such as "clips/*.json".
-std::string NearestKinds(std::span<const RecordKind> kinds, std::string_view path) {
+// Refuses a file that no kind takes, naming the nearest kinds, each written as what it takes, such as "clips/*.json".
+[[noreturn]] void FailUntaken(std::span<const RecordKind> kinds, std::string_view path) {
   std::vector<std::string> patterns;
   for (const RecordKind& kind : kinds) {
     patterns.push_back(kind.prefix.ends_with('/') ? fmt::format("{}*{}", kind.prefix, kind.type)
                                                   : std::string(kind.prefix));
   }
-  return NearestNames(std::vector<std::string_view>(patterns.begin(), patterns.end()), path);
+  throw AssetError(fmt::format(
+      "assets/{}: {}", path,
+      NotAmong("no reader takes this file", std::vector<std::string_view>(patterns.begin(), patterns.end()), path)));
 }
 
 }  // namespace
@@ -61,6 +63,20 @@ std::vector<std::string> Assets::List(std::string_view folder) {
   return paths;
 }
 
+void Assets::RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,
+                         std::string_view reason) {
+  if (Exists(fmt::format("{}{}{}", folder, name, type))) return;
+  std::vector<std::string> names;
+  std::error_code error;
+  // A misspelt folder has no files to suggest, and is no reason to fail on anything but the reference.
+  if (fs::is_directory(Root() / folder, error)) {
+    for (const std::string& path : List(folder)) {
+      if (path.ends_with(type)) names.push_back(path.substr(folder.size(), path.size() - folder.size() - type.size()));
+    }
+  }
+  data.FailNotAmong(name, std::vector<std::string_view>(names.begin(), names.end()), reason);
+}
+
 std::string Assets::ReadText(std::string_view path) {
   auto text = ReadFile(Root() / path);
   if (!text) throw AssetError(fmt::format("assets/{}: the file is missing or unreadable", path));
@@ -84,10 +100,7 @@ void Assets::FinishDataReadOnce() {
 void Assets::CheckRecords(std::span<const RecordKind> kinds) {
   for (const std::string& path : List("")) {
     const auto kind = std::ranges::find_if(kinds, [&](const RecordKind& each) { return each.Takes(path); });
-    if (kind == kinds.end()) {
-      throw AssetError(
-          fmt::format("assets/{}: no reader takes this file; the nearest known: {}", path, NearestKinds(kinds, path)));
-    }
+    if (kind == kinds.end()) FailUntaken(kinds, path);
     try {
       kind->read(path);
     } catch (const FatalError&) {

@@ -46,6 +46,11 @@ class Assets {
   // The paths of all files below the folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 
+  // Fails on `data`, where a record names the file `folder` + `name` + `type`, unless there is one: with `reason` and
+  // the nearest names that the folder's files of that type go by, so a misspelt reference stops the start where it is.
+  static void RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,
+                          std::string_view reason);
+
   // These throw an AssetError for a missing or malformed file.
   static std::string ReadText(std::string_view path);
   // Checks nothing that is left unread: for a look at a few values. A record is read through ReadInto or Load.

@@ -62,8 +62,7 @@ void Data::Fail(std::string_view reason) const {
 }
 
 void Data::FailNotAmong(std::string_view name, std::span<const std::string_view> known, std::string_view reason) const {
-  if (known.empty()) Fail(fmt::format("{}; there are none", reason));
-  Fail(fmt::format("{}; the nearest known: {}", reason, NearestNames(known, name)));
+  Fail(NotAmong(reason, known, name));
 }
 
 void Data::FailUnknownKey(std::string_view key, std::span<const std::string_view> known) const {

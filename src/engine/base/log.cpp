@@ -15,6 +15,7 @@ namespace {
 struct LogState {
   std::vector<Log::Sink> sinks;
   int faults = 0;
+  std::string lastFault;
 };
 
 // A C0 control or DEL as one byte, or a C1 control as its two bytes of UTF-8; 0 for anything else.
@@ -101,9 +102,13 @@ void Log::RaiseStrayCalls() {
 }
 
 void Log::Fault(const std::exception& error, std::string_view where) {
-  ++RunState<LogState>().faults;
-  Write(Level::Fault, where.empty() ? error.what() : fmt::format("{} (in {})", error.what(), where));
+  auto& state = RunState<LogState>();
+  ++state.faults;
+  state.lastFault = where.empty() ? error.what() : fmt::format("{} (in {})", error.what(), where);
+  Write(Level::Fault, state.lastFault);
 }
+
+const std::string& Log::LastFault() { return RunState<LogState>().lastFault; }
 
 int Log::FaultCount() {
   RaiseStrayCalls();

@@ -41,6 +41,8 @@ class Log {
   // Reports an exception that was caught and survived.
   static void Fault(const std::exception& error, std::string_view where = {});
   static int FaultCount();
+  // The message of the run's last fault, as it was logged; empty before the first.
+  static const std::string& LastFault();
   // Raises what other threads logged as faults: each call on the main thread does it first.
   static void RaiseStrayCalls();
 

@@ -2,6 +2,7 @@
 #include "engine/base/strings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,14 +42,17 @@ std::vector<std::string_view> Nearest(std::span<const std::string_view> known, s
   return nearest;
 }
 
-std::string NearestNames(std::span<const std::string_view> known, std::string_view name) {
+std::string NotAmong(std::string_view reason, std::span<const std::string_view> known, std::string_view name) {
+  std::string text(reason);
+  if (known.empty()) return text + "; there are none";
   constexpr std::size_t kShown = 3;
-  std::string list;
+  text += "; the nearest known: ";
+  bool first = true;
   for (const std::string_view candidate : Nearest(known, name, kShown)) {
-    if (!list.empty()) list += ", ";
-    list.append("\"").append(candidate).append("\"");
+    if (!std::exchange(first, false)) text += ", ";
+    text.append("\"").append(candidate).append("\"");
   }
-  return list;
+  return text;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

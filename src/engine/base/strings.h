@@ -24,8 +24,9 @@ int EditDistance(std::string_view from, std::string_view to);
 // The known names nearest to a misspelt one, nearest first and at most `count` of them.
 std::vector<std::string_view> Nearest(std::span<const std::string_view> known, std::string_view name,
                                       std::size_t count);
-// The few known names nearest to a misspelt one, each quoted and joined by commas, for an error to suggest.
-std::string NearestNames(std::span<const std::string_view> known, std::string_view name);
+// `reason` for refusing a name that is none of `known`, followed by the few known names nearest to it, each quoted: the
+// one wording of every such refusal, whether it stops a load or is only logged.
+std::string NotAmong(std::string_view reason, std::span<const std::string_view> known, std::string_view name);
 // "st", "nd", "rd" or "th".
 std::string_view GetOrdinalSuffix(int number);
 // A flag as the logs spell it.

@@ -36,8 +36,7 @@ TsvTable::TsvTable(std::string_view text, std::string source, std::span<const st
     const auto column = std::ranges::find_if(
         columns, [&](std::string_view name) { return Equal(name, header[place], Comparison::IgnoreCase); });
     if (column == columns.end()) {
-      Fail(1, fmt::format("unknown column \"{}\"; the nearest known: {}", header[place],
-                          NearestNames(columns, header[place])));
+      Fail(1, NotAmong(fmt::format("unknown column \"{}\"", header[place]), columns, header[place]));
     }
     auto& known = places[static_cast<std::size_t>(column - columns.begin())];
     if (known != header.size()) Fail(1, fmt::format("the column \"{}\" is repeated", header[place]));
@@ -68,8 +67,7 @@ void TsvTable::RequireKeys(std::span<const std::string_view> keys) const {
   std::map<std::string_view, int> lines;
   for (const Row& row : rows_) {
     if (std::ranges::find(keys, row.Key()) == keys.end()) {
-      Fail(row.line,
-           fmt::format("unknown row \"{}\"; the nearest known: {}", row.Key(), NearestNames(keys, row.Key())));
+      Fail(row.line, NotAmong(fmt::format("unknown row \"{}\"", row.Key()), keys, row.Key()));
     }
     const auto [first, added] = lines.emplace(row.Key(), row.line);
     if (!added) Fail(row.line, fmt::format("the row \"{}\" repeats line {}", row.Key(), first->second));

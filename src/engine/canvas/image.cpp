@@ -3,12 +3,15 @@
 
 #include <numbers>
 
+#include "engine/base/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
 #include "engine/scene/frame_time.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kSpriteFolder = "art/", kSpriteType = ".svg";
 
 using Outline = std::vector<Painter::Corner>;
 
@@ -39,7 +42,19 @@ bool HidesWhatIsBeneath(const Image& image, const Raster* raster) {
 
 }  // namespace
 
-std::string Image::SpriteFile(std::string_view sprite) { return fmt::format("art/{}.svg", sprite); }
+std::string Image::SpriteFile(std::string_view sprite) {
+  return fmt::format("{}{}{}", kSpriteFolder, sprite, kSpriteType);
+}
+
+void Image::RequireSprites(const Data& data) {
+  if (data.IsList()) {
+    for (const Data& item : data.Items()) RequireSprites(item);
+  } else if (data.IsObject()) {
+    for (const auto& [key, item] : data.Members()) RequireSprites(item);
+  } else {
+    Assets::RequireFile(data, data.As<std::string>(), kSpriteFolder, kSpriteType, "no such picture");
+  }
+}
 
 void Image::Paint(Painter& painter, Rect rect) {
   if (rect.IsEmpty() || fillAmount <= 0 || !painter.Shows(rect)) return;

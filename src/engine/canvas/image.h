@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Data;
 struct Raster;
 
 // Replaces a placeholder, written "#RRGGBB" in the SVG, before the art is rasterised. Alpha is not used.
@@ -58,6 +59,9 @@ class Image final : public Graphic {
 
   // The asset file of a sprite.
   static std::string SpriteFile(std::string_view sprite);
+  // Fails on `data` unless each sprite that it names, as a text or in a list or object of them, has its file: a
+  // record's misspelt picture would otherwise show as nothing, on a screen that the start never opens.
+  static void RequireSprites(const Data& data);
 
   void Paint(Painter& painter, Rect rect) override;
 

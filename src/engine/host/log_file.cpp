@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -28,19 +28,26 @@ std::string NewestLines(const std::filesystem::path& path, std::uintmax_t larges
   const std::uintmax_t size = SizeOf(path);
   // One byte before the cut tells whether the cut falls at the start of a line.
   const std::uintmax_t length = std::min(size, largest + 1);
-  std::string tail(length, '\0');
-  std::ifstream file(path, std::ios::binary);
-  file.seekg(static_cast<std::streamoff>(size - length));
-  if (!file.read(tail.data(), std::ssize(tail))) return {};
+  std::error_code error;
+  const auto file = OpenFile::Open(path, FileAccess::Read, error);
+  const std::string tail = file ? file.ReadAt(size - length, length).value_or("") : "";
   if (size <= largest) return tail;
   const auto end = tail.find('\n');
   return end == tail.npos ? std::string() : tail.substr(end + 1);
 }
 
+// Anything but a file in a log's place is refused: a pipe there would hang the start, silently.
+OpenFile OpenLog(const std::filesystem::path& path) {
+  std::error_code error;
+  auto file = OpenFile::Open(path, FileAccess::Replace, error);
+  if (error) throw FatalError(fmt::format("Cannot write the log {}: {}", path.string(), error.message()));
+  return file;
+}
+
 class LogFile {
  public:
   LogFile(std::filesystem::path path, std::uintmax_t largest)
-      : path_(std::move(path)), largest_(largest), file_(path_) {}
+      : path_(std::move(path)), largest_(largest), file_(OpenLog(path_)) {}
 
   void Write(std::string line) {
     if (line.size() > largest_) line = line.substr(0, largest_ - 1) + '\n';
@@ -48,19 +55,19 @@ class LogFile {
       // The newest half stays, so that the log still tells what led here, and a rewrite comes only once for each half
       // of the cap that is written rather than on every line.
       const std::string kept = NewestLines(path_, std::min(largest_ / 2, largest_ - line.size()));
-      file_ = std::ofstream(path_);
-      file_ << kept;
+      std::error_code failure;  // The log cannot tell of its own failures.
+      file_ = OpenFile::Open(path_, FileAccess::Replace, failure);
+      (void)file_.Write(kept);
       size_ = kept.size();
     }
-    file_.clear();  // A disk that was full may have room again.
-    file_ << line << std::flush;
+    (void)file_.Write(line);  // A disk that was full may have room again for the next.
     size_ += line.size();
   }
 
  private:
   std::filesystem::path path_;
   std::uintmax_t largest_;
-  std::ofstream file_;
+  OpenFile file_;
   // What has been written, or tried: never less than the file holds.
   std::uintmax_t size_ = 0;
 };
@@ -82,7 +89,8 @@ Log::Sink FileLog(const std::filesystem::path& path, std::uintmax_t largest) {
   const auto& kept = SizeOf(path) > 0 ? path : previous;
   if (SizeOf(kept) > largest) {
     const std::string newest = NewestLines(kept, largest);
-    std::ofstream(previous) << newest;
+    std::error_code ignored;
+    if (const auto file = OpenFile::Open(previous, FileAccess::Replace, ignored)) ignored = file.Write(newest);
   } else {
     std::error_code ignored;
     std::filesystem::rename(kept, previous, ignored);

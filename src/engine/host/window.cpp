@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/host/display_loss.h"
 #include "engine/host/speaker.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
@@ -81,6 +82,7 @@ void Window::Run() {
   Speaker speaker;
   auto lastFrame = SteadyClock::now(), due = lastFrame;
   while (!signalled && !world_.QuitRequested()) {
+    DisplayLoss::EndIfLost();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
     const auto now = SteadyClock::now();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/base/assets.h"
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -78,7 +79,14 @@ void Bitmap::Paint(const std::function<void(_cairo*)>& paint) {
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-  return cairo_surface_write_to_png(SurfaceOf(*this).get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::error_code error;
+  auto out = OpenFile::Open(file, FileAccess::Replace, error);
+  if (!out) return false;
+  const auto write = [](void* into, const unsigned char* bytes, unsigned int length) {
+    const auto written = static_cast<OpenFile*>(into)->Write({reinterpret_cast<const char*>(bytes), length});
+    return written ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+  };
+  return cairo_surface_write_to_png_stream(SurfaceOf(*this).get(), write, &out) == CAIRO_STATUS_SUCCESS;
 }
 
 Vec2 SvgSize(std::string_view path) { return SizeOf(*ParseSvg(Assets::ReadText(path), path), path); }

@@ -33,6 +33,7 @@ class Bitmap {
   // Hands `paint` a cairo_t that draws into these pixels.
   void Paint(const std::function<void(_cairo*)>& paint);
 
+  // Never into a folder, pipe or device in the file's place.
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
  private:

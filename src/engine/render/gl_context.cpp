@@ -22,8 +22,9 @@ struct Surface {
   bool visible = false;
 };
 
+// Never destroyed: at exit SDL would wait for good on a display that has gone away.
 Surface& TheSurface() {
-  static Surface surface;
+  static Surface& surface = *new Surface;
   return surface;
 }
 

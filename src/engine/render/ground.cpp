@@ -166,7 +166,7 @@ struct Ground::Baked {
 
 void Read(const Data& data, GroundLayer& layer) {
   data.Required("pattern", layer.pattern);
-  data["pattern"].Check(Assets::Exists(layer.pattern), "no such file");
+  Assets::RequireFile(data["pattern"], layer.pattern, "", "", "no such file");
   data.Optional("tile", layer.tile);
   data.Optional("at", layer.at);
   data.Optional("size", layer.size);

@@ -19,7 +19,9 @@ constexpr std::size_t kShapeKeys = 11;
 
 using Palette = std::map<std::string, Colour>;
 
-std::string ModelPath(std::string_view name) { return fmt::format("models/{}.json", name); }
+constexpr std::string_view kModels = "models/";
+
+std::string ModelPath(std::string_view name) { return fmt::format("{}{}.json", kModels, name); }
 
 // The colours that every model may name.
 struct SharedPalette {
@@ -248,7 +250,7 @@ FileNode ReadNode(const Data& node) {
   } else if (node.Has("include")) {
     read.content = FileNode::Content::Include;
     read.include = node.Get<std::string>("include");
-    node["include"].Check(Model::Exists(read.include), "no such model");
+    Model::Require(node["include"], "", read.include);
   } else {
     read.shape = ReadShape(node, read.shapeTransform);
   }
@@ -269,7 +271,7 @@ void Read(const Data& file, ModelFile& read) {
   read.data = file;
   file.Optional("rig", read.rig);
   if (!read.rig.empty()) {
-    file["rig"].Check(Assets::Exists(ModelPath("rigs/" + read.rig)), "no such rig");
+    Assets::RequireFile(file["rig"], read.rig, fmt::format("{}rigs/", kModels), ".json", "no such rig");
     if (file.Has("pivots")) read.pivots = file["pivots"].Members();
   }
   if (file.Has("palette")) read.palette = ReadNamedColours(file["palette"]);
@@ -407,6 +409,10 @@ const Model& Model::Load(std::string_view name) {
   });
 }
 bool Model::Exists(std::string_view name) { return Assets::Exists(ModelPath(name)); }
+
+void Model::Require(const Data& data, std::string_view folder, std::string_view name) {
+  Assets::RequireFile(data, name, fmt::format("{}{}", kModels, folder), ".json", "no such model");
+}
 void Model::LoadPalette() { LoadSharedPalette(); }
 
 std::optional<int> Model::FindBone(std::string_view name) const { return FindIn(bones, name); }

@@ -70,6 +70,8 @@ struct Model {
   // `name` is the path below assets/models without ".json", such as "toys/Barbarian". Valid until the run ends.
   static const Model& Load(std::string_view name);
   static bool Exists(std::string_view name);
+  // Fails on `data`, which names the model `folder` + `name`, unless there is one, with the nearest of that folder's.
+  static void Require(const Data& data, std::string_view folder, std::string_view name);
   // The colours that every model may name, which the first model loaded reads.
   static void LoadPalette();
 

@@ -2,6 +2,7 @@
 #include "game/ui/global_icons.h"
 
 #include "engine/base/data.h"
+#include "engine/canvas/image.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ void Read(const Data& data, GlobalIcons& icons) {
   data.Required("gemPackIcons", icons.gemPackIcons);
   data.Required("bossSprite", icons.bossSprite);
   data.Required("comingSoonSprite", icons.comingSoonSprite);
+  // Every value here names a picture.
+  Image::RequireSprites(data);
 }
 
 }  // namespace game

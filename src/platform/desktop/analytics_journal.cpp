@@ -1,9 +1,8 @@
 // The file in the profile that stands in for every analytics server.
 #include "platform/desktop/analytics_journal.h"
 
-#include <fstream>
-
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "platform/desktop/profile_file.h"
 
@@ -34,14 +33,16 @@ void AnalyticsJournal::Record(std::string_view channel, std::string_view event, 
 }
 
 void AnalyticsJournal::Append(const std::string& line) {
-  std::error_code missing;
-  const auto size = std::filesystem::file_size(file_, missing);
-  if (!missing && size + line.size() >= sizeCap_) DropOlderHalf();
-
-  std::ofstream out(file_, std::ios::app);
-  out << line << '\n' << std::flush;
-  if (!out && !std::exchange(warnedOfFailure_, true)) {
-    engine::Log::Warning("[Analytics] Cannot write {}", file_.string());
+  std::error_code error;
+  auto out = OpenOrSetAside(file_, engine::FileAccess::Append, error);
+  if (out && out.Size() + line.size() >= sizeCap_) {
+    out = {};
+    DropOlderHalf();
+    out = OpenOrSetAside(file_, engine::FileAccess::Append, error);
+  }
+  if (out) error = out.Write(line + '\n');
+  if (error && !std::exchange(warnedOfFailure_, true)) {
+    engine::Log::Warning("[Analytics] Cannot write {}: {}", file_.string(), error.message());
   }
 }
 
@@ -50,7 +51,10 @@ void AnalyticsJournal::DropOlderHalf() const {
   const std::string text = ReadOrSetAside(file_, sizeCap_ * kFarPastCap).value_or("");
   const auto kept = std::min<std::size_t>(text.size(), sizeCap_) / 2;
   const auto cut = text.find('\n', text.size() - kept);
-  std::ofstream(file_, std::ios::trunc) << (cut == std::string::npos ? "" : text.substr(cut + 1));
+  std::error_code ignored;  // The append that follows tells of a failure.
+  if (const auto out = engine::OpenFile::Open(file_, engine::FileAccess::Replace, ignored)) {
+    ignored = out.Write(cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
+  }
 }
 
 }  // namespace platform

@@ -37,9 +37,7 @@ std::string ProfileId(const std::filesystem::path& profile) {
   std::string id(engine::Trim(ReadOrSetAside(file, kMaxDeviceIdBytes).value_or("")));
   if (!id.empty()) return id;
   id = RandomId();
-  if (const auto error = WriteDurably(file, id + '\n')) {
-    throw engine::FatalError(fmt::format("Cannot write {}: {}", file.string(), error.message()));
-  }
+  if (const auto failure = WriteDurably(file, id + '\n')) throw engine::FatalError("Cannot write " + failure->What());
   return id;
 }
 

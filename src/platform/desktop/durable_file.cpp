@@ -2,21 +2,13 @@
 #include "platform/desktop/durable_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
+
+#include "engine/base/files.h"
 
 namespace platform {
 namespace {
-
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-std::error_code WriteAndSync(int descriptor, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = write(descriptor, content.data(), content.size());
-    if (written < 0 && errno != EINTR) return LastError();
-    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return fsync(descriptor) == 0 ? std::error_code() : LastError();
-}
 
 // A rename is on the disk only once its folder is.
 void SyncFolderOf(const std::filesystem::path& file) {
@@ -26,21 +18,35 @@ void SyncFolderOf(const std::filesystem::path& file) {
   close(folder);
 }
 
+std::error_code WriteAndClose(const std::filesystem::path& temporary, std::string_view content) {
+  std::error_code error;
+  engine::OpenFile file = engine::OpenFile::Open(temporary, engine::FileAccess::Replace, error);
+  if (error) return error;
+  error = file.Write(content);
+  if (!error) error = file.Sync();
+  if (const auto closed = file.Close(); !error) error = closed;
+  return error;
+}
+
 }  // namespace
 
-std::error_code WriteDurably(const std::filesystem::path& file, std::string_view content) {
-  const std::string temporary = file.string() + ".new";
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (descriptor < 0) return LastError();
-  std::error_code error = WriteAndSync(descriptor, content);
-  if (close(descriptor) != 0 && !error) error = LastError();
-  if (!error) std::filesystem::rename(temporary, file, error);
+std::string WriteFailure::What() const { return fmt::format("{}: {}", file.string(), error.message()); }
+
+std::optional<WriteFailure> WriteDurably(const std::filesystem::path& file, std::string_view content) {
+  const std::filesystem::path temporary = file.string() + ".new";
+  if (const auto error = WriteAndClose(temporary, content)) {
+    // A folder or a pipe in its place is someone's, to be named rather than removed.
+    if (error.category() != engine::NotAFileCategory()) unlink(temporary.c_str());
+    return WriteFailure{temporary, error};
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
   if (error) {
     unlink(temporary.c_str());
-  } else {
-    SyncFolderOf(file);
+    return WriteFailure{file, error};
   }
-  return error;
+  SyncFolderOf(file);
+  return std::nullopt;
 }
 
 }  // namespace platform

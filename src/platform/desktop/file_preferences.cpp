@@ -32,9 +32,7 @@ PacedWriter::Outcome WriteBoth(const std::filesystem::path& folder, std::string_
                         text.size(), FilePreferences::kMaxBytes)};
   }
   for (const char* name : {kFile, kLastGoodFile}) {
-    if (const auto error = WriteDurably(folder / name, text)) {
-      return {error, fmt::format("{}: {}", (folder / name).string(), error.message())};
-    }
+    if (const auto failure = WriteDurably(folder / name, text)) return {failure->error, failure->What()};
   }
   return {};
 }
@@ -174,9 +172,8 @@ std::filesystem::path FilePreferences::NextDamagedFile() const { return NextDama
 
 std::filesystem::path FilePreferences::KeepDamaged(std::string_view text) const {
   const auto file = NextDamagedFile();
-  if (const auto error = WriteDurably(file, text)) {
-    throw engine::FatalError(
-        fmt::format("The save is damaged and cannot be set aside as {}: {}", file.string(), error.message()));
+  if (const auto failure = WriteDurably(file, text)) {
+    throw engine::FatalError("The save is damaged and cannot be set aside: " + failure->What());
   }
   return file;
 }

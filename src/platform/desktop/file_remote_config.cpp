@@ -19,7 +19,7 @@ constexpr std::uintmax_t kMaxRemoteBytes = 1 << 20;
 std::optional<std::string> FileRemoteConfig::ReadText() const {
   try {
     return engine::ReadFile(file_, kMaxRemoteBytes);
-  } catch (const engine::FileTooLarge& error) {
+  } catch (const engine::UnfitFile& error) {
     Log::Error("[RemoteConfig] {}, so the defaults hold", error.what());
     return std::nullopt;
   }

@@ -15,22 +15,37 @@ std::filesystem::path NextDamagedName(const std::filesystem::path& file) {
   return name;
 }
 
+namespace {
+
+// Moved, not copied: that costs nothing however large it is, and keeps it as it was found.
+void SetAside(const std::filesystem::path& file, const std::filesystem::path& namedLike, std::string_view why) {
+  const auto aside = NextDamagedName(namedLike);
+  std::error_code failure;
+  std::filesystem::rename(file, aside, failure);
+  if (failure) {
+    throw engine::FatalError(
+        fmt::format("{}, and cannot be set aside as {}: {}", why, aside.string(), failure.message()));
+  }
+  engine::Log::Error("{}, so it has been set aside unread as {}", why, aside.string());
+}
+
+}  // namespace
+
 std::optional<std::string> ReadOrSetAside(const std::filesystem::path& file, std::uintmax_t maxBytes,
                                           const std::filesystem::path& namedLike) {
   try {
     return engine::ReadFile(file, maxBytes);
-  } catch (const engine::FileTooLarge& error) {
-    // Moved, not copied: that costs nothing however large it is, and keeps it as it was found.
-    const auto aside = NextDamagedName(namedLike);
-    std::error_code failure;
-    std::filesystem::rename(file, aside, failure);
-    if (failure) {
-      throw engine::FatalError(
-          fmt::format("{}, and cannot be set aside as {}: {}", error.what(), aside.string(), failure.message()));
-    }
-    engine::Log::Error("{}, so it has been set aside unread as {}", error.what(), aside.string());
+  } catch (const engine::UnfitFile& error) {
+    SetAside(file, namedLike, error.what());
     return std::nullopt;
   }
+}
+
+engine::OpenFile OpenOrSetAside(const std::filesystem::path& file, engine::FileAccess access, std::error_code& error) {
+  auto opened = engine::OpenFile::Open(file, access, error);
+  if (error.category() != engine::NotAFileCategory()) return opened;
+  SetAside(file, file, fmt::format("{} is {}", file.string(), error.message()));
+  return engine::OpenFile::Open(file, access, error);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/base/files.h"
+
 namespace platform {
 
 // The system releases it however the process ends.
@@ -10,12 +12,9 @@ class ProfileLock {
  public:
   // Creates the folder. Throws a FatalError when it cannot be written or is in use.
   explicit ProfileLock(const std::filesystem::path& profile);
-  ProfileLock(const ProfileLock&) = delete;
-  ProfileLock& operator=(const ProfileLock&) = delete;
-  ~ProfileLock();
 
  private:
-  int descriptor_ = -1;
+  engine::OpenFile file_;
 };
 
 }  // namespace platform

@@ -93,6 +93,9 @@ TEST_F(ModelTest, AMisspeltNameIsAnsweredWithTheNearest) {
        R"(test: /pieces/0/bone: the rig has no such bone; the nearest known: "handR")"},
       {R"({"pieces": [{"box": 1, "palette": {"blue": "#000001"}, "colour": "bleu"}]})",
        R"(test: /pieces/0/colour: no colour "bleu" in the palette; the nearest known: "blue", "blush", "red")"},
+      {R"({"rig": "walkre", "pieces": [{"box": 1}]})", R"(test: /rig: no such rig; the nearest known: "walker")"},
+      {R"({"pieces": [{"include": "props/Blok"}]})",
+       R"(test: /pieces/0/include: no such model; the nearest known: "props/Block")"},
   };
   for (const auto& [text, failure] : cases) {
     EXPECT_THAT([&] { Parse(text); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(failure))) << text;

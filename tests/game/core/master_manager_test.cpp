@@ -18,6 +18,30 @@ using MasterManagerTest = test::GameTest;
 
 int Coins() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Coins); }
 
+// A part of the start that fails as one of its managers might: as it is made, as it starts, or in a routine.
+class FailingStep : public Component {
+ public:
+  enum class Step { Create, Start, Routine };
+  explicit FailingStep(Step step) : step_(step) {}
+
+  void OnCreate() override { Fail(Step::Create); }
+  void Start() override {
+    Fail(Step::Start);
+    StartRoutine(Later());
+  }
+
+ private:
+  void Fail(Step step) const {
+    if (step == step_) throw std::runtime_error(fmt::format("planted in step {}", static_cast<int>(step)));
+  }
+  Routine Later() {
+    co_await WaitSeconds(1);
+    Fail(Step::Routine);
+  }
+
+  Step step_;
+};
+
 TEST_F(MasterManagerTest, ConsentHoldsTheLoadingSceneAndAFreshProfileHasEverythingOn) {
   Launch();
   Play("wait 30\nexpect scene Loading\ntap Consent/Refuse\nuntil Splash 5");
@@ -44,6 +68,31 @@ TEST_F(MasterManagerTest, TheTitleWaitsAndHidesBehindAFadeBeforeTheMainSceneCome
   // It goes once it has seen the load through, so that a restart's loader is the only one.
   player().RunFrames(2);
   EXPECT_FALSE(loader);
+}
+
+// Caught and logged, such a fault would leave the title up for good, or let in a main scene without what the step
+// makes.
+TEST_F(MasterManagerTest, AStepOfTheStartThatFailsStopsTheGameNamingIt) {
+  WriteFile("preferences.json", R"({"ConsentGiven": 1})");
+  for (const auto step : {FailingStep::Step::Create, FailingStep::Step::Start, FailingStep::Step::Routine}) {
+    const std::string planted = fmt::format("planted in step {}", static_cast<int>(step));
+    SCOPED_TRACE(planted);
+    Launch();
+    ASSERT_EQ(World::Current().SceneName(), "Loading");
+    CreateObject("Planted").Add<FailingStep>(step);
+    EXPECT_THAT([&] { Play("until Splash 30"); },
+                testing::ThrowsMessage<FatalError>(
+                    testing::AllOf(testing::StartsWith("The game could not start: "), testing::HasSubstr(planted))));
+    ++expectedFaults;
+  }
+
+  // A fault that play survived is no fault of the start that a restart makes.
+  Boot();
+  CreateObject("Planted").Add<FailingStep>(FailingStep::Step::Start);
+  Play("wait 2");
+  ++expectedFaults;
+  MasterManager::Instance()->RestartGame();
+  Play("wait 1\nexpect scene Loading\nuntil Splash 10");
 }
 
 TEST_F(MasterManagerTest, SwitchesMuteTheirOwnCategoriesAndMusicComesBackAfterARestart) {

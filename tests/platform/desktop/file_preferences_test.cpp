@@ -2,6 +2,7 @@
 #include "platform/desktop/file_preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,16 +192,23 @@ TEST_F(FilePreferencesTest, WhatIsWrittenIsReadBackAndWhatCouldNotBeIsNotWritten
   EXPECT_FALSE(Logged("set aside"));
 }
 
+// The temporary file is the one named, and a pipe in its place, which would hang the writer, is refused in the same
+// way.
 TEST_F(FilePreferencesTest, AFailedWriteNamesTheFileThatFailed) {
   for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
-    SCOPED_TRACE(name);
-    const auto blocker = folder / fmt::format("{}.new", name);
-    FilePreferences preferences(folder);
-    preferences.SetInt("count", 8);
-    std::filesystem::create_directory(blocker);
-    EXPECT_FALSE(preferences.Flush());
-    EXPECT_TRUE(Logged(fmt::format("Cannot write the save: {}:", (folder / name).string())));
-    std::filesystem::remove(blocker);
+    for (const bool pipe : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", name, pipe));
+      const auto blocker = folder / fmt::format("{}.new", name);
+      FilePreferences preferences(folder);
+      preferences.SetInt("count", 8);
+      ASSERT_EQ(pipe ? mkfifo(blocker.c_str(), 0600) : mkdir(blocker.c_str(), 0700), 0);
+      log.clear();
+      EXPECT_FALSE(preferences.Flush());
+      EXPECT_TRUE(Logged(fmt::format("Cannot write the save: {}: not a file but a {}", blocker.string(),
+                                     pipe ? "named pipe" : "folder")))
+          << testing::PrintToString(log);
+      std::filesystem::remove(blocker);
+    }
   }
 }
 

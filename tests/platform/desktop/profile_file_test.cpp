@@ -1,7 +1,9 @@
-// A profile file far larger than its kind can be is set aside unread, and the start goes on without it.
+// A profile file far larger than its kind can be, or no file at all, is set aside unread, and the start goes on without
+// it.
 #include "platform/desktop/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -20,7 +22,30 @@ using ProfileFileTest = test::WorldTest;
 // Sparse, so that it costs no disk; read whole it would take all the memory.
 constexpr std::uintmax_t kHuge = std::uintmax_t{5} << 30;
 
-TEST_F(ProfileFileTest, AFileFarPastItsCapIsSetAsideUnreadOnceAndTheStartGoesOn) {
+// What stands in a file's place, and what the log says of it.
+struct Damage {
+  const char* what;
+  std::function<void(const std::filesystem::path&)> make;
+  std::function<bool(const std::filesystem::path&)> isIt;
+  const char* said;
+};
+const Damage kDamages[]{
+    {"far past its cap",
+     [](const std::filesystem::path& file) {
+       std::ofstream(file) << "x";
+       std::filesystem::resize_file(file, kHuge);
+     },
+     [](const std::filesystem::path& file) { return std::filesystem::file_size(file) == kHuge; }, " holds"},
+    {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+     [](const std::filesystem::path& file) { return std::filesystem::is_directory(file); },
+     " is not a file but a folder"},
+    // Opened as a file, it would hang the start for good.
+    {"a pipe", [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); },
+     [](const std::filesystem::path& file) { return std::filesystem::is_fifo(file); },
+     " is not a file but a named pipe"},
+};
+
+TEST_F(ProfileFileTest, AFileThatCannotBeWhatItIsIsSetAsideUnreadOnceAndTheStartGoesOn) {
   const struct {
     const char* name;
     // A damaged copy from an earlier start, which must not be overwritten.
@@ -40,29 +65,30 @@ TEST_F(ProfileFileTest, AFileFarPastItsCapIsSetAsideUnreadOnceAndTheStartGoesOn)
        }},
   };
   for (const auto& [name, earlier, aside, start] : cases) {
-    SCOPED_TRACE(name);
-    const engine::TempFolder profile;
-    const auto file = profile.Path() / name;
-    std::ofstream(file) << "x";
-    std::filesystem::resize_file(file, kHuge);
-    if (earlier) std::ofstream(profile.Path() / earlier) << "earlier";
-    log.clear();
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(fmt::format("{} {}", name, damage.what));
+      const engine::TempFolder profile;
+      const auto file = profile.Path() / name;
+      damage.make(file);
+      if (earlier) std::ofstream(profile.Path() / earlier) << "earlier";
+      log.clear();
 
-    std::string held;
-    ASSERT_NO_THROW(held = start(profile.Path()));
-    EXPECT_EQ(engine::ReadFile(file), held) << "a fresh file in its place";
-    EXPECT_LT(held.size(), 1000u);
-    EXPECT_EQ(std::filesystem::file_size(profile.Path() / aside), kHuge);
-    if (earlier) EXPECT_EQ(engine::ReadFile(profile.Path() / earlier), "earlier");
-    const auto named = std::ranges::count_if(log, [&](const std::string& line) {
-      return line.find(file.string() + " holds") != line.npos && line.find(aside) != line.npos;
-    });
-    EXPECT_EQ(named, 1) << testing::PrintToString(log);
+      std::string held;
+      ASSERT_NO_THROW(held = start(profile.Path()));
+      EXPECT_EQ(engine::ReadFile(file), held) << "a fresh file in its place";
+      EXPECT_LT(held.size(), 1000u);
+      EXPECT_TRUE(damage.isIt(profile.Path() / aside));
+      if (earlier) EXPECT_EQ(engine::ReadFile(profile.Path() / earlier), "earlier");
+      const auto named = std::ranges::count_if(log, [&](const std::string& line) {
+        return line.find(file.string() + damage.said) != line.npos && line.find(aside) != line.npos;
+      });
+      EXPECT_EQ(named, 1) << testing::PrintToString(log);
 
-    // The next start meets the fresh file and sets nothing more aside.
-    log.clear();
-    ASSERT_NO_THROW(start(profile.Path()));
-    EXPECT_TRUE(log.empty()) << testing::PrintToString(log);
+      // The next start meets the fresh file and sets nothing more aside.
+      log.clear();
+      ASSERT_NO_THROW(start(profile.Path()));
+      EXPECT_TRUE(log.empty()) << testing::PrintToString(log);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "game/battle/catalogue/animal_unit.h"
 
 #include "engine/base/assets.h"
+#include "engine/canvas/image.h"
 #include "game/battle/catalogue/unit_template.h"
 #include "game/battle/figures/figure_clips.h"
 #include "game/ui/localisation/loc_ids.h"
@@ -50,6 +51,7 @@ void ReadLayer(const Data& data, const RankTable<float>& rankGrowth, AnimalUnit&
   data.Optional("bossSizeMultiplier", unit.bossSizeMultiplier);
   data.Optional("animalSound", unit.animalSound);
   data.Optional("infoBackground", unit.infoBackground);
+  if (data.Has("infoBackground")) Image::RequireSprites(data["infoBackground"]);
   if (data.Has("stats")) ReadStats(data["stats"], rankGrowth, unit.stats);
 }
 
@@ -84,6 +86,7 @@ AnimalUnit ReadAnimalUnit(const Data& data) {
   data.Required("weight", unit.weight);
   data.Required("previewSize", unit.previewSize);
   data.Required("perkIcon", unit.perkIcon);
+  Image::RequireSprites(data["perkIcon"]);
   data.Optional("perkComingSoon", unit.perkComingSoon);
   data.Optional("isPreviewTilted", unit.isPreviewTilted);
   data.Optional("blendIndex", unit.blendIndex);

@@ -97,7 +97,7 @@ void BuildUnit(SceneObject& root, const Blueprint& plan) {
 void ReadLook(const Data& data, Blueprint& plan) {
   const Data look = data["visual"];
   look.Required("model", plan.baseName);
-  look["model"].Check(Model::Exists(ToyModelName(plan.baseName)), "no such model");
+  Model::Require(look["model"], ToyModelName(""), plan.baseName);
   auto visual = look.As<VisualSettings>();
   visual.controller = ReadFigureClips(data["clips"]);
   visual.shadowRadius = plan.radius * 1.35f;

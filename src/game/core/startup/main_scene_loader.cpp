@@ -12,6 +12,13 @@ void MainSceneLoader::Start() {
   StartRoutine(LoadMainScene(mainSceneIndex));
 }
 
+// A step of the start that failed would leave the title up for good, or a main scene without what it needs, and the
+// player nothing to say why: so the start stops, naming the fault.
+void MainSceneLoader::Update() {
+  if (Log::FaultCount() > faultsBefore_)
+    throw FatalError(fmt::format("The game could not start: {}", Log::LastFault()));
+}
+
 Routine MainSceneLoader::FadeSplash() {
   co_await WaitSeconds(splashWaitTime);
   co_await FadeTo(1);

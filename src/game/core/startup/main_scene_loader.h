@@ -1,4 +1,5 @@
-// Shows the title art, and lets the main scene in once the art has faded and analytics has started.
+// Shows the title art, and lets the main scene in once the art has faded and analytics has started. A fault on the way
+// stops the game.
 #pragma once
 
 #include "game/prelude.h"
@@ -16,6 +17,7 @@ class MainSceneLoader : public Component {
   float splashWaitTime = 3;
 
   void Start() override;
+  void Update() override;
 
  private:
   Routine FadeSplash();
@@ -23,6 +25,8 @@ class MainSceneLoader : public Component {
   Routine LoadMainScene(int sceneIndex);
 
   bool splashShown_ = false;
+  // Made as the loading scene is built, before any of its steps runs; a restart's loader counts only its own start.
+  const int faultsBefore_ = Log::FaultCount();
 };
 
 }  // namespace game

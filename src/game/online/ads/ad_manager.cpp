@@ -27,10 +27,18 @@ constexpr std::string_view kSeenAdWarningKey = "Has_Seen_Ad_Warning";
 
 AdState& State() { return AdState::Get(); }
 
-// The daily cap counts for one day from the first interstitial. With no start saved, no window is open.
+// The daily cap counts for one day from the first interstitial. With no start saved, no window is open. A start ahead
+// of the clock, which was set back, is brought back to now and saved, so that the window never lasts more than a day.
 bool DailyWindowIsOpen() {
+  constexpr std::chrono::days kWindow{1};
   const auto start = ParseDateTime(ExtendedPlayerPrefs::GetString(firstInterstitialTodayKey));
-  return start && Clock::Now() - *start < std::chrono::days{1};
+  if (!start) return false;
+  DateTime end = *start + kWindow;
+  if (Clock::CapWait(end, kWindow)) {
+    ExtendedPlayerPrefs::SetString(firstInterstitialTodayKey, FormatDateTime(end - kWindow));
+    ExtendedPlayerPrefs::Save();
+  }
+  return Clock::Now() < end;
 }
 
 std::optional<std::string_view> ReasonToSkipInterstitial() {

@@ -119,9 +119,9 @@ void ReportUnknownKeys(const platform::RemoteConfig& config) {
   for (const std::string& key : config.Keys()) {
     if (std::ranges::binary_search(known, key)) continue;
     const std::vector<std::string_view> names(known.begin(), known.end());
-    ReportOnce(Log::Level::Warning, "unknown key " + key,
-               "\"{}\" is no key of this version of the game, which passes it over; the nearest known: {}", key,
-               NearestNames(names, key));
+    ReportOnce(
+        Log::Level::Warning, "unknown key " + key, "{}",
+        NotAmong(fmt::format("\"{}\" is no key of this version of the game, which passes it over", key), names, key));
   }
 }
 
@@ -222,23 +222,19 @@ void RemoteSettingsManager::UpdateSettings() {
   ReportUnknownKeys(config);
 }
 
-std::string RemoteSettingsManager::DebugString() {
+// A line each, since the log writes a line break within a message out as "\n".
+void RemoteSettingsManager::LogValues() {
   const Tables& keys = Keys();
-  std::string text;
-  const auto line = [&text](std::string_view key, const auto& value) { text += fmt::format("{}:{}\n", key, value); };
-  text += "\n\n RemoteBools \n";
-  for (const auto& entry : keys.remoteBools) line(entry.key, FlagText(entry.currentValue));
-  text += "\n\n RemoteFloats \n";
-  for (const auto& entry : keys.remoteFloats) line(entry.key, entry.currentValue);
-  text += "\n\n RemoteInts \n";
-  for (const auto& entry : keys.remoteInts) line(entry.key, entry.currentValue);
-  text += "\n\n RemoteStrings \n";
-  for (const auto& entry : keys.remoteStrings) line(entry.key, entry.currentValue);
-  text += "\n\n RemoteCompositeBools";
-  for (const auto& entry : keys.remoteCompositeBools) line(entry.key, entry.currentInputString);
-  text += "\n\n RemoteCompositeInts";
-  for (const auto& entry : keys.remoteCompositeInts) line(entry.key, entry.currentInputString);
-  return text;
+  const auto table = [](std::string_view name, const auto& entries, const auto& value) {
+    Log::Info("{}:", name);
+    for (const auto& entry : entries) Log::Info("{}:{}", entry.key, value(entry));
+  };
+  table("RemoteBools", keys.remoteBools, [](const auto& entry) { return FlagText(entry.currentValue); });
+  table("RemoteFloats", keys.remoteFloats, [](const auto& entry) { return entry.currentValue; });
+  table("RemoteInts", keys.remoteInts, [](const auto& entry) { return entry.currentValue; });
+  table("RemoteStrings", keys.remoteStrings, [](const auto& entry) { return entry.currentValue; });
+  table("RemoteCompositeBools", keys.remoteCompositeBools, [](const auto& entry) { return entry.currentInputString; });
+  table("RemoteCompositeInts", keys.remoteCompositeInts, [](const auto& entry) { return entry.currentInputString; });
 }
 
 bool RemoteSettingsManager::ListsCountry(std::string_view list, std::string_view country) {
@@ -249,13 +245,15 @@ bool RemoteSettingsManager::ListsCountry(std::string_view list, std::string_view
 
 void RemoteSettingsManager::RemoteSettingsCompleted(bool wasUpdatedFromServer, bool settingsChanged, int) {
   UpdateSettings();
-  Log::Info("Remote Settings Completed. Was updated from server: {}, Settings Changed: {}, \n{}",
-            FlagText(wasUpdatedFromServer), FlagText(settingsChanged), DebugString());
+  Log::Info("Remote Settings Completed. Was updated from server: {}, Settings Changed: {}",
+            FlagText(wasUpdatedFromServer), FlagText(settingsChanged));
+  LogValues();
 }
 
 void RemoteSettingsManager::RemoteSettingsUpdated() {
   UpdateSettings();
-  Log::Info("Remote Settings Updated. {}", DebugString());
+  Log::Info("Remote Settings Updated.");
+  LogValues();
 }
 
 }  // namespace game

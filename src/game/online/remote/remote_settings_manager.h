@@ -39,7 +39,8 @@ class RemoteSettingsManager : public Component {
   static bool ListsCountry(std::string_view list, std::string_view country);
 
   static void UpdateSettings();
-  static std::string DebugString();
+  // Every key with its value, one a line.
+  static void LogValues();
 
   void OnCreate() override;
   void OnApplicationFocus(bool focused) override;

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "game/core/master_manager.h"
 #include "game/progression/areas/environment_area_controller.h"
@@ -47,6 +48,7 @@ void Read(const Data& data, EnvironmentAreaContainer& container) {
   data.Required("areaIcon", container.areaIcon);
   data.Required("areaBackgrounds", container.areaBackgrounds);
   data.Required("areaColour", container.areaColour);
+  for (const std::string_view key : {"areaIcon", "areaBackgrounds"}) Image::RequireSprites(data[key]);
 }
 
 void Read(const Data& data, AreaCatalogue& catalogue) {

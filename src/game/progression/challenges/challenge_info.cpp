@@ -2,6 +2,7 @@
 #include "game/progression/challenges/challenge_info.h"
 
 #include "engine/base/data.h"
+#include "engine/canvas/image.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
 #include "game/online/analytics/analytics_manager.h"
@@ -21,6 +22,7 @@ void Read(const Data& data, ChallengeInfo& info) {
   data.Required("challenge", info.challenge);
   data.Required("title", info.challengeTitle);
   data.Required("picture", info.challengePicture);
+  Image::RequireSprites(data["picture"]);
   data.Required("tries", info.totalTriesAvailable);
   data.Required("levelUnlockedAt", info.levelUnlockedAt);
   data.Required("hoursBetweenResets", info.hoursBetweenResets);

@@ -57,7 +57,7 @@ bool MissionManager::SavedSetIsSound() const {
 bool MissionManager::CheckForNewMissions() {
   // A clock set back must not make one day's set last for weeks.
   if (Clock::CapWait(endTime_, std::chrono::days(1))) {
-    MasterManager::SaveManager().SetTime(SavedStrings::DailyMissionsEndTime, endTime_);
+    MasterManager::SaveManager().SetTime(SavedStrings::DailyMissionsEndTime, endTime_, true);
   }
   if (endTime_ >= Clock::Now()) return false;
   StartNewDay();

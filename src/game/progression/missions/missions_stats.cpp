@@ -39,8 +39,7 @@ Stat ReadRow(const TsvTable& table, const TsvTable::Row& row) {
   };
   const auto description = ParseEnum<LocIDs>(cell(Column::Description));
   if (!description) {
-    reject(Column::Description,
-           "is no text id; the nearest known: " + NearestNames(EnumNames<LocIDs>(), cell(Column::Description)));
+    reject(Column::Description, NotAmong("is no text id", EnumNames<LocIDs>(), cell(Column::Description)));
   }
   return {.missionID = *ParseEnum<Missions>(row.Key()),
           .goals = numbers(Column::Goals),

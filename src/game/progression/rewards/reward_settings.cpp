@@ -2,6 +2,7 @@
 #include "game/progression/rewards/reward_settings.h"
 
 #include "engine/base/data.h"
+#include "engine/canvas/image.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,7 @@ void Read(const Data& data, RewardSettings& settings) {
   data.Check(std::ranges::is_sorted(settings.ticketRewardItems, {}, &TicketRewardItem::ticketUnlockThreshold),
              "ticket thresholds must ascend");
   data.Required("rewardSprites", settings.rewardSprites);
+  Image::RequireSprites(data["rewardSprites"]);
   data.Required("bossRewardSections", settings.BossRewardSections);
   data.Required("gemRewardForBoss", settings.GemRewardForBoss);
 }

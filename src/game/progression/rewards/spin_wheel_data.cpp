@@ -2,6 +2,7 @@
 #include "game/progression/rewards/spin_wheel_data.h"
 
 #include "engine/base/data.h"
+#include "engine/canvas/image.h"
 #include "game/core/master_manager.h"
 #include "game/progression/store/store_info.h"
 
@@ -22,6 +23,7 @@ void Read(const Data& data, SpinWheelReward& reward) {
   data.Required("id", reward.ItemID);
   data.Required("chance", reward.Chance);
   data.Required("icon", reward.Icon);
+  Image::RequireSprites(data["icon"]);
   if (data.Has("rarity")) {
     reward.RewardType = SpinWheelReward::SpinWheelRewardType::Animal;
     data.Required("rarity", reward.AnimalRarity);

@@ -2,6 +2,7 @@
 #include "game/progression/store/store_catalogue.h"
 
 #include "engine/base/data.h"
+#include "engine/canvas/image.h"
 #include "game/battle/catalogue/animal_enums.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/progression/rewards/reward_types.h"
@@ -63,6 +64,7 @@ static void Read(const Data& data, StoreChest& chest) {
   data.Required("name", chest.nameID);
   data.Required("type", chest.type);
   data.Required("sprite", chest.chestSprite);
+  Image::RequireSprites(data["sprite"]);
   data.Required("storeID", chest.storeID);
   data.Optional("singlePurchase", chest.singlePurchase);
   chest.ranksRecieved = data.GetPositive("rank");

@@ -124,9 +124,10 @@ void InventoryManager::SaveCurrency(Currency currency) const {
   MasterManager::SaveManager().RequestSave();
 }
 
+// A chest is as much worth keeping as a coin. Only these two kinds have saved counts.
 void InventoryManager::SaveChests(ChestTypes type) const {
-  if (type == ChestTypes::BasicChest) MasterManager::SaveManager().SetInt(SavedInts::BasicChests, chests_[type]);
-  if (type == ChestTypes::EpicChest) MasterManager::SaveManager().SetInt(SavedInts::EpicChests, chests_[type]);
+  if (type == ChestTypes::BasicChest) MasterManager::SaveManager().SetInt(SavedInts::BasicChests, chests_[type], true);
+  if (type == ChestTypes::EpicChest) MasterManager::SaveManager().SetInt(SavedInts::EpicChests, chests_[type], true);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include "engine/base/files.h"
 #include "engine/base/numbers.h"
 
 namespace platform::backend {
@@ -87,6 +88,15 @@ void Database::RunTransaction(const char* begin, const std::function<void()>& wo
 }
 
 void Database::Open() {
+  // SQLite would open a pipe in the place of its file or of one beside it, and wait on it for good.
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::filesystem::path file = file_.string() + suffix;
+    std::error_code error;
+    engine::OpenFile::Open(file, engine::FileAccess::Read, error);
+    if (error.category() == engine::NotAFileCategory()) {
+      throw Error{ErrorCode::ServiceUnavailable, fmt::format("{}: {}", file.string(), error.message())};
+    }
+  }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file_.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_ = {connection, sqlite3_close};

@@ -1,5 +1,6 @@
 // Rewarded ads, and the gates of interstitials.
 #include "platform/ads.h"
+#include "engine/base/clock.h"
 #include "game/core/save/extended_player_prefs.h"
 #include "game/online/ads/ad_manager.h"
 #include "platform/device.h"
@@ -76,6 +77,22 @@ TEST_F(AdsTest, InterstitialsKeepTheirCooldownAndDailyCapAcrossRestarts) {
   EXPECT_FALSE(InterstitialShows());
   EXPECT_TRUE(Logged("due to showing the days amount of them"));
   Play("clock 86400");
+  EXPECT_TRUE(InterstitialShows());
+  EXPECT_EQ(AdManager::InterstitialsShownToday(), 1);
+}
+
+TEST_F(AdsTest, AClockSetBackKeepsTheDailyCapForNoMoreThanADay) {
+  WriteFile("remote.json", R"({"InterstitialAdsPerDay": 2})");
+  Boot(test::Veteran(20, {{"FirstInterstitialToday", FormatDateTime(options.now + std::chrono::days(5))},
+                          {"InterstitialsShownToday", 2}}));
+  platform::Service<platform::Device>().country = "";
+  Play("clock 91");
+  EXPECT_FALSE(InterstitialShows());
+  EXPECT_TRUE(Logged("due to showing the days amount of them"));
+  // The day is counted from the refusal, which was saved: a start that was not would move to the next start's now.
+  Play("clock 3600\nwait 1");
+  KillAndRestart();
+  Play("clock 83000");
   EXPECT_TRUE(InterstitialShows());
   EXPECT_EQ(AdManager::InterstitialsShownToday(), 1);
 }

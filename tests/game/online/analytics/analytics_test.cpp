@@ -242,7 +242,8 @@ TEST_F(AnalyticsTest, AnUnlistedCountrySendsNoProductEventsButTheOtherChannelsGo
 }
 
 TEST_F(AnalyticsTest, AnUnwritableFileDoesNotHoldTheGameBack) {
-  std::filesystem::create_directory(profile.Path() / "analytics.jsonl");
+  // A link into a folder that is missing: file modes would not stop a root user, and a folder would be set aside.
+  std::filesystem::create_symlink(profile.Path() / "missing" / "analytics.jsonl", profile.Path() / "analytics.jsonl");
   Boot({{"Locale", "US"}});
   EXPECT_TRUE(Logged("[Analytics] Cannot write"));
 }

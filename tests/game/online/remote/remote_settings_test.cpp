@@ -87,6 +87,16 @@ TEST_F(RemoteSettingsTest, AnUnknownKeyIsPassedOverAndToldOfOnceWithTheNearestKn
   EXPECT_EQ(Times("is no key"), 3) << "The keys of the settings, the A/B tests and their groups are all known";
 }
 
+// The log writes a line break within a message out, so a table of values as one message would be one long line.
+TEST_F(RemoteSettingsTest, EveryValueIsLoggedOnALineOfItsOwnAtEachFetch) {
+  Start("{}");
+  Publish(R"({"adsTimer": 31, "CoinPackCosts": "1,2,3", "InterstitialAdsOn": false})");
+  for (const char* line : {"RemoteFloats:", "adsTimer:31", "CoinPackCosts:1,2,3", "InterstitialAdsOn:False"}) {
+    EXPECT_NE(std::ranges::find(log, line), log.end()) << line;
+  }
+  EXPECT_EQ(Times("\\n"), 0) << testing::PrintToString(log);
+}
+
 TEST_F(RemoteSettingsTest, ListsAreParsedElementByElement) {
   Start(R"({"CoinPackCosts": " 5,,word,-7", "CoinPackTagIsOn": "true, TRUE ,yes", "StoreAdRewardBase": -3})");
   EXPECT_EQ(Remote::GetCompositeValues("CoinPackCosts"), (std::vector{5, -1, -1, -7}));
