@@ -9,7 +9,9 @@ find_package(GTest REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 libxml-2.0 x11)
-pkg_check_modules(Services REQUIRED IMPORTED_TARGET sqlite3 libsodium libsecret-1 libcurl libnotify)
+pkg_check_modules(Services REQUIRED IMPORTED_TARGET sqlite3 libsodium libsecret-1 libnotify)
+# Only its headers: the platform opens the library itself when it first needs it.
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(navigation INTERFACE)

@@ -93,23 +93,43 @@ Vec2 SvgSize(std::string_view path) { return SizeOf(*ParseSvg(Assets::ReadText(p
 
 void CheckSvg(std::string_view path) {
   const std::string text = Assets::ReadText(path);
-  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-      xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-      xmlFreeDoc);
-  if (!document) {
-    const xmlError* error = xmlGetLastError();
+  // Only the root's name and attributes matter, so the markup is read through without building its tree, which costs
+  // more than three times as much.
+  struct Root {
+    std::string name;
+    bool sized = false;
+  } root;
+  xmlSAXHandler reader{};
+  reader.initialized = XML_SAX2_MAGIC;
+  reader.startElementNs = [](void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                             int attributeCount, int, const xmlChar** attributes) {
+    Root& root = *static_cast<Root*>(context);
+    if (!root.name.empty()) return;
+    root.name = reinterpret_cast<const char*>(name);
+    bool width = false, height = false;
+    // Five entries each: the name, its prefix and namespace, and where its value starts and ends.
+    for (int i = 0; i < attributeCount; ++i) {
+      const std::string_view attribute(reinterpret_cast<const char*>(attributes[i * 5]));
+      root.sized |= attribute == "viewBox";
+      width |= attribute == "width";
+      height |= attribute == "height";
+    }
+    root.sized |= width && height;
+  };
+  // Kept quiet: the context's last error names the first fault.
+  reader.serror = [](void*, xmlError*) {};
+  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
+      xmlCreatePushParserCtxt(&reader, &root, nullptr, 0, nullptr), xmlFreeParserCtxt);
+  if (!parser) throw AssetError(fmt::format("assets/{}: no memory to read it", path));
+  xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlParseChunk(parser.get(), text.data(), static_cast<int>(text.size()), 1);
+  if (!parser->wellFormed) {
+    const xmlError* error = xmlCtxtGetLastError(parser.get());
     throw AssetError(
         fmt::format("assets/{}: line {}: {}", path, error ? error->line : 0, error ? Trim(error->message) : "not XML"));
   }
-  const xmlNode* root = xmlDocGetRootElement(document.get());
-  const auto has = [&](const char* name) { return xmlHasProp(root, reinterpret_cast<const xmlChar*>(name)); };
-  if (!root || std::string_view(reinterpret_cast<const char*>(root->name)) != "svg") {
-    throw AssetError(fmt::format("assets/{}: the root element is not <svg>", path));
-  }
-  if (!has("viewBox") && !(has("width") && has("height"))) {
-    throw AssetError(fmt::format("assets/{}: needs a viewBox", path));
-  }
+  if (root.name != "svg") throw AssetError(fmt::format("assets/{}: the root element is not <svg>", path));
+  if (!root.sized) throw AssetError(fmt::format("assets/{}: needs a viewBox", path));
 }
 
 Bitmap RasteriseSvg(std::string_view path, Vec2i size) { return RasteriseSvgText(Assets::ReadText(path), path, size); }

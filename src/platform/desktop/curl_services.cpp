@@ -2,6 +2,7 @@
 #include "platform/desktop/curl_services.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -16,11 +17,57 @@ constexpr long kConnectSeconds = 20;
 constexpr long kStallSeconds = 60;
 constexpr std::size_t kLargestBody = 16 << 20;
 
+// Linking libcurl and the score of libraries it brings cost each start more than a tenth of its time, and most runs
+// make no transfer, so it is opened by the first.
+struct Curl {
+  // Opened once, on whichever thread asks first. It stays open to the end, for its libraries clean up at exit.
+  static const Curl& Library() {
+    static const Curl curl;
+    return curl;
+  }
+
+  // Why libcurl could not be opened, or empty.
+  std::string error;
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_perform) easyPerform = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_slist_append) slistAppend = nullptr;
+  decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+
+ private:
+  Curl() {
+    // The name of the library whose headers this was built with.
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      error = dlerror();
+      return;
+    }
+    Find(library, "curl_easy_init", easyInit);
+    Find(library, "curl_easy_cleanup", easyCleanup);
+    Find(library, "curl_easy_setopt", easySetopt);
+    Find(library, "curl_easy_perform", easyPerform);
+    Find(library, "curl_easy_strerror", easyStrerror);
+    Find(library, "curl_easy_getinfo", easyGetinfo);
+    Find(library, "curl_slist_append", slistAppend);
+    Find(library, "curl_slist_free_all", slistFreeAll);
+  }
+
+  template <class Function>
+  void Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function && error.empty()) error = fmt::format("libcurl has no {}", name);
+  }
+};
+
 using StringList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 class Transfer {
  public:
-  Transfer(const std::string& address, const char* protocols, std::atomic<bool>& closing) {
+  Transfer(const Curl& curl, const std::string& address, const char* protocols, std::atomic<bool>& closing)
+      : curl_(curl), handle_(curl.easyInit(), curl.easyCleanup) {
     Set(CURLOPT_URL, address.c_str());
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
@@ -37,16 +84,16 @@ class Transfer {
 
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(handle_.get(), option, value);
+    curl_.easySetopt(handle_.get(), option, value);
   }
   // The error, or nothing.
   std::string Perform() {
-    const CURLcode code = curl_easy_perform(handle_.get());
-    return code == CURLE_OK ? "" : curl_easy_strerror(code);
+    const CURLcode code = curl_.easyPerform(handle_.get());
+    return code == CURLE_OK ? "" : curl_.easyStrerror(code);
   }
   int Status() const {
     long status = 0;
-    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
   }
 
@@ -55,7 +102,8 @@ class Transfer {
     return static_cast<std::atomic<bool>*>(closing)->load();
   }
 
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+  const Curl& curl_;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_;
 };
 
 std::size_t AppendToBody(char* data, std::size_t, std::size_t size, void* target) {
@@ -80,8 +128,10 @@ std::string OneLine(std::string text) {
 }
 
 WebResponse Fetch(const std::string& address, std::atomic<bool>& closing) {
+  const Curl& curl = Curl::Library();
+  if (!curl.error.empty()) return {.error = curl.error};
   WebResponse response;
-  Transfer transfer(address, "http,https", closing);
+  Transfer transfer(curl, address, "http,https", closing);
   transfer.Set(CURLOPT_FOLLOWLOCATION, 1L);
   transfer.Set(CURLOPT_MAXREDIRS, 10L);
   transfer.Set(CURLOPT_WRITEFUNCTION, &AppendToBody);
@@ -93,15 +143,17 @@ WebResponse Fetch(const std::string& address, std::atomic<bool>& closing) {
 }
 
 std::string Deliver(const Mail& mail, const std::string& authoritiesFile, std::atomic<bool>& closing) {
+  const Curl& curl = Curl::Library();
+  if (!curl.error.empty()) return curl.error;
   const std::string account = OneLine(mail.account);
   const std::string message = fmt::format(
       "From: <{0}>\r\nTo: <{0}>\r\nSubject: {1}\r\nMIME-Version: 1.0\r\n"
       "Content-Type: text/plain; charset=utf-8\r\n\r\n{2}\r\n",
       account, OneLine(mail.subject), engine::ReplaceAll(engine::ReplaceAll(mail.body, "\r", ""), "\n", "\r\n"));
   std::string_view rest = message;
-  const StringList recipients(curl_slist_append(nullptr, account.c_str()), curl_slist_free_all);
+  const StringList recipients(curl.slistAppend(nullptr, account.c_str()), curl.slistFreeAll);
 
-  Transfer transfer(fmt::format("smtp://{}:{}", mail.host, mail.port), "smtp", closing);
+  Transfer transfer(curl, fmt::format("smtp://{}:{}", mail.host, mail.port), "smtp", closing);
   transfer.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
   if (!authoritiesFile.empty()) transfer.Set(CURLOPT_CAINFO, authoritiesFile.c_str());
   transfer.Set(CURLOPT_USERNAME, account.c_str());

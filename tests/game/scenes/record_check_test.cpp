@@ -58,6 +58,13 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
       {"tables/Variables.tsv", "Name\tValues\n", "\xEF\xBB\xBFNAME\tvalues\r\n", nullptr},
       {"sprites/drop.svg", "/>", ">", "assets/sprites/drop.svg: line 1: "},
       {"sprites/drop.svg", R"( viewBox="0 0 8 8")", "", "assets/sprites/drop.svg: needs a viewBox"},
+      {"sprites/drop.svg", R"(viewBox="0 0 8 8")", R"(width="8" height="8")", nullptr},
+      {"sprites/drop.svg", R"(viewBox="0 0 8 8")", R"(width="8")", "assets/sprites/drop.svg: needs a viewBox"},
+      // Only the root's own size counts.
+      {"sprites/drop.svg", R"( viewBox="0 0 8 8"/>)", R"(><g viewBox="0 0 8 8"/></svg>)",
+       "assets/sprites/drop.svg: needs a viewBox"},
+      {"sprites/drop.svg", "<svg ", "<g ", "assets/sprites/drop.svg: the root element is not <svg>"},
+      {"sprites/drop.svg", "/>", "/><svg/>", "assets/sprites/drop.svg: line 1: "},
       {"shaders/sprite.frag", "", "", "assets/shaders/sprite.vert: no shaders/sprite.frag to make a program with"},
       {"notes/plan.json", "", "{}", "assets/notes/plan.json: no reader takes this file"},
       {"tables/Extra.tsv", "", "Name\n", "assets/tables/Extra.tsv: no reader takes this file; the nearest known: "},

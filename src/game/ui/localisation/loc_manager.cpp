@@ -30,7 +30,6 @@ void Read(const Data& data, FontOverrideScriptable& fontOverride) {
 
 void LocManager::Initialise() {
   LoadFontOverrides();
-  table_ = ShippedTable();
 
   const int stored = SaveSystem::GetInt(Configuration::SelectedLanguagePlayerPrefsKey, -1);
   currentLanguage_ = EnumFromInt<LocLanguages>(stored).value_or(GetInstalledLanguage());
@@ -92,7 +91,7 @@ bool LocManager::IsLanguageRightToLeft(LocLanguages language) {
 }
 
 std::string LocManager::Get(int csvLineNo) const {
-  return IsValidCSVLineNo(csvLineNo) ? table_.Cell(csvLineNo, currentLanguage_) : std::string();
+  return IsValidCSVLineNo(csvLineNo) ? table_->Cell(csvLineNo, currentLanguage_) : std::string();
 }
 
 bool LocManager::Get(int csvLineNo, std::string& text) const {
@@ -101,7 +100,7 @@ bool LocManager::Get(int csvLineNo, std::string& text) const {
 }
 
 std::string LocManager::Get(LocIDs id, LocLanguages language) const {
-  return table_.Cell(static_cast<int>(id), language);
+  return table_->Cell(static_cast<int>(id), language);
 }
 
 std::string LocManager::Get(std::string_view locID, LocLanguages language) const {

@@ -65,7 +65,7 @@ class LocManager : public ManagerBase<LocManager> {
     return GetOverrideFont() ? GetOverrideFont()->tmpFont : std::string();
   }
 
-  bool IsValidCSVLineNo(int csvLineNo) const { return table_.HasRow(csvLineNo); }
+  bool IsValidCSVLineNo(int csvLineNo) const { return table_->HasRow(csvLineNo); }
   // Empty for a row that the table lacks.
   std::string Get(int csvLineNo) const;
   std::string Get(LocIDs id) const { return Get(static_cast<int>(id)); }
@@ -82,7 +82,7 @@ class LocManager : public ManagerBase<LocManager> {
   // Marks a text that has no row yet.
   static std::string GetLater(std::string text) { return text; }
 
-  // Loads the fonts and the table, and takes the stored language or else the device's.
+  // Loads the fonts, and takes the stored language or else the device's.
   void Initialise() override;
   // The language is saved when it is chosen.
   void Save() override {}
@@ -93,7 +93,8 @@ class LocManager : public ManagerBase<LocManager> {
  private:
   void LoadFontOverrides();
 
-  LocTable table_;
+  // Shared, not copied: it lives for the run.
+  const LocTable* table_ = &ShippedTable();
   EnumArray<LocLanguages, std::optional<FontOverrideScriptable>> fontOverrides_;
   LocLanguages currentLanguage_ = LocLanguages::English;
 };
