@@ -84,11 +84,13 @@ class Transfer {
 
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_.easySetopt(handle_.get(), option, value);
+    const CURLcode code = curl_.easySetopt(handle_.get(), option, value);
+    if (refused_ == CURLE_OK) refused_ = code;
   }
-  // The error, or nothing.
+  // The error, or nothing. A transfer that any option was refused for is not made: a library too old for one would
+  // otherwise drop a limit, such as the protocols allowed, without a word.
   std::string Perform() {
-    const CURLcode code = curl_.easyPerform(handle_.get());
+    const CURLcode code = refused_ != CURLE_OK ? refused_ : curl_.easyPerform(handle_.get());
     return code == CURLE_OK ? "" : curl_.easyStrerror(code);
   }
   int Status() const {
@@ -104,6 +106,7 @@ class Transfer {
 
   const Curl& curl_;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_;
+  CURLcode refused_ = CURLE_OK;
 };
 
 std::size_t AppendToBody(char* data, std::size_t, std::size_t size, void* target) {
