@@ -147,6 +147,7 @@ std::vector<std::pair<std::string, Data>> Data::Members(std::span<const std::str
 std::vector<std::pair<std::string, Data>> Data::Members() const {
   Check(IsObject(), "expected an object");
   std::vector<std::pair<std::string, Data>> members;
+  members.reserve(value_->size());
   document_->asked[value_].held.assign(value_->size(), true);
   for (const auto& item : value_->items()) members.emplace_back(item.key(), Data{document_, item.value()});
   return members;

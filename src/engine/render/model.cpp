@@ -51,7 +51,9 @@ using NamedColours = std::vector<std::pair<std::string, ColourName>>;
 
 NamedColours ReadNamedColours(const Data& data) {
   NamedColours colours;
-  for (const auto& [name, colour] : data.Members()) colours.emplace_back(name, ReadColourName(colour));
+  auto members = data.Members();
+  colours.reserve(members.size());
+  for (const auto& [name, colour] : members) colours.emplace_back(name, ReadColourName(colour));
   return colours;
 }
 
@@ -246,7 +248,9 @@ FileNode ReadNode(const Data& node) {
   read.mirror = node.Get("mirror", false);
   if (node.Has("group")) {
     read.content = FileNode::Content::Group;
-    for (const Data& child : node["group"].Items()) read.group.push_back(ReadNode(child));
+    const auto children = node["group"].Items();
+    read.group.reserve(children.size());
+    for (const Data& child : children) read.group.push_back(ReadNode(child));
   } else if (node.Has("include")) {
     read.content = FileNode::Content::Include;
     read.include = node.Get<std::string>("include");
@@ -275,7 +279,9 @@ void Read(const Data& file, ModelFile& read) {
     if (file.Has("pivots")) read.pivots = file["pivots"].Members();
   }
   if (file.Has("palette")) read.palette = ReadNamedColours(file["palette"]);
-  for (const Data& node : file["pieces"].Items()) read.pieces.push_back(ReadNode(node));
+  const auto pieces = file["pieces"].Items();
+  read.pieces.reserve(pieces.size());
+  for (const Data& node : pieces) read.pieces.push_back(ReadNode(node));
 }
 
 const ModelFile& LoadModelFile(std::string_view name) { return Assets::LoadPart<ModelFile>(ModelPath(name)); }
@@ -286,20 +292,22 @@ class ModelReader {
 
   void ReadModel(const ModelFile& file) {
     ReadBones(file);
-    AddFile(file, Scope{.shared = &LoadSharedPalette().colours});
+    const Palette none;
+    AddFile(file, Scope{.own = &none, .shared = &LoadSharedPalette().colours});
   }
 
  private:
   // What a node hands down to those inside it.
   struct Scope {
     Piece piece;
-    // Names that an includer has set win over the included file's own, and both over the shared ones.
-    Palette own;
+    // Names that an includer has set win over the included file's own, and both over the shared ones. Pointed to, so
+    // that only a node or file that adds names copies them.
+    const Palette* own = nullptr;
     const Palette* shared = nullptr;
     bool mirrored = false;
     int depth = 0;
 
-    Colour ColourOf(const ColourName& colour) const { return ResolveColour(colour, own, *shared); }
+    Colour ColourOf(const ColourName& colour) const { return ResolveColour(colour, *own, *shared); }
   };
 
   void ReadBones(const ModelFile& file) {
@@ -323,15 +331,23 @@ class ModelReader {
   }
 
   void AddFile(const ModelFile& file, Scope scope) {
-    for (const auto& [name, colour] : file.palette) scope.own.emplace(name, scope.ColourOf(colour));
+    Palette own;
+    if (!file.palette.empty()) {
+      own = *scope.own;
+      // A name may use one that the same palette gave before it.
+      scope.own = &own;
+      for (const auto& [name, colour] : file.palette) own.emplace(name, scope.ColourOf(colour));
+    }
     for (const FileNode& node : file.pieces) AddNode(node, scope);
   }
 
-  void ReadLook(const FileNode& node, Scope& scope) const {
+  // `own` holds the names that the node adds, if it adds any.
+  void ReadLook(const FileNode& node, Scope& scope, Palette& own) const {
     Piece& piece = scope.piece;
     if (!node.palette.empty()) {
-      const Palette outer = scope.own;
-      for (const auto& [name, colour] : node.palette) scope.own[name] = ResolveColour(colour, outer, *scope.shared);
+      own = *scope.own;
+      for (const auto& [name, colour] : node.palette) own[name] = scope.ColourOf(colour);
+      scope.own = &own;
     }
     // A rigid model may include a rigged one, which then stands at rest.
     if (node.bone && !model_.rig.empty()) piece.bone = BoneIn(model_.bones, *node.bone);
@@ -346,7 +362,8 @@ class ModelReader {
 
   void AddNode(const FileNode& node, Scope scope) {
     node.data.Check(++scope.depth <= kDeepestNesting, "nested too deeply; does a model include itself?");
-    ReadLook(node, scope);
+    Palette own;
+    ReadLook(node, scope, own);
     std::vector<Colour> colours;
     for (const ColourName& colour : node.colours) colours.push_back(scope.ColourOf(colour));
 
