@@ -74,6 +74,26 @@ TEST_F(SpinWheelTest, QuittingMidSpinKeepsThePrize) {
   EXPECT_EQ(UI_SpinWheel::TotalSpins(), 1);
 }
 
+// The ad's spin, and the prize of the wedge at index 2 (3 gems), reach the disk in one write: a kill at any moment of
+// the turn, with or without the save of a lost focus before it, keeps both or neither.
+TEST_F(SpinWheelTest, AKillWhileTheWheelTurnsKeepsThePrizeWithTheSpin) {
+  const std::pair<std::string_view, double> cases[] = {
+      {"focus off", 0}, {"focus off", 0.5}, {"focus off", 1.5}, {"focus off", 3}, {"", 1.5}};
+  for (const auto& [first, seconds] : cases) {
+    SCOPED_TRACE(fmt::format("{} then a kill {} s later", first, seconds));
+    Open();
+    auto& slots = Screen().spinWheelData.CurrencyItems;
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Chance = i == 2 ? 1 : 0;
+    Play("tap SpinWheel/SpinFree\nuntil GenericReward 10\ntap GenericReward/Ok\nwait 1");
+    const int gems = playtest::Look().gems;
+    Play(fmt::format("tap SpinWheel/SpinAd\nuntil RewardedAd 5\nwait 6.5\ntap RewardedAd/Done\n{}\nwait {}", first,
+                     seconds));
+    KillAndRestart();
+    EXPECT_EQ(UI_SpinWheel::TotalSpins(), 2);
+    EXPECT_EQ(playtest::Look().gems, gems + 3);
+  }
+}
+
 TEST_F(SpinWheelTest, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {
   Boot(test::Veteran(8));
   auto& rewards = MasterManager::RewardsManager();
