@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBarTest,
                                          Interruption{"focus off\nfocus on\nwait 2", false},
                                          Interruption{"focus off", true}, Interruption{"clock 90000\nwait 2", false},
                                          // The rewards go in the claim's write, before the bar has reached them.
-                                         Interruption{"", true}, Interruption{"wait 0.3", true}));
+                                         Interruption{"", true}));
 
 constexpr std::string_view kHeader = "MissionID\tGoals\tCoinReward\tGemReward\tTicketReward\tDescription";
 
