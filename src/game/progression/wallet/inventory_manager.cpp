@@ -21,10 +21,6 @@ void PlayIfSet(std::string_view sound) {
   if (!sound.empty()) Audio::Play(sound);
 }
 
-void RedrawCurrencyBar() {
-  if (const auto& bar = MasterManager::UIManager().currencyPanel) bar->UpdateCurrencyOnScreen();
-}
-
 void OfferMiniStore(Currency missing) {
   const auto store = PopupManager::FindContent<UI_MiniStore>(PopupIDs::MiniStore);
   if (!store) return;
@@ -76,6 +72,10 @@ bool InventoryManager::HasEnoughCurrency(int amount, Currency currency, bool sho
 }
 
 void InventoryManager::PlayCurrencyGetSound(Currency currency) const { PlayIfSet(currencyGetSounds[currency]); }
+
+void InventoryManager::RedrawCurrencyBar() {
+  if (const auto& bar = MasterManager::UIManager().currencyPanel) bar->UpdateCurrencyOnScreen();
+}
 
 void InventoryManager::AddToRewardsThisRound(int amount, Currency currency, bool showRewards) {
   if (amount == 0) return;

@@ -28,6 +28,8 @@ class InventoryManager : public Component {
   bool RemoveFromCurrencies(int amount, Currency currency);
   bool HasEnoughCurrency(int amount, Currency currency, bool showPopupIfEmpty) const;
   void PlayCurrencyGetSound(Currency currency) const;
+  // Also shows, once its moment has come, an amount that was added without `updateOnScreen`.
+  static void RedrawCurrencyBar();
 
   int GetRewardsThisRound(Currency currency, bool /*isChallengeLevel*/ = false) const {
     return rewardsThisRound_[currency];
