@@ -82,6 +82,7 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
 
 Vec2 SvgSize(std::string_view path) {
   const std::string text = Assets::ReadText(path);
+  // A file that the loader could not draw throws here too, not only its root.
   ParseSvg(text, path);
   return SvgMarkupSize(text, path);
 }

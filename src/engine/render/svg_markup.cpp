@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/data.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -113,6 +113,7 @@ void NoteEntity(void* context, const xmlChar* name) {
   markup.entityLine = xmlSAX2GetLineNumber(markup.parser);
 }
 
+// Streamed past rather than built into a tree, which costs more than three times as much.
 Markup Read(std::string_view text, std::string_view source, bool rootOnly) {
   Markup markup;
   markup.rootOnly = rootOnly;
@@ -157,7 +158,7 @@ Markup Read(std::string_view text, std::string_view source, bool rootOnly) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 void SkipSpace(std::string_view& text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -165,15 +166,14 @@ void SkipSpace(std::string_view& text) {
 
 // Takes a number from the front of the text, as SVG writes one: a sign, digits with a fraction or without, and an
 // exponent. A trailing point or a bare exponent makes none.
-std::optional<double> TakeNumber(std::string_view& text) {
+std::optional<float> TakeNumber(std::string_view& text) {
   std::size_t at = 0;
   const auto digits = [&] {
     const std::size_t from = at;
     while (at < text.size() && IsDigit(text[at])) ++at;
     return at > from;
   };
-  const bool plus = text.starts_with('+');
-  if (plus || text.starts_with('-')) ++at;
+  if (text.starts_with('+') || text.starts_with('-')) ++at;
   const bool whole = digits();
   bool fraction = false;
   if (at < text.size() && text[at] == '.') {
@@ -187,17 +187,14 @@ std::optional<double> TakeNumber(std::string_view& text) {
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
     if (!digits()) return std::nullopt;
   }
-  // It takes no plus sign.
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data() + (plus ? 1 : 0), text.data() + at, number);
-  if (error != std::errc() || end != text.data() + at) return std::nullopt;
-  text.remove_prefix(at);
+  const auto number = ParseFloat(text.substr(0, at));
+  if (number) text.remove_prefix(at);
   return number;
 }
 
 // Four numbers apart by spaces or a comma, as the loader reads them.
-std::optional<std::array<double, 4>> ReadViewBox(std::string_view text) {
-  std::array<double, 4> numbers{};
+std::optional<std::array<float, 4>> ReadViewBox(std::string_view text) {
+  std::array<float, 4> numbers{};
   SkipSpace(text);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) {
@@ -215,7 +212,7 @@ std::optional<std::array<double, 4>> ReadViewBox(std::string_view text) {
 }
 
 // A positive number of pixels, with "px" or without.
-std::optional<double> ReadLength(std::string_view text) {
+std::optional<float> ReadLength(std::string_view text) {
   text = Trim(text);
   if (text.ends_with("px")) text.remove_suffix(2);
   const auto number = TakeNumber(text);

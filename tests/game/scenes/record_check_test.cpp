@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
@@ -149,11 +150,13 @@ TEST(RecordCheck, WhatEditorsLeaveIsNamedInOneLine) {
   files["tables/Variables.tsv~"] = files["tables/Variables.tsv"];
   files["sprites/.DS_Store"] = "Bud1";
   WriteAssets(root, files);
-  std::vector<std::string> lines;
-  Log::AddSink([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  // The sink outlives the test if the check throws, until the run ends.
+  const auto lines = std::make_shared<std::vector<std::string>>();
+  Log::AddSink([lines](Log::Level, std::string_view line) { lines->emplace_back(line); });
   CheckRecords();
-  EXPECT_THAT(lines, testing::Contains(testing::EndsWith(
-                         "assets/: sprites/.DS_Store, tables/.~lock.Variables.tsv#, tables/Variables.tsv~")));
+  EXPECT_THAT(*lines, testing::Contains(testing::HasSubstr("sprites/.DS_Store, tables/.~lock.Variables.tsv#, "
+                                                           "tables/Variables.tsv~"))
+                          .Times(1));
   // The other readers of a folder pass them over too.
   EXPECT_EQ(Assets::List("tables"), std::vector<std::string>{"tables/Variables.tsv"});
   EndRun();
