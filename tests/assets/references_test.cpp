@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
 #include "game/progression/areas/environment_template.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "support/game_test.h"
@@ -96,6 +97,13 @@ TEST_F(AssetReferences, EveryFileLoads) {
           Instantiate(EnvironmentTemplate(path.substr(kScenery.size(), path.size() - kScenery.size() - kJson.size()))));
     }
   }
+}
+
+// The start only pairs the shaders, and playtest draws no more than its shots, never through the window's own filters:
+// a frame of the menu, drawn as the window draws one, compiles every program that the game makes.
+TEST_F(AssetReferences, EveryShaderProgramCompiles) {
+  BootToMenu(test::Undisturbed(30));
+  EXPECT_NO_THROW(DrawFrame());
 }
 
 TEST_F(AssetReferences, EveryPathAndIconNamesAFile) {

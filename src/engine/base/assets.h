@@ -43,7 +43,8 @@ class Assets {
   static void SetRootForRun(std::filesystem::path root);
 
   static bool Exists(std::string_view path);
-  // The paths of all files below the folder, sorted.
+  // The paths of all files below the folder, sorted, less hidden files and editors' backups. Throws an AssetError that
+  // names a folder or file that cannot be read.
   static std::vector<std::string> List(std::string_view folder);
 
   // Fails on `data`, where a record names the file `folder` + `name` + `type`, unless there is one: with `reason` and
@@ -108,7 +109,8 @@ class Assets {
   static void FinishDataReadOnce();
 
   // Reads every file below the root through the first kind that takes it, and then finishes the files read once. A
-  // file of no kind fails, so that a new kind of file cannot go unread, and so does any throw, naming the file.
+  // file of no kind fails, so that a new kind of file cannot go unread, and so does any throw, naming the file. What an
+  // editor leaves beside the files, such as a spreadsheet's lock, is passed over with a line in the log.
   static void CheckRecords(std::span<const RecordKind> kinds);
 
  private:
