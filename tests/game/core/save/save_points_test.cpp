@@ -254,6 +254,14 @@ TEST_F(SavePointsTest, WhileSavesFailAPurchaseTakesNoPaymentAndSaysSo) {
     KillAndRestart();
     Play("tap Splash/Start\nuntil MainMenu 10\nwait 1\nexpect gems 500");
   }
+
+  // What is owned for good is not owned after its refused record, so it can still be bought once the disk is back.
+  BootToMenu(Undisturbed(8));
+  std::filesystem::create_directory(File("preferences.json.new"));
+  Play(
+      "tap MainMenu/VIP\nuntil VIP 5\ntap VIP/Weekly\nuntil VIPPurchase 5\ntap VIPPurchase/Subscribe\n"
+      "until Purchase 5\ntap Purchase/Buy\nuntil SaveFailed 2");
+  EXPECT_EQ(platform::Service<platform::Preferences>().GetString("Purchasing_Owned"), "");
 }
 
 // Changes a saved value as the quit unloads it, as a screen that banks what it shows would.
