@@ -30,9 +30,7 @@ void SaveManager::Update() {
   const bool failed = Device().WriteFailed();
   if (failed == std::exchange(RunState<SaveTrouble>().failed, failed)) return;
   if (failed) {
-    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed,
-                                      .titleLocID = LocIDs::Save_Failed_Title,
-                                      .bodyLocID = LocIDs::Save_Failed_Body});
+    ShowSaveFailed();
   } else {
     // Whether it is up or still waits its turn: the news is out of date.
     PopupManager::CancelPopup(PopupIDs::SaveFailed);
@@ -40,6 +38,15 @@ void SaveManager::Update() {
 }
 
 void SaveManager::OnApplicationQuit() { SaveAndWait(); }
+
+bool SaveManager::SavesFail() { return Device().WriteFailed(); }
+
+// An alert: it opens at once over whatever is open, so that no purchase is made without it in view.
+void SaveManager::ShowSaveFailed(LocIDs body) {
+  PopupManager::ShowOrEnqueuePopup(
+      {.popupID = PopupIDs::SaveFailed, .titleLocID = LocIDs::Save_Failed_Title, .bodyLocID = body},
+      /*allowDuplicate=*/true);
+}
 
 void SaveManager::Initialise() {
   runtimeInts_ = {};
