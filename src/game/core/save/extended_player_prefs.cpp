@@ -153,13 +153,12 @@ bool MendPlain(std::string_view key) {
   const Value value = std::visit(FromDevice{}, *plain);
   if (Fits(value, *rule)) return false;
   Device().KeepAside(key);
-  // The last good copy may have taken it over since.
-  const auto* lastGood = Device().FindLastGood(key);
+  // The last good copy's store is newer than its plain entry, if it has taken the key over.
   std::optional<Value> mended;
   if (const Value* good = LastGoodValue(key)) {
     mended = *good;
-  } else if (lastGood) {
-    mended = std::visit(FromDevice{}, *lastGood);
+  } else if (const auto* plainGood = Device().FindLastGood(key)) {
+    mended = std::visit(FromDevice{}, *plainGood);
   }
   if (!mended || !Fits(*mended, *rule)) mended = Converted(value, *rule);
   Device().DeleteKey(key);

@@ -13,6 +13,7 @@
 #include "game/core/save/extended_player_prefs.h"
 #include "game/core/save/player_prefs_value_handler.h"
 #include "game/core/save/save_bounds.h"
+#include "game/core/save/saved_value_rules.h"
 #include "game/progression/missions/mission.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "platform/store_cap.h"
@@ -378,6 +379,31 @@ TEST_F(SaveManagerTest, ATextOfAnotherTypeTakesTheLastGoodValue) {
         nlohmann::json::parse(nlohmann::json::parse(ReadFile(lastGood).value())["SavedValues"].get<std::string>());
     for (const auto& [key, value] : texts) EXPECT_EQ(kept[key], soundValues[key]) << key;
   }
+}
+
+// The rules cover every key that the game puts in the store, or a value that it never writes there would go unmended:
+// the scripts that open every screen, chest, challenge and purchase write them all.
+TEST_F(SaveManagerTest, EveryKeyThatPlaySavesHasARule) {
+  const auto play = std::filesystem::canonical(Assets::Root()).parent_path() / "tests/play";
+  std::set<std::string> unruled;
+  for (const char* name : {"tour", "tour_chests", "shown_and_paid", "challenge_tries"}) {
+    SCOPED_TRACE(name);
+    Kill();
+    std::filesystem::remove_all(profile.Path());
+    const std::string script = ReadFile(play / fmt::format("{}.txt", name)).value();
+    const auto named = script.find("# profile: ") + std::string_view("# profile: ").size();
+    std::filesystem::copy(play / "profiles" / script.substr(named, script.find('\n', named) - named), profile.Path());
+    Launch();
+    Play(script);
+    Kill();
+    const auto file = nlohmann::json::parse(ReadFile(profile.Path() / "preferences.json").value());
+    const auto saved = nlohmann::json::parse(file.at("SavedValues").get<std::string>());
+    ASSERT_GT(saved.size(), 40u);
+    for (const auto& [key, value] : saved.items()) {
+      if (!SavedValueRuleFor(key)) unruled.insert(key);
+    }
+  }
+  EXPECT_EQ(unruled, std::set<std::string>{});
 }
 
 // Over every typed value that the running game holds: an entry of a type or range that it never writes for its type
