@@ -352,7 +352,7 @@ TEST_F(SaveManagerTest, ATextOfAnotherTypeTakesTheLastGoodValue) {
                                 {"DailyMissionsEndTime", "2030-01-16 12:00:00"}};
   Boot(test::Veteran(9, texts));
   Restart();
-  const auto file = profile.Path() / "preferences.json", lastGood = profile.Path() / "preferences.last-good.json";
+  const auto lastGood = profile.Path() / "preferences.last-good.json";
   const nlohmann::json sound = nlohmann::json::parse(ReadFile(lastGood).value());
   // As the game wrote them.
   const auto soundValues = nlohmann::json::parse(sound["SavedValues"].get<std::string>());
