@@ -54,10 +54,11 @@ void SaveManager::Initialise() {
   LoadAllData();
 }
 
-// A value of the wrong type stays absent, so that its owner's default applies.
+// The store has mended what the game never writes; what it could not stays absent, so that its owner's default
+// applies.
 void SaveManager::LoadAllData() {
   for (const SavedInts id : EnumValues<SavedInts>()) {
-    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id), LeastSaved(id))) runtimeInts_[id] = value;
+    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id))) runtimeInts_[id] = value;
   }
   for (const SavedStrings id : EnumValues<SavedStrings>()) {
     if (auto value = ExtendedPlayerPrefs::FindString(EnumName(id))) runtimeStrings_[id] = std::move(value);
