@@ -124,7 +124,7 @@ void BuildPopups(SceneObject& popups) {
 
   kit::AddMessagePopup(popups, PopupIDs::Default, {}, {"Ok"});
   kit::AddMessagePopup(popups, PopupIDs::SaveFailed, {}, {"Ok"});
-  kit::AddMessagePopup(popups, PopupIDs::YesNo, "question", {"Yes", "No"});
+  kit::AddMessagePopup(popups, PopupIDs::YesNo, "icons/question", {"Yes", "No"});
   BuildMenuPopups(popups);
   BuildSetUpPopups(popups);
   BuildLockedAnimalPopup(popups);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/progression/rewards/spin_wheel_data.h"
+#include "game/ui/kit/picture_names.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class UI_SpinWheel : public Component {
   Ref<UILocLabelBase> remainingTimeText;
   Ref<Button> spinButtonFree, spinButtonAd;
   std::vector<Ref<SpinWheelWedge>> wedges;
-  std::string tickedIcon, untickedIcon;
+  PictureName tickedIcon, untickedIcon;
   // One for each of the day's spins.
   std::vector<Ref<Image>> tickImages;
   SpinWheelData spinWheelData;
