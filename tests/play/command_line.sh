@@ -119,6 +119,13 @@ echo '{}' >ui/about.jsonc|assets/ui/about.jsonc: no reader takes this file
 echo About >ui/a$'\e'[2Jb.txt|assets/ui/a\x1b[2Jb.txt: no reader takes this file
 echo '<svg' >art/icons/ad.svg|assets/art/icons/ad.svg: line
 rm shaders/ground.frag|assets/shaders/ground.vert: no shaders/ground.frag to make a program with
+rm art/wheel/face.svg|assets/art/wheel/face.svg: the code shows this picture, but there is no such file; the nearest known: "wheel/rim"
+rm art/kit/plate.svg|assets/art/kit/plate.svg: the code shows this picture, but there is no such file; the nearest known:
+sed -i 's/"UI_Tick":/"UI_Tock":/' sounds/interface.json|assets/sounds: the code plays "UI_Tick", but no file here defines it; the nearest known: "UI_Tock"
+sed -i 's/"Ambience_Bedroom"/"Ambience_Bedrom"/' environments/areas.json|assets/environments/areas.json: /areas/Bedroom/ambienceName: no file of assets/sounds defines "Ambience_Bedrom"; the nearest known: "Ambience_Bedroom"
+sed -i 's/"Perk_Ninja"/"Perk_Ninaj"/' units/toys/Ninja.json|assets/units/toys/Ninja.json: /animalSound: no file of assets/sounds defines "Perk_Ninaj"; the nearest known: "Perk_Ninja"
+sed -i 's/"jaw.pitch"/"jaww.pitch"/' clips/moves/Bite.json|assets/clips/moves/Bite.json: /tracks/jaww.pitch: no bone "jaww" in the rigs that play this clip (quadruped, walker, wheeled); the nearest known: "jaw"
+sed -i '0,/"tail.pitch"/s//"tial.pitch"/' clips/flyer.json|assets/clips/flyer.json: /layers/0/states/Attack/tracks/tial.pitch: no bone "tial" in the rigs that play this clip (flyer); the nearest known: "tail"
 ROWS
 
 # Played from a script, a start that stops once the game is running says why, in its log too, and nothing else: the
