@@ -5,6 +5,7 @@
 #include "engine/audio/sound_recipe.h"
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
+#include "engine/canvas/image.h"
 #include "engine/render/model.h"
 #include "game/art/sound_names.h"
 #include "game/battle/catalogue/animal_unit.h"
@@ -17,14 +18,13 @@ namespace game {
 namespace {
 
 constexpr std::string_view kArtFolder = "art/", kArtType = ".svg";
-constexpr std::string_view kUnitFolder = "units/toys/", kAreasFile = "environments/areas.json";
+constexpr std::string_view kAreasFile = "environments/areas.json";
 constexpr std::string_view kMovesFolder = "clips/moves/";
 
 std::string NoSound(std::string_view id) { return fmt::format("no file of assets/sounds defines \"{}\"", id); }
 
 void AddRecordSounds(std::vector<NameUse>& sounds) {
-  for (const std::string& path : Assets::List(kUnitFolder)) {
-    const auto& unit = Assets::Load<AnimalUnit>(path);
+  for (const auto& [path, unit] : Assets::Kept<AnimalUnit>()) {
     if (unit.animalSound.empty()) continue;
     sounds.push_back({unit.animalSound, fmt::format("assets/{}: /animalSound", path), NoSound(unit.animalSound)});
   }
@@ -55,8 +55,7 @@ std::vector<TrackUse> ClipTracks() {
     const std::string& rig = Model::Load(model).rig;
     if (!rig.empty()) rigsByClip[clip].insert(rig);
   };
-  for (const std::string& path : Assets::List(kUnitFolder)) {
-    const auto& unit = Assets::Load<AnimalUnit>(path);
+  for (const auto& [path, unit] : Assets::Kept<AnimalUnit>()) {
     for (const std::string& clip : unit.clipFiles) serve(clip, unit.model);
   }
   serve(std::string(kIdleChestClips), kIdleChestModel);
@@ -102,7 +101,7 @@ std::string RigList(const std::set<std::string, std::less<>>& rigs) {
 UsedNames NamesInUse() {
   UsedNames used;
   for (const std::string_view picture : kCodePictures) {
-    used.pictures.push_back({std::string(picture), fmt::format("assets/{}{}{}", kArtFolder, picture, kArtType),
+    used.pictures.push_back({std::string(picture), fmt::format("assets/{}", Image::SpriteFile(picture)),
                              "the code shows this picture, but there is no such file"});
   }
   for (const std::string_view sound : kCodeSounds) {
@@ -116,10 +115,18 @@ UsedNames NamesInUse() {
 
 DefinedNames NamesDefined(const UsedNames& used) {
   DefinedNames defined;
-  for (const std::string& path : Assets::List(kArtFolder)) {
-    if (path.ends_with(kArtType)) {
-      defined.pictures.insert(path.substr(kArtFolder.size(), path.size() - kArtFolder.size() - kArtType.size()));
+  // A look for each picture in use; the folder is listed only to find the nearest to one that is missing.
+  for (const NameUse& picture : used.pictures) {
+    if (Assets::Exists(Image::SpriteFile(picture.name))) {
+      defined.pictures.insert(picture.name);
+      continue;
     }
+    for (const std::string& path : Assets::List(kArtFolder)) {
+      if (path.ends_with(kArtType)) {
+        defined.pictures.insert(path.substr(kArtFolder.size(), path.size() - kArtFolder.size() - kArtType.size()));
+      }
+    }
+    break;
   }
   for (const auto& [id, recipe] : Sounds()) defined.sounds.insert(id);
   for (const TrackUse& track : used.tracks) {
@@ -137,15 +144,20 @@ void CheckNames(const UsedNames& used, const DefinedNames& defined) {
   CheckAmong(used.sounds, defined.sounds);
   for (const TrackUse& track : used.tracks) {
     // Rigs that share bones share clips, so a bone need only be in one of them.
-    std::set<std::string_view> bones;
+    const auto has = [&](const std::string& rig) {
+      const auto bones = defined.rigBones.find(rig);
+      return bones != defined.rigBones.end() && std::ranges::find(bones->second, track.bone) != bones->second.end();
+    };
+    if (std::ranges::any_of(track.rigs, has)) continue;
+    std::set<std::string_view> known;
     for (const std::string& rig : track.rigs) {
-      const auto found = defined.rigBones.find(rig);
-      if (found != defined.rigBones.end()) bones.insert(found->second.begin(), found->second.end());
+      if (const auto bones = defined.rigBones.find(rig); bones != defined.rigBones.end()) {
+        known.insert(bones->second.begin(), bones->second.end());
+      }
     }
-    if (bones.contains(track.bone)) continue;
     Refuse(track.where,
            fmt::format("no bone \"{}\" in the rigs that play this clip ({})", track.bone, RigList(track.rigs)),
-           {bones.begin(), bones.end()}, track.bone);
+           {known.begin(), known.end()}, track.bone);
   }
 }
 
