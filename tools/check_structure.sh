@@ -19,9 +19,13 @@ forbid "the game leaves these libraries to the layers below" \
 forbid "only the launch chooses the platform" '"platform/desktop/' src/game --exclude=launch.cpp
 forbid "the game plays sounds by SoundName, whose list the start checks" '"engine/audio/audio.h"' src/game \
   --exclude=sound_names.h
-# A picture that the code names goes through PictureName, whose list the start checks, and not straight to an Image.
+# A picture or a sound that the code spells out goes through its list, not straight to an Image or past the check.
 if grep -rnE '(sprite = |Add<Image>\()"' src/game; then
   echo "^ the start checks only the pictures of kCodePictures: name this one through PictureName"
+  status=1
+fi
+if grep -rnE 'OfRecord\("' src/game; then
+  echo "^ OfRecord is for a record's sound, which the start checks; the code's own go in kCodeSounds"
   status=1
 fi
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/art/sound_names.h"
-
 #include "game/battle/figures/animal.h"
 
 namespace game {
