@@ -24,8 +24,8 @@ if grep -rnE '(sprite = |Add<Image>\()"' src/game; then
   echo "^ the start checks only the pictures of kCodePictures: name this one through PictureName"
   status=1
 fi
-if grep -rnE 'OfRecord\("' src/game; then
-  echo "^ OfRecord is for a record's sound, which the start checks; the code's own go in kCodeSounds"
+if grep -rnE 'OfRecord\("|engine::Audio::(Play|Stop|IsPlaying)' src/game --exclude=sound_names.h; then
+  echo "^ the start checks the code's sounds only in kCodeSounds: play this one by SoundName (OfRecord is for records)"
   status=1
 fi
 
