@@ -112,9 +112,8 @@ TEST_F(AssetReferences, EveryPathAndIconNamesAFile) {
     for (std::string& name : NamesOf(asset)) names.insert(std::move(name));
     for (const fs::path& folder : fs::path(asset).parent_path()) folders.insert(folder);
   }
-  const std::set<std::string> iconCalls{"Icon", "Amount", "EmptyState", "PrizeTile"};
   for (const auto& [text, call, file] : AllMentions()) {
-    const std::string path = iconCalls.contains(call) ? "icons/" + text : text;
+    const std::string& path = text;
     const auto steps = Split(path, '/');
     const bool whole = steps.size() > 1 && !steps.back().empty() && path.find_first_of("{ ") == path.npos;
     if (whole && folders.contains(steps.front())) {

@@ -137,6 +137,13 @@ sed -i 's/0 0 128 128/0 0 zz zz/' art/perks/Troll.svg|assets/art/perks/Troll.svg
 sed -i 's/0 0 128 128/0 0 0 0/' art/perks/Troll.svg|assets/art/perks/Troll.svg: the viewBox "0 0 0 0" has no area: its width and height must be positive
 sed -i '1i <!DOCTYPE svg [<!ENTITY i "M0 0H9">]>' art/perks/Troll.svg|assets/art/perks/Troll.svg: line 1: the entity 'i': a picture may declare or use no entities
 { echo '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect id="a0" width="1" height="1"/>'; for i in {1..6}; do echo "<g id=\"a$i\">"; for _ in {1..10}; do echo "<use href=\"#a$((i - 1))\"/>"; done; echo '</g>'; done; echo '</svg>'; } >art/perks/Troll.svg|assets/art/perks/Troll.svg: holds 2469128 elements, each copy that a <use> makes counted, more than the 20000 that a picture may hold
+rm art/wheel/face.svg|assets/art/wheel/face.svg: the code shows this picture, but there is no such file; the nearest known: "wheel/rim"
+rm art/kit/plate.svg|assets/art/kit/plate.svg: the code shows this picture, but there is no such file; the nearest known:
+sed -i 's/"UI_Tick":/"UI_Tock":/' sounds/interface.json|assets/sounds: the code plays "UI_Tick", but no file here defines it; the nearest known: "UI_Tock"
+sed -i 's/"Ambience_Bedroom"/"Ambience_Bedrom"/' environments/areas.json|assets/environments/areas.json: /areas/Bedroom/ambienceName: no file of assets/sounds defines "Ambience_Bedrom"; the nearest known: "Ambience_Bedroom"
+sed -i 's/"Perk_Ninja"/"Perk_Ninaj"/' units/toys/Ninja.json|assets/units/toys/Ninja.json: /animalSound: no file of assets/sounds defines "Perk_Ninaj"; the nearest known: "Perk_Ninja"
+sed -i 's/"jaw.pitch"/"jaww.pitch"/' clips/moves/Bite.json|assets/clips/moves/Bite.json: /tracks/jaww.pitch: no bone "jaww" in the rigs that play this clip (quadruped, walker, wheeled); the nearest known: "jaw"
+sed -i '0,/"tail.pitch"/s//"tial.pitch"/' clips/flyer.json|assets/clips/flyer.json: /layers/0/states/Attack/tracks/tial.pitch: no bone "tial" in the rigs that play this clip (flyer); the nearest known: "tail"
 ROWS
 [[ -d changed ]] && chmod -R u+rwX changed
 

@@ -87,6 +87,12 @@ class Assets {
     return found->second;
   }
 
+  // The records of that type that Load and Keep hold so far, by path: after the start's check, every one of its files.
+  template <class Record>
+  static const std::map<std::string, Record, std::less<>>& Kept() {
+    return RunState<Cache<Record>>().records;
+  }
+
   // A file that records are built from, such as a model that others include: read once, and let go by
   // FinishDataReadOnce, when the start-up check has built every record that needs it.
   template <class Part>

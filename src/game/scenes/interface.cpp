@@ -127,7 +127,7 @@ void BuildPopups(SceneObject& popups, AlertLayer& alerts) {
   manager.alerts = alerts;
 
   kit::AddMessagePopup(popups, PopupIDs::Default, {}, {"Ok"});
-  kit::AddMessagePopup(popups, PopupIDs::YesNo, "question", {"Yes", "No"});
+  kit::AddMessagePopup(popups, PopupIDs::YesNo, "icons/question", {"Yes", "No"});
   BuildMenuPopups(popups);
   BuildSetUpPopups(popups);
   BuildLockedAnimalPopup(popups);

@@ -92,8 +92,8 @@ void ReadMissions(std::string_view) { MissionsStats::Initialise(); }
 
 void ReadTexts(std::string_view) { LocManager::ShippedTable(); }
 
-// Its markup is read by the picture loader, which refuses what it could not draw; a full parse, which costs several
-// times as much, waits until it is first shown.
+// Only its markup is checked here, as the loader will read it: the full parse and the raster, at several times the
+// cost, wait until it is first shown. Whether the pictures that the code names exist is CheckNames' part.
 void ReadPicture(std::string_view path) { CheckSvg(path); }
 
 // A program is built from the two stages of one name, so each needs the other. GL compiles them when the first frame

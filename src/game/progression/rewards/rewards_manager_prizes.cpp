@@ -1,5 +1,5 @@
 // Prizes for mission tickets and spins of the wheel.
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"

@@ -1,8 +1,8 @@
 // Rewards paid over time or outside battle: the idle chest, VIP gifts, offerwall credits and compensation.
 #include <cstdint>
 
-#include "engine/audio/audio.h"
 #include "engine/base/version.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"

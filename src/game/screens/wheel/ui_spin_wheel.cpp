@@ -1,9 +1,9 @@
 // The prize wheel: a few spins a day, the first ever free and the rest for an ad.
 #include "game/screens/wheel/ui_spin_wheel.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "game/art/sound_names.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"

@@ -7,6 +7,7 @@
 
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/rewards/spin_wheel_data.h"
+#include "game/ui/kit/picture_names.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class UI_SpinWheel : public Component {
   Ref<UILocLabelBase> remainingTimeText;
   Ref<Button> spinButtonFree, spinButtonAd;
   std::vector<Ref<SpinWheelWedge>> wedges;
-  std::string tickedIcon, untickedIcon;
+  PictureName tickedIcon, untickedIcon;
   // One for each of the day's spins.
   std::vector<Ref<Image>> tickImages;
   SpinWheelData spinWheelData;
