@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
@@ -29,6 +30,17 @@ fs::path& ChosenRoot() {
   throw AssetError(fmt::format(
       "assets/{}: {}", path,
       NotAmong("no reader takes this file", std::vector<std::string_view>(patterns.begin(), patterns.end()), path)));
+}
+
+// Pictures are read on other threads too.
+struct ReadWatch {
+  std::mutex mutex;
+  std::function<void(std::string_view)> watcher;
+};
+
+ReadWatch& Watch() {
+  static ReadWatch watch;
+  return watch;
 }
 
 }  // namespace
@@ -77,7 +89,13 @@ void Assets::RequireFile(const Data& data, std::string_view name, std::string_vi
   data.FailNotAmong(name, std::vector<std::string_view>(names.begin(), names.end()), reason);
 }
 
+void Assets::WatchReads(std::function<void(std::string_view path)> watcher) {
+  const std::scoped_lock lock(Watch().mutex);
+  Watch().watcher = std::move(watcher);
+}
+
 std::string Assets::ReadText(std::string_view path) {
+  if (const std::scoped_lock lock(Watch().mutex); Watch().watcher) Watch().watcher(path);
   auto text = ReadFile(Root() / path);
   if (!text) throw AssetError(fmt::format("assets/{}: the file is missing or unreadable", path));
   return std::move(*text);
