@@ -8,6 +8,7 @@
 
 #include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/plain_json.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -44,7 +45,9 @@ Data Data::Parse(std::string_view text, std::string source) {
   auto document = std::make_shared<Document>();
   document->source = std::move(source);
   std::string why;
-  auto root = ParseJson<Json>(text, JsonComments::Allowed, &why);
+  // The full parser reads, or refuses in its own words, whatever the quick one leaves.
+  auto root = ParsePlainJson(text, kDeepestJsonNesting);
+  if (!root) root = ParseJson<Json>(text, JsonComments::Allowed, &why);
   if (!root) throw AssetError(fmt::format("{}: {}", document->source, why));
   document->root = std::move(*root);
   return {document, document->root};
