@@ -2,6 +2,7 @@
 #include "engine/base/assets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -32,6 +33,10 @@ fs::path& ChosenRoot() {
       NotAmong("no reader takes this file", std::vector<std::string_view>(patterns.begin(), patterns.end()), path)));
 }
 
+// What the check listed, while it runs: nothing is added or taken away meanwhile, and its records name files hundreds
+// of times, each of which would otherwise cost a call to the system.
+std::atomic<const std::vector<std::string>*> listedByCheck = nullptr;
+
 // Pictures are read on other threads too.
 struct ReadWatch {
   std::mutex mutex;
@@ -60,6 +65,7 @@ void Assets::SetRootForRun(fs::path root) {
 }
 
 bool Assets::Exists(std::string_view path) {
+  if (const auto* listed = listedByCheck.load()) return std::ranges::binary_search(*listed, path);
   std::error_code error;
   return fs::is_regular_file(Root() / path, error);
 }
@@ -116,7 +122,12 @@ void Assets::FinishDataReadOnce() {
 }
 
 void Assets::CheckRecords(std::span<const RecordKind> kinds) {
-  for (const std::string& path : List("")) {
+  const std::vector<std::string> paths = List("");
+  listedByCheck = &paths;
+  const struct Unlist {
+    ~Unlist() { listedByCheck = nullptr; }
+  } unlist;
+  for (const std::string& path : paths) {
     const auto kind = std::ranges::find_if(kinds, [&](const RecordKind& each) { return each.Takes(path); });
     if (kind == kinds.end()) FailUntaken(kinds, path);
     try {
