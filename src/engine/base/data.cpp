@@ -89,7 +89,11 @@ const nlohmann::ordered_json* Data::Find(std::string_view key) const {
   auto& asked = AskedOf();
   const auto found = std::ranges::find_if(members, [key](const auto& member) { return member.first == key; });
   if (found == members.end()) {
-    if (std::ranges::find(asked.absent, key) == asked.absent.end()) asked.absent.emplace_back(key);
+    if (std::ranges::find(asked.absent, key) == asked.absent.end()) {
+      // A reader that asks for one key it lacks asks for several, as a model's piece does for every other shape.
+      if (asked.absent.empty()) asked.absent.reserve(8);
+      asked.absent.emplace_back(key);
+    }
     return nullptr;
   }
   asked.held.resize(members.size());
