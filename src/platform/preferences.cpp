@@ -41,14 +41,14 @@ void Preferences::RequestWriteThen(Written then) {
   waiting_.push_back(std::move(then));
 }
 
-bool Preferences::Flush() {
+bool Preferences::WriteNowAndWait() {
   requested_ = true;
-  return Settle();
+  return WaitForWrites();
 }
 
 // An answer heard in the wait may change values and ask again, as goods delivered after their record do: those go in
 // a write of their own before the wait ends, or the last write on the disk would be older than what was shown.
-bool Preferences::Settle() {
+bool Preferences::WaitForWrites() {
   for (;;) {
     if (requested_) WriteGathered();
     for (const Written& then : std::exchange(answered_, {})) then(true);
@@ -57,12 +57,12 @@ bool Preferences::Settle() {
   }
 }
 
-bool Preferences::Finish() {
+bool Preferences::WriteLastAndWait() {
   if (!requested_) {
     const std::vector<std::string> changed = Changed();
     requested_ = !changed.empty();
   }
-  return Settle();
+  return WaitForWrites();
 }
 
 std::vector<std::string> Preferences::ChangedSinceLastLook() {

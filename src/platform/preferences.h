@@ -54,13 +54,13 @@ class Preferences : private engine::System {
   // For the moments after which no frame may come, the start, the quit and the loss of focus: writes everything now
   // and waits for it, and again for as long as what answered in the wait asked for more. A failure is logged and
   // leaves what was stored before whole. Tells whether the last write reached storage.
-  bool Flush();
+  bool WriteNowAndWait();
   // Writes what has been asked for, and waits for every write handed over. Tells whether the last reached storage.
-  bool Settle();
+  bool WaitForWrites();
   // For the end of the run, once nothing is left to ask: writes what the last write lacks, asked for or not, so that
-  // a change made as the game shut down is not lost, and waits as Settle does. Where the rules are checked, a change
-  // not asked for is a fault all the same. Without a holder's `changes`, every key is compared.
-  bool Finish();
+  // a change made as the game shut down is not lost, and waits as WaitForWrites does. Where the rules are checked, a
+  // change not asked for is a fault all the same. Without a holder's `changes`, every key is compared.
+  bool WriteLastAndWait();
   // Whether the last write that has finished failed; a later success clears it.
   virtual bool WriteFailed() const { return false; }
   // Keys whose values differ from those of the last write or check, which this call makes the new mark.

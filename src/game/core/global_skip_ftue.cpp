@@ -52,7 +52,7 @@ void PlayOutTutorialLevels() {
     wallet.EndRound();
     boughtCard = boughtCard || TryBuyCard();
   }
-  MasterManager::SaveManager().SetInt(SavedInts::CurrentCampaignLevel, Global::PostFTUELevelId, true);
+  MasterManager::SaveManager().SetInt(SavedInts::CurrentCampaignLevel, Global::PostFTUELevelId);
 }
 
 int StoredInt(SavedInts id) { return ExtendedPlayerPrefs::GetInt(EnumName(id)); }

@@ -37,7 +37,7 @@ bool LoadSwitch(SavedInts id) { return MasterManager::SaveManager().GetInt(id, 1
 
 void FlipSwitch(bool& on, SavedInts id) {
   on = !on;
-  MasterManager::SaveManager().SetInt(id, on, true);
+  MasterManager::SaveManager().SetInt(id, on);
 }
 
 }  // namespace

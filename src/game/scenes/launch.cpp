@@ -58,6 +58,6 @@ void Launch(const LaunchOptions& options) {
   RegisterScenes();
 }
 
-bool FinishSaving() { return platform::Service<platform::Preferences>().Finish(); }
+bool FinishSaving() { return platform::Service<platform::Preferences>().WriteLastAndWait(); }
 
 }  // namespace game

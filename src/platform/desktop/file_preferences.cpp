@@ -73,7 +73,7 @@ FilePreferences::FilePreferences(std::filesystem::path folder)
     values_ = lastGood_;
     keptAs_ = lastGoodKept;
     if (!keptAs_) asRead_ = std::move(copy);
-    Flush();
+    WriteNowAndWait();
     return;
   }
 
@@ -87,7 +87,7 @@ FilePreferences::FilePreferences(std::filesystem::path folder)
   Log::Error("The save {} cannot be read at {}, so it has been set aside as {}", file.string(),
              fmt::join(content->unreadable, ", "), keptAs_->string());
   for (const std::string& key : content->unreadable) TakeLastGood(key);
-  Flush();
+  WriteNowAndWait();
 }
 
 void FilePreferences::Store(Written then) {

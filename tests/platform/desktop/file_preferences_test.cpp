@@ -26,7 +26,7 @@ class FilePreferencesTest : public test::WorldTest {
     first.SetInt("count", 7);
     first.SetFloat("share", 2);
     first.SetString("name", "Bobbin \"B\"");
-    first.Flush();
+    first.WriteNowAndWait();
   }
   void Overwrite(std::string_view text) const { std::ofstream(folder / "preferences.json") << text; }
 
@@ -81,7 +81,7 @@ TEST_F(FilePreferencesTest, EachDamagedOrOversizedCopyIsKeptAsFoundAndNamedBefor
     FilePreferences preferences(profile.Path());
     EXPECT_EQ(preferences.GetInt("count", -1), count);
     preferences.SetInt("count", 1);
-    EXPECT_TRUE(preferences.Flush());
+    EXPECT_TRUE(preferences.WriteNowAndWait());
     for (int number = 1; const auto& [path, as] : damaged) {
       const auto copy = profile.Path() / fmt::format("preferences.damaged-{}.json", number++);
       if (as == As::Cut) EXPECT_EQ(engine::ReadFile(copy), cut);
@@ -102,7 +102,7 @@ TEST_F(FilePreferencesTest, DamageFoundLaterIsKeptOnceARunAsReadWithTheLastGoodC
     FilePreferences preferences(folder);
     // Written over before the damage is found, and then changed again.
     preferences.SetString("name", "mended");
-    EXPECT_TRUE(preferences.Flush());
+    EXPECT_TRUE(preferences.WriteNowAndWait());
     preferences.SetInt("count", 9);
     preferences.KeepAside("name.part");
     preferences.SetAside("count");
@@ -149,24 +149,24 @@ TEST_F(FilePreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   preferences.SetInt("count", 8);
   // In the way of the write's temporary file, and there to stay, as a full disk would be.
   std::filesystem::create_directory(folder / "preferences.json.new");
-  EXPECT_FALSE(preferences.Flush());
+  EXPECT_FALSE(preferences.WriteNowAndWait());
   EXPECT_TRUE(Logged("Cannot write"));
   EXPECT_TRUE(preferences.WriteFailed());
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 7);
 
   // The failed save is tried again by itself once there is room, and its success clears the failure.
   std::filesystem::remove(folder / "preferences.json.new");
-  EXPECT_TRUE(preferences.Settle());
+  EXPECT_TRUE(preferences.WaitForWrites());
   EXPECT_FALSE(preferences.WriteFailed());
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 8);
 
   // So does the next write.
   preferences.SetInt("count", 9);
   std::filesystem::create_directory(folder / "preferences.json.new");
-  EXPECT_FALSE(preferences.Flush());
+  EXPECT_FALSE(preferences.WriteNowAndWait());
   std::filesystem::remove(folder / "preferences.json.new");
   preferences.RequestWrite();
-  EXPECT_TRUE(preferences.Settle());
+  EXPECT_TRUE(preferences.WaitForWrites());
   EXPECT_FALSE(preferences.WriteFailed());
   EXPECT_EQ(FilePreferences(folder).GetInt("count"), 9);
 }
@@ -175,12 +175,12 @@ TEST_F(FilePreferencesTest, WhatIsWrittenIsReadBackAndWhatCouldNotBeIsNotWritten
   FilePreferences preferences(folder);
   // Just as large as a start reads, once the file's own text is counted.
   preferences.SetString("ballast", "");
-  ASSERT_TRUE(preferences.Flush());
+  ASSERT_TRUE(preferences.WriteNowAndWait());
   const std::size_t room = FilePreferences::kMaxBytes - std::filesystem::file_size(folder / "preferences.json");
   for (const std::size_t size : {room + 1, room}) {
     SCOPED_TRACE(size);
     preferences.SetString("ballast", std::string(size, 'x'));
-    EXPECT_EQ(preferences.Flush(), size == room);
+    EXPECT_EQ(preferences.WriteNowAndWait(), size == room);
     const FilePreferences again(folder);
     EXPECT_EQ(again.GetString("ballast").size(), size == room ? room : 0);
     EXPECT_EQ(std::filesystem::file_size(folder / "preferences.last-good.json"),
@@ -203,7 +203,7 @@ TEST_F(FilePreferencesTest, AFailedWriteNamesTheFileThatFailed) {
       preferences.SetInt("count", 8);
       ASSERT_EQ(pipe ? mkfifo(blocker.c_str(), 0600) : mkdir(blocker.c_str(), 0700), 0);
       log.clear();
-      EXPECT_FALSE(preferences.Flush());
+      EXPECT_FALSE(preferences.WriteNowAndWait());
       EXPECT_TRUE(Logged(fmt::format("Cannot write the save: {}: not a file but a {}", blocker.string(),
                                      pipe ? "named pipe" : "folder")))
           << testing::PrintToString(log);
@@ -224,7 +224,7 @@ TEST_F(FilePreferencesTest, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore) {
       for (FilePreferences preferences(folder);;) {
         preferences.SetInt("count", ++finished);
         preferences.SetString("ballast", std::string(50'000, 'x'));
-        if (!preferences.Flush() || write(reports[1], &finished, sizeof finished) < 0) _exit(1);
+        if (!preferences.WriteNowAndWait() || write(reports[1], &finished, sizeof finished) < 0) _exit(1);
       }
     }
     close(reports[1]);

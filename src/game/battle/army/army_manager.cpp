@@ -310,7 +310,7 @@ void ArmyManager::SaveFormation() { MasterManager::SaveManager().SaveCurrentForm
 
 void ArmyManager::SaveNewAnimalQueue() const {
   MasterManager::SaveManager().SetString(SavedStrings::NewAnimalQueue,
-                                         fmt::format("{}", fmt::join(newAnimalQueue_, ",")), true);
+                                         fmt::format("{}", fmt::join(newAnimalQueue_, ",")));
 }
 
 }  // namespace game

@@ -65,9 +65,10 @@ void SaveManager::LoadAllData() {
   }
 }
 
+// A default taken is no change of the player's, so it asks for no save.
 int SaveManager::GetInt(SavedInts id, int defaultValue) {
   if (!runtimeInts_[id]) {
-    SetInt(id, defaultValue);
+    SetIntUnsaved(id, defaultValue);
     SaveIndividualIntsToPrefs(id);
     ExtendedPlayerPrefs::TookDefault(EnumName(id));
   }
@@ -76,23 +77,21 @@ int SaveManager::GetInt(SavedInts id, int defaultValue) {
 
 std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValue) {
   if (!runtimeStrings_[id]) {
-    SetString(id, std::string(defaultValue));
+    SetStringUnsaved(id, std::string(defaultValue));
     SaveIndividualStringToPrefs(id);
     ExtendedPlayerPrefs::TookDefault(EnumName(id));
   }
   return *runtimeStrings_[id];
 }
 
-void SaveManager::SetInt(SavedInts id, int value, bool requestSave) {
+void SaveManager::SetInt(SavedInts id, int value) {
   runtimeInts_[id] = value;
-  if (!requestSave) return;
   SaveIndividualIntsToPrefs(id);
   RequestSave();
 }
 
-void SaveManager::SetString(SavedStrings id, std::string value, bool requestSave) {
+void SaveManager::SetString(SavedStrings id, std::string value) {
   runtimeStrings_[id] = std::move(value);
-  if (!requestSave) return;
   SaveIndividualStringToPrefs(id);
   RequestSave();
 }
@@ -110,7 +109,7 @@ void SaveManager::RequestSave() { ExtendedPlayerPrefs::Save(); }
 // The store asks for the tables itself, through BeforeSave.
 bool SaveManager::SaveAndWait() {
   ExtendedPlayerPrefs::Watch();
-  return Device().Flush();
+  return Device().WriteNowAndWait();
 }
 
 void SaveManager::KeepAsFound(SavedStrings key) {

@@ -28,14 +28,17 @@ class SaveManager : public Component {
   // no change of the player's, and a kill before the write leaves the key to read as the same default again.
   int GetInt(SavedInts id, int defaultValue = 0);
   std::string GetString(SavedStrings id, std::string_view defaultValue = {});
-  // `requestSave` also copies the value into the saved-values store, and asks for a save (RequestSave).
-  void SetInt(SavedInts id, int value, bool requestSave = false);
-  void SetString(SavedStrings id, std::string value, bool requestSave = false);
+  // Copies the value into the saved-values store too, and asks for a save (RequestSave).
+  void SetInt(SavedInts id, int value);
+  void SetString(SavedStrings id, std::string value);
   // A missing or damaged time reads as the earliest there is, so its timer has run out.
   DateTime GetTime(SavedStrings id) { return ParseDateTime(GetString(id)).value_or(kMinDateTime); }
-  void SetTime(SavedStrings id, DateTime time, bool requestSave = false) {
-    SetString(id, FormatDateTime(time), requestSave);
-  }
+  void SetTime(SavedStrings id, DateTime time) { SetString(id, FormatDateTime(time)); }
+  // Only the table takes the value, and the next write gathers it: no save is asked for. Only for a change that is no
+  // change of the player's, such as a getter's default; anywhere else, where the rules are checked, a change left
+  // unasked by the end of its frame is a fault.
+  void SetIntUnsaved(SavedInts id, int value) { runtimeInts_[id] = value; }
+  void SetStringUnsaved(SavedStrings id, std::string value) { runtimeStrings_[id] = std::move(value); }
   void SaveIndividualIntsToPrefs(SavedInts parameter);
   void SaveIndividualStringToPrefs(SavedStrings parameter);
   // How the game saves in play, through the device's one request: everything goes in one write at the end of this

@@ -77,7 +77,7 @@ std::vector<int> SaveManager::LoadAnimalsArray(SavedStrings toLoad) const {
 void SaveManager::SaveAnimalsArray(const std::vector<int>& animals, SavedStrings saveAs) {
   std::string text = fmt::to_string(fmt::join(animals, "-"));
   text.erase(0, text.find_first_not_of('-'));
-  SetString(saveAs, std::move(text), /*requestSave=*/true);
+  SetString(saveAs, std::move(text));
 }
 
 std::optional<std::vector<Mission>> SaveManager::LoadDailyMissions() const {
@@ -102,7 +102,7 @@ void SaveManager::SaveDailyMissions(const std::vector<Mission>& dailyMissions) {
       pieces.back() += fmt::format(":{}", EnumName(mission.animal));
     }
   }
-  SetString(SavedStrings::DailyMissions, Join(pieces, "-"), /*requestSave=*/true);
+  SetString(SavedStrings::DailyMissions, Join(pieces, "-"));
 }
 
 ArmyTable SaveManager::LoadTroopInventory() {
@@ -135,7 +135,7 @@ void SaveManager::SaveArmyValues(ArmyTable& army) {
       pieces.push_back(fmt::format("{}:{}:{}", unitID, unit.armyID, unit.unitRank));
     }
   }
-  SetString(SavedStrings::ArmyInventory, Join(pieces, "_"), /*requestSave=*/true);
+  SetString(SavedStrings::ArmyInventory, Join(pieces, "_"));
 }
 
 Formation SaveManager::LoadCurrentFormation() {
@@ -174,7 +174,7 @@ void SaveManager::SaveCurrentFormation(Formation& formation) {
                                  entry.anchorTile.y, entry.pivotTile.x, entry.pivotTile.y));
   }
   // A toy placed, moved or recalled is worth keeping through a crash, as is every change of the army.
-  SetString(SavedStrings::CurrentFormation, Join(pieces, "-"), /*requestSave=*/true);
+  SetString(SavedStrings::CurrentFormation, Join(pieces, "-"));
 }
 
 }  // namespace game

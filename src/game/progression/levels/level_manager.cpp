@@ -94,8 +94,8 @@ void LevelManager::RepairLevelContainer() {
 }
 
 void LevelManager::SavePosition() const {
-  MasterManager::SaveManager().SetInt(SavedInts::CurrentCampaignLevel, levelIndex_, true);
-  MasterManager::SaveManager().SetInt(SavedInts::CurrentCampaignLevelContainer, containerIndex_, true);
+  MasterManager::SaveManager().SetInt(SavedInts::CurrentCampaignLevel, levelIndex_);
+  MasterManager::SaveManager().SetInt(SavedInts::CurrentCampaignLevelContainer, containerIndex_);
 }
 
 void LevelManager::MoveToNextCampaignLevel() {

@@ -57,7 +57,7 @@ bool MissionManager::SavedSetIsSound() const {
 bool MissionManager::CheckForNewMissions() {
   // A clock set back must not make one day's set last for weeks.
   if (Clock::CapWait(endTime_, std::chrono::days(1))) {
-    MasterManager::SaveManager().SetTime(SavedStrings::DailyMissionsEndTime, endTime_, true);
+    MasterManager::SaveManager().SetTime(SavedStrings::DailyMissionsEndTime, endTime_);
   }
   if (endTime_ >= Clock::Now()) return false;
   StartNewDay();
@@ -83,7 +83,7 @@ std::vector<Mission> MissionManager::GenerateNewMissions() {
     }
   }
   newUnviewedMissions_ = true;
-  MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 1, true);
+  MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 1);
   return set;
 }
 
@@ -138,8 +138,7 @@ std::optional<Animals> MissionManager::CurrentTarget() const {
 float MissionManager::GetSecondsRemaining() const { return static_cast<float>(TotalSeconds(endTime_ - Clock::Now())); }
 
 void MissionManager::SetMissionsViewed() {
-  if (std::exchange(newUnviewedMissions_, false))
-    MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 0, true);
+  if (std::exchange(newUnviewedMissions_, false)) MasterManager::SaveManager().SetInt(SavedInts::UnviewedMissions, 0);
 }
 
 }  // namespace game

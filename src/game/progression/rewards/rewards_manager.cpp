@@ -108,7 +108,7 @@ int RewardsManager::CardPrice() const {
 
 int RewardsManager::BuyCard() {
   cardsBought_ = SaturatingAdd(cardsBought_, 1);
-  Save().SetInt(SavedInts::TotalCardPurchases, cardsBought_, true);
+  Save().SetInt(SavedInts::TotalCardPurchases, cardsBought_);
   currentCostForCard_ = CardPrice();
   AnalyticsManager::AddToTotalCardsBought(1);
   return GetAnimalFromCardDeck();
@@ -138,7 +138,7 @@ void RewardsManager::SetCardsBoughtSinceLastUnlock(int count) {
 
 int RewardsManager::RerollCard() {
   cardsRerolled_ = SaturatingAdd(cardsRerolled_, 1);
-  Save().SetInt(SavedInts::TotalCardRerolls, cardsRerolled_, true);
+  Save().SetInt(SavedInts::TotalCardRerolls, cardsRerolled_);
   return GetRerollFromCardDeck();
 }
 
@@ -155,12 +155,12 @@ int RewardsManager::GetRerollFromCardDeck() const {
 void RewardsManager::UnlockAnimal(int animalID) {
   if (PastOnboardingLevels()) unlockQueue_.push_back(animalID);
   animalUnlockedId_ = animalID;
-  Save().SetInt(SavedInts::AnimalUnlockFrontingID, animalID, true);
+  Save().SetInt(SavedInts::AnimalUnlockFrontingID, animalID);
   SaveUnlockQueue();
 }
 
 int RewardsManager::ShowAnimalUnlock() {
-  Save().SetInt(SavedInts::AnimalUnlockFrontingID, -1, true);
+  Save().SetInt(SavedInts::AnimalUnlockFrontingID, -1);
   return std::exchange(animalUnlockedId_, -1);
 }
 
@@ -243,7 +243,7 @@ const RewardsManager::TimedChest* RewardsManager::FindTimedChest(ChestTypes type
 void RewardsManager::SetChestEndTime(ChestTypes type, DateTime endTime) {
   auto& chest = type == ChestTypes::EpicChest ? epicChest_ : basicChest_;
   chest.endTime = std::max(endTime, kMinDateTime);
-  Save().SetTime(EndTimeKey(type), chest.endTime, true);
+  Save().SetTime(EndTimeKey(type), chest.endTime);
 }
 
 TimeSpan RewardsManager::VipChestWait(const TimedChest& chest) const {

@@ -100,12 +100,12 @@ void RewardsManager::IncrementSpinWheelSpins() {
 
 void RewardsManager::SetSpinWheelRefreshTime() {
   spinWheelRefreshTime_ = Clock::Now() + std::chrono::days(1);
-  MasterManager::SaveManager().SetTime(SavedStrings::SpinWheelRefreshTime, spinWheelRefreshTime_, true);
+  MasterManager::SaveManager().SetTime(SavedStrings::SpinWheelRefreshTime, spinWheelRefreshTime_);
 }
 
 void RewardsManager::SetSpinsWheelSpins(int value) {
   spinWheelSpins_ = value;
-  MasterManager::SaveManager().SetInt(SavedInts::SpinWheelSpinsToday, value, /*requestSave=*/true);
+  MasterManager::SaveManager().SetInt(SavedInts::SpinWheelSpinsToday, value);
 }
 
 void RewardsManager::UpdateSpinWheel() {

@@ -66,7 +66,7 @@ void RewardsManager::LoadIdleChest() {
   const bool firstStart = Save().GetString(SavedStrings::PreviousIdleTimer).empty();
   lastIdleIncrement_ = firstStart ? ThisMinute() : Save().GetTime(SavedStrings::PreviousIdleTimer);
   UpdateIdleChest();
-  Save().SetTime(SavedStrings::PreviousIdleTimer, lastIdleIncrement_, true);
+  Save().SetTime(SavedStrings::PreviousIdleTimer, lastIdleIncrement_);
 }
 
 float RewardsManager::IdleProgress() const {
@@ -91,7 +91,7 @@ void RewardsManager::UpdateIdleChest() {
   }
   SaveIdleStores();
   lastIdleIncrement_ = now;
-  Save().SetTime(SavedStrings::PreviousIdleTimer, now, true);
+  Save().SetTime(SavedStrings::PreviousIdleTimer, now);
 }
 
 RewardsManager::IdlePayout RewardsManager::IdleChestPayout(bool addMultiplier) const {
@@ -117,8 +117,8 @@ int RewardsManager::GetIdleTimeRemaining() const {
 }
 
 void RewardsManager::SaveIdleStores() const {
-  Save().SetInt(SavedInts::CurrentCoinCoffiers, idleCoins_.amount, true);
-  Save().SetInt(SavedInts::CurrentGemCoffiers, idleGems_.amount, true);
+  Save().SetInt(SavedInts::CurrentCoinCoffiers, idleCoins_.amount);
+  Save().SetInt(SavedInts::CurrentGemCoffiers, idleGems_.amount);
 }
 
 // VIP.
@@ -138,12 +138,12 @@ void RewardsManager::StartSubscription() {
 
 void RewardsManager::ResetSubscriptionTimer(int hoursBetween) {
   nextSubscriptionRewardTime_ = Clock::Now() + std::chrono::hours(hoursBetween);
-  Save().SetTime(SavedStrings::NextVIPRewardTime, nextSubscriptionRewardTime_, true);
+  Save().SetTime(SavedStrings::NextVIPRewardTime, nextSubscriptionRewardTime_);
 }
 
 bool RewardsManager::TimeToGetPremiumRewards() {
   if (Clock::CapWait(nextSubscriptionRewardTime_, std::chrono::hours(Global::dayInHours))) {
-    Save().SetTime(SavedStrings::NextVIPRewardTime, nextSubscriptionRewardTime_, true);
+    Save().SetTime(SavedStrings::NextVIPRewardTime, nextSubscriptionRewardTime_);
   }
   return nextSubscriptionRewardTime_ <= Clock::Now();
 }

@@ -34,7 +34,7 @@ void StoreInfo::Initialise() {
   adsWatched_ = save.GetInt(SavedInts::StoreAdsWatched);
   const std::string start = save.GetString(SavedStrings::StoreAdStartTime);
   adWatchStartTime_ = start.empty() ? Clock::Now() : ParseDateTime(start).value_or(kMinDateTime);
-  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_), /*requestSave=*/true);
+  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_));
   if (FreeCoinTimeRemaining() <= 0) ResetFreeCoinTimer();
 
   FillPriceTexts();
@@ -58,7 +58,7 @@ Routine StoreInfo::FillPriceTextsWhenKnown(Ref<StoreInfo> info) {
 
 int StoreInfo::WatchStoreAd() {
   if (!HasAdToWatch()) return 0;
-  MasterManager::SaveManager().SetInt(SavedInts::StoreAdsWatched, ++adsWatched_, /*requestSave=*/true);
+  MasterManager::SaveManager().SetInt(SavedInts::StoreAdsWatched, ++adsWatched_);
   return GetStoreAdCoinRewards();
 }
 
@@ -70,7 +70,7 @@ float StoreInfo::FreeCoinTimeRemaining() {
   // A clock set back would otherwise keep the ads shut for longer than their period.
   if (Clock::CapWait(end, period)) {
     adWatchStartTime_ = end - period;
-    MasterManager::SaveManager().SetTime(SavedStrings::StoreAdStartTime, adWatchStartTime_, /*requestSave=*/true);
+    MasterManager::SaveManager().SetTime(SavedStrings::StoreAdStartTime, adWatchStartTime_);
   }
   return static_cast<float>(TotalSeconds(end - Clock::Now()));
 }
@@ -79,8 +79,8 @@ void StoreInfo::ResetFreeCoinTimer() {
   adsWatched_ = 0;
   adWatchStartTime_ = Clock::Now();
   SaveManager& save = MasterManager::SaveManager();
-  save.SetInt(SavedInts::StoreAdsWatched, adsWatched_, /*requestSave=*/true);
-  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_), /*requestSave=*/true);
+  save.SetInt(SavedInts::StoreAdsWatched, adsWatched_);
+  save.SetString(SavedStrings::StoreAdStartTime, FormatDateTime(adWatchStartTime_));
 }
 
 int StoreInfo::GetCurrentStoreCoinsRewardStage() const {

@@ -137,14 +137,14 @@ bool InventoryManager::RemoveFromChests(int amount, ChestTypes type) {
 // them: a crash then keeps what a quit would.
 void InventoryManager::SaveCurrency(Currency currency) const {
   const int banked = SaturatingAdd(currencies_[currency], rewardsThisRound_[currency]);
-  MasterManager::SaveManager().SetInt(kCurrencyKeys[currency], banked, true);
+  MasterManager::SaveManager().SetInt(kCurrencyKeys[currency], banked);
   MasterManager::SaveManager().RequestSave();
 }
 
 // A chest is as much worth keeping as a coin. Only these two kinds have saved counts.
 void InventoryManager::SaveChests(ChestTypes type) const {
-  if (type == ChestTypes::BasicChest) MasterManager::SaveManager().SetInt(SavedInts::BasicChests, chests_[type], true);
-  if (type == ChestTypes::EpicChest) MasterManager::SaveManager().SetInt(SavedInts::EpicChests, chests_[type], true);
+  if (type == ChestTypes::BasicChest) MasterManager::SaveManager().SetInt(SavedInts::BasicChests, chests_[type]);
+  if (type == ChestTypes::EpicChest) MasterManager::SaveManager().SetInt(SavedInts::EpicChests, chests_[type]);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ DateTime UI_FeaturedAnimal::NextRefresh() {
   if (Clock::CapWait(next, kPeriod)) {
     // In whole seconds, as the save holds it, so that both deals count down alike.
     next = std::chrono::floor<std::chrono::seconds>(next);
-    save.SetTime(SavedStrings::LastStoreRefreshDate, next - kPeriod, true);
+    save.SetTime(SavedStrings::LastStoreRefreshDate, next - kPeriod);
   }
   return next;
 }

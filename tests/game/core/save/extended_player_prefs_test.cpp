@@ -27,7 +27,7 @@ class SavedValuesTest : public test::WorldTest {
   SavedValuesTest() { Reopen(); }
   // As a new process would find the device.
   void Reopen() {
-    if (device) device->Settle();
+    if (device) device->WaitForWrites();
     device = &platform::Provide<platform::Preferences, platform::FilePreferences>(folder.Path());
     Prefs::Load();
   }
@@ -130,7 +130,7 @@ TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMen
     const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
     // A save that lands before the damage is met writes over the file, but not over its copy.
     Prefs::Save();
-    device->Settle();
+    device->WaitForWrites();
     EXPECT_EQ(Prefs::FindInt(key).value_or(-99), expected);
     EXPECT_EQ(Prefs::FindInt(key).value_or(-99), expected);
     EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.find(key) != line.npos; }), 1);
@@ -212,7 +212,7 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
       Reopen();
       const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
       EXPECT_EQ(ReadFile(copy), asWritten);
-      device->Settle();
+      device->WaitForWrites();
       const Json written = Json::parse(Json::parse(ReadFile(file).value())[Prefs::SavedValueKey].get<std::string>());
       for (const std::string& key : keys) {
         SCOPED_TRACE(key);
@@ -256,7 +256,7 @@ TEST_F(SavedValuesTest, WithNoLastGoodCopyDamageReadsAsItConverts) {
   const auto file = folder.Path() / "preferences.json";
   for (const auto& [key, damage, expected] : cases) {
     SCOPED_TRACE(fmt::format("{}: {}", key, damage));
-    device->Settle();
+    device->WaitForWrites();
     std::filesystem::remove(folder.Path() / "preferences.last-good.json");
     const std::string asWritten =
         nlohmann::json{{Prefs::SavedValueKey, fmt::format(R"({{"{}": {}}})", key, damage)}}.dump();
@@ -265,14 +265,14 @@ TEST_F(SavedValuesTest, WithNoLastGoodCopyDamageReadsAsItConverts) {
     Reopen();
     EXPECT_EQ(Prefs::FindInt(key), expected);
     EXPECT_TRUE(Logged(fmt::format("cannot be read at SavedValues.{}", key)));
-    device->Settle();
+    device->WaitForWrites();
     EXPECT_EQ(Prefs::DeserialiseToDictionary(
                   nlohmann::json::parse(ReadFile(file).value())[Prefs::SavedValueKey].get<std::string>())
                   ->contains(key),
               expected.has_value());
   }
   // A text key has no reading of another type.
-  device->Settle();
+  device->WaitForWrites();
   std::filesystem::remove(folder.Path() / "preferences.last-good.json");
   std::ofstream(file) << nlohmann::json{{Prefs::SavedValueKey, R"({"ArmyInventory": 5})"}}.dump();
   Reopen();

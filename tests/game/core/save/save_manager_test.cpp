@@ -274,7 +274,7 @@ TEST_F(SaveManagerTest, MissionsAndIdListsRoundTripAndDamagedMissionsReadAsNone)
 
 TEST_F(SaveManagerTest, AnySaveCarriesTheValuesThatOnlyTheTablesHold) {
   Boot();
-  Tables().SetInt(SavedInts::Food, 3, false);
+  Tables().SetIntUnsaved(SavedInts::Food, 3);
   ExtendedPlayerPrefs::Save();
   Play("wait 0.1");
   KillAndRestart();
@@ -286,7 +286,7 @@ TEST_F(SaveManagerTest, AnImportReplacesWhatTheTablesHoldAndTheyGoOnBeingSaved) 
   Boot({{"Coins", 10}});
   ASSERT_TRUE(ExtendedPlayerPrefs::DeserialisePlayerPrefs(R"({"Coins": 777})"));
   EXPECT_EQ(Tables().GetInt(SavedInts::Coins), 777);
-  Tables().SetInt(SavedInts::Food, 3, false);
+  Tables().SetIntUnsaved(SavedInts::Food, 3);
   ExtendedPlayerPrefs::Save();
   Play("wait 0.1");
   KillAndRestart();

@@ -54,7 +54,7 @@ class SavePointsTest : public FieldTest {
             Formation()};
   }
   // Waits for the save that the game has handed over.
-  static bool Settle() { return platform::Service<platform::Preferences>().Settle(); }
+  static bool WaitForWrites() { return platform::Service<platform::Preferences>().WaitForWrites(); }
   std::filesystem::path File(const char* name) const { return profile.Path() / name; }
 };
 
@@ -147,14 +147,14 @@ TEST_F(SavePointsTest, WhatTheScreenShowedSurvivesAKillAfterEachChangeWorthKeepi
 TEST_F(SavePointsTest, AFailedSaveIsToldEachTimeItBreaksAndLeavesTheLastGoodOneWhole) {
   BootToMenu(Undisturbed(8, {{"Coins", 40}}));
   Play("focus off\nfocus on");
-  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(WaitForWrites());
   const auto good = ReadFile(File("preferences.json")), lastGood = ReadFile(File("preferences.last-good.json"));
 
   // In the way of the write's temporary file, so that every write fails until it goes, as on a full disk.
   std::filesystem::create_directory(File("preferences.json.new"));
   MasterManager::InventoryManager().AddToCurrencies(5, Currency::Coins);
   Play("focus off\nfocus on");
-  EXPECT_FALSE(Settle());
+  EXPECT_FALSE(WaitForWrites());
   Play("until SaveFailed 2");
   EXPECT_TRUE(Shows("Progress not saved"));
   EXPECT_FALSE(FinishSaving());
@@ -164,14 +164,14 @@ TEST_F(SavePointsTest, AFailedSaveIsToldEachTimeItBreaksAndLeavesTheLastGoodOneW
   // Room again: the next save gets through and takes the message away.
   std::filesystem::remove(File("preferences.json.new"));
   Play("focus off\nfocus on");
-  EXPECT_TRUE(Settle());
+  EXPECT_TRUE(WaitForWrites());
   Play("wait 1");
   EXPECT_FALSE(PopupManager::PopupShowing());
 
   // Broken again after it had worked: the disk falls behind again, and the player hears of it again.
   std::filesystem::create_directory(File("preferences.json.new"));
   Play("focus off\nfocus on");
-  EXPECT_FALSE(Settle());
+  EXPECT_FALSE(WaitForWrites());
   Play("until SaveFailed 2");
   EXPECT_TRUE(Shows("Progress not saved"));
   Play("tap SaveFailed/Ok\nwait 1\nfocus off\nfocus on\nwait 1");
@@ -279,8 +279,8 @@ TEST_F(SavePointsTest, WhatTheQuitsUnloadChangesReachesTheDiskAndUnaskedIsAFault
     std::function<void()> change;
     const char* unasked;
   } cases[]{
-      {"a table's value, asked for", [] { MasterManager::SaveManager().SetInt(SavedInts::Food, 7, true); }, nullptr},
-      {"a table's value", [] { MasterManager::SaveManager().SetInt(SavedInts::Food, 7); }, "SavedValues.Food"},
+      {"a table's value, asked for", [] { MasterManager::SaveManager().SetInt(SavedInts::Food, 7); }, nullptr},
+      {"a table's value", [] { MasterManager::SaveManager().SetIntUnsaved(SavedInts::Food, 7); }, "SavedValues.Food"},
       {"a saved value", [] { ExtendedPlayerPrefs::SetInt("Food", 7); }, "SavedValues.Food"},
       {"a device key", [] { platform::Service<platform::Preferences>().SetInt("Food", 7); }, "Food"},
   };
