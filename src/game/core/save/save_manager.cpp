@@ -30,7 +30,8 @@ void SaveManager::Update() {
   const bool failed = Device().WriteFailed();
   if (failed == std::exchange(RunState<SaveTrouble>().failed, failed)) return;
   if (failed) {
-    ShowSaveFailed();
+    // A purchase that the failure refused may have told it already, saying what it did not take.
+    if (PopupManager::OpenAlert() != PopupManager::Popups()[PopupIDs::SaveFailed]) ShowSaveFailed();
   } else {
     // Whether it is up or still waits its turn: the news is out of date.
     PopupManager::CancelPopup(PopupIDs::SaveFailed);

@@ -225,22 +225,25 @@ TEST_F(SavePointsTest, AQuitOrALossOfFocusJustAfterBuyKeepsThePurchaseOnceWhatev
 // From the moment the disk refuses, nothing is paid for: the player hears why over the store, its sheet too, and the
 // store stays open. With the disk back, the next start holds neither the goods nor a record that would deliver them.
 TEST_F(SavePointsTest, WhileSavesFailAPurchaseTakesNoPaymentAndSaysSo) {
+  // `before` plays while the disk still takes writes; every write it asked for lands before the disk is blocked.
   const struct {
     const char* when;
+    const char* before;
     const char* script;
   } cases[]{
-      {"saves fail before the pack is chosen",
+      {"saves fail before the pack is chosen", "",
        "focus off\nfocus on\nuntil SaveFailed 2\ntap SaveFailed/Ok\nwait 0.5\ntap MiniStore/GemPack1"},
-      {"saves fail while its sheet is up",
-       "tap MiniStore/GemPack1\nuntil Purchase 5\nfocus off\nfocus on\nuntil SaveFailed 2\nback\nuntil Purchase 1\n"
+      {"saves fail while its sheet is up", "tap MiniStore/GemPack1\nuntil Purchase 5",
+       "focus off\nfocus on\nuntil SaveFailed 2\nback\nuntil Purchase 1\ntap Purchase/Buy"},
+      {"the purchase's own record is the first write refused", "tap MiniStore/GemPack1\nuntil Purchase 5",
        "tap Purchase/Buy"},
-      {"the purchase's own record is the first write refused",
-       "tap MiniStore/GemPack1\nuntil Purchase 5\ntap Purchase/Buy"},
   };
-  for (const auto& [when, script] : cases) {
+  for (const auto& [when, before, script] : cases) {
     SCOPED_TRACE(when);
     BootToMenu(Undisturbed(8, {{"Gems", 500}}));
     Play("tap Currency/BuyGems\nuntil MiniStore 5");
+    Play(before);
+    ASSERT_TRUE(WaitForWrites());
     std::filesystem::create_directory(File("preferences.json.new"));
     Play(script);
     Play("until SaveFailed 2");
