@@ -130,8 +130,13 @@ Markup Read(std::string_view text, std::string_view source, bool rootOnly) {
   };
   // Kept quiet: the context's last error names the first fault.
   reader.serror = [](void*, xmlError*) {};
-  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
-      xmlCreatePushParserCtxt(&reader, &markup, nullptr, 0, nullptr), xmlFreeParserCtxt);
+  // A declared entity makes the parser start a document of its own, which the context does not free.
+  const auto release = [](xmlParserCtxt* context) {
+    if (context->myDoc) xmlFreeDoc(context->myDoc);
+    xmlFreeParserCtxt(context);
+  };
+  const std::unique_ptr<xmlParserCtxt, decltype(release)> parser(
+      xmlCreatePushParserCtxt(&reader, &markup, nullptr, 0, nullptr), release);
   if (!parser) throw AssetError(fmt::format("{}: no memory to read it", source));
   markup.parser = parser.get();
   const auto intern = [&](std::string_view name) {
