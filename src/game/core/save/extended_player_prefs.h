@@ -57,6 +57,10 @@ class ExtendedPlayerPrefs {
   static void Save();
   // Raised before the store goes into each write, for whoever holds values that it has not seen yet.
   static Event<>& BeforeSave();
+  // Raised once everything is in the device for a write, just before it goes: what the write holds.
+  static Event<>& Gathered();
+  // The store as it stands; none when it was never loaded.
+  static const Dictionary* Values();
   // Raised when an import replaces what is in memory, for whoever holds values read from it.
   static Event<>& Replaced();
   // For a getter that stored its default for a key that was absent: the next write holds it, but a kill before then
