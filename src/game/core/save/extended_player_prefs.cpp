@@ -278,6 +278,13 @@ void ExtendedPlayerPrefs::TookDefault(std::string_view key) {
   if (const Value* value = Stored(key)) RunState<Store>().defaults.insert_or_assign(std::string(key), *value);
 }
 
+bool ExtendedPlayerPrefs::HoldsTakenDefault(std::string_view key) {
+  const auto& defaults = RunState<Store>().defaults;
+  const auto found = defaults.find(key);
+  const Value* value = Stored(key);
+  return found != defaults.end() && value && *value == found->second;
+}
+
 DateTime ExtendedPlayerPrefs::GetTimeLastSaved() { return EpochTime + std::chrono::seconds(GetInt(TimeLastSavedKey)); }
 
 // Whoever holds values read from the store replaced hears of it, or would put them back at the next write.

@@ -67,6 +67,8 @@ class ExtendedPlayerPrefs {
   // loses nothing, since the key reads as the same default again. So the check of unasked changes passes it by, while
   // it holds that value.
   static void TookDefault(std::string_view key);
+  // Whether the key still holds the default that a getter took for it.
+  static bool HoldsTakenDefault(std::string_view key);
   // In UTC.
   static DateTime GetTimeLastSaved();
 
