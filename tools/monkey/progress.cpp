@@ -325,11 +325,22 @@ std::optional<Progress> ProgressInGame() {
   progress.epicChests = wallet.GetAmountOfChests(game::ChestTypes::EpicChest);
   progress.spins = MasterManager::RewardsManager().SpinWheelSpins();
   // Where the rules are checked, each frame's end and each write has gathered the managers' tables into the store.
-  Progress::Values plain;
-  for (const auto& [key, value] : device.All()) plain.emplace(key, PlainText(value));
+  // Most frames change none of it, and comparing costs less than writing the texts afresh.
+  static struct {
+    platform::Preferences::Values device;
+    Store::Dictionary members;
+    Progress::Values values;
+  } last;
   static const Store::Dictionary kNone;
-  const Store::Dictionary* members = Store::Values();
-  progress.values = ValuesOf(plain, members ? *members : kNone, Store::HoldsTakenDefault);
+  const Store::Dictionary& members = Store::Values() ? *Store::Values() : kNone;
+  if (last.values.empty() || last.device != device.All() || last.members != members) {
+    last.device = device.All();
+    last.members = members;
+    Progress::Values plain;
+    for (const auto& [key, value] : device.All()) plain.emplace(key, PlainText(value));
+    last.values = ValuesOf(plain, members, Store::HoldsTakenDefault);
+  }
+  progress.values = last.values;
   return progress;
 }
 
