@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/run_state.h"
 #include "engine/base/strings.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
@@ -184,6 +185,13 @@ std::vector<std::string> ValueDifferences(const Progress::Values& shown, const P
   return found;
 }
 
+// The running game's values as last written out, with what they were written from.
+struct LastValues {
+  platform::Preferences::Values device;
+  Store::Dictionary members;
+  Progress::Values values;
+};
+
 // The saved values, with the plain preferences of the file behind them, as the store looks for a key it lacks.
 class SavedValues {
  public:
@@ -326,11 +334,7 @@ std::optional<Progress> ProgressInGame() {
   progress.spins = MasterManager::RewardsManager().SpinWheelSpins();
   // Where the rules are checked, each frame's end and each write has gathered the managers' tables into the store.
   // Most frames change none of it, and comparing costs less than writing the texts afresh.
-  static struct {
-    platform::Preferences::Values device;
-    Store::Dictionary members;
-    Progress::Values values;
-  } last;
+  auto& last = engine::RunState<LastValues>();
   static const Store::Dictionary kNone;
   const Store::Dictionary& members = Store::Values() ? *Store::Values() : kNone;
   if (last.values.empty() || last.device != device.All() || last.members != members) {
