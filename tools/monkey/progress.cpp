@@ -264,9 +264,11 @@ std::optional<Progress> Progress::FromText(std::string_view text) {
 
 Progress Progress::Unrenewed() const {
   Progress progress = *this;
-  for (const std::string_view key : kRenewedAtStart) {
-    if (const auto found = progress.values.find(key); found != progress.values.end()) progress.values.erase(found);
-  }
+  std::erase_if(progress.values, [](const auto& value) {
+    return std::ranges::any_of(kRenewedAtStart, [&](std::string_view renewed) {
+      return renewed.starts_with('_') ? value.first.ends_with(renewed) : value.first == renewed;
+    });
+  });
   return progress;
 }
 
