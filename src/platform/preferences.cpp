@@ -63,7 +63,7 @@ bool Preferences::Settle() {
 
 bool Preferences::Finish() {
   if (!requested_) {
-    const std::vector<std::string> changed = Changed("as the run ended");
+    const std::vector<std::string> changed = Changed(/*runEnded=*/true);
     requested_ = !changed.empty();
   }
   return Settle();
@@ -100,11 +100,7 @@ void Preferences::Store(Written then) {
 
 void Preferences::AfterLateUpdate() {
   if (requested_) return WriteGathered();
-  if (!changes_ || !engine::RuleChecks()) return;
-  const auto button = engine::Button::ClickedThisFrame();
-  Changed(button
-              ? fmt::format("in the frame that the button {} was tapped", *button)
-              : fmt::format("in a frame of the scene {} with no button tapped", engine::World::Current().SceneName()));
+  if (changes_ && engine::RuleChecks()) Changed(/*runEnded=*/false);
 }
 
 void Preferences::BeginFrame() {
@@ -123,9 +119,14 @@ void Preferences::WriteGathered() {
 
 // A value changed with no request would be lost to a kill: where the rules are checked, that is a fault that names it,
 // says when it changed and what asks for the write. The holder names its own values apart from the device's keys.
-std::vector<std::string> Preferences::Changed(std::string_view when) {
+std::vector<std::string> Preferences::Changed(bool runEnded) {
   std::vector<std::string> changed = changes_ ? changes_() : ChangedSinceLastLook();
   if (changed.empty() || !engine::RuleChecks()) return changed;
+  const auto button = runEnded ? std::nullopt : engine::Button::ClickedThisFrame();
+  const std::string when =
+      runEnded ? "as the run ended"
+      : button ? fmt::format("in the frame that the button {} was tapped", *button)
+               : fmt::format("in a frame of the scene {} with no button tapped", engine::World::Current().SceneName());
   const bool held = std::ranges::any_of(changed, [this](const std::string&key) { return !IsDeviceKey(key); }),
              plain = std::ranges::any_of(changed, [this](const std::string&key) { return IsDeviceKey(key); });
   std::vector<std::string> fixes;

@@ -95,8 +95,8 @@ class Preferences : private engine::System {
   void AfterLateUpdate() override;
   void BeginFrame() override;
   void WriteGathered();
-  // `when` says what ran in the frame, for the fault.
-  std::vector<std::string> Changed(std::string_view when);
+  // For the fault, says what ran in the frame that made the change, or that the run had ended.
+  std::vector<std::string> Changed(bool runEnded);
   bool IsDeviceKey(std::string_view key) const;
 
   std::function<void()> gather_;
