@@ -265,8 +265,11 @@ std::optional<Progress> Progress::FromText(std::string_view text) {
 Progress Progress::Unrenewed() const {
   Progress progress = *this;
   std::erase_if(progress.values, [](const auto& value) {
+    const auto& [key, text] = value;
+    const auto json = engine::ParseJson(Bare(text));
+    if (json && json->is_string() && engine::ParseDateTime(json->template get<std::string>())) return true;
     return std::ranges::any_of(kRenewedAtStart, [&](std::string_view renewed) {
-      return renewed.starts_with('_') ? value.first.ends_with(renewed) : value.first == renewed;
+      return renewed.starts_with('_') ? key.ends_with(renewed) : key == renewed;
     });
   });
   return progress;
