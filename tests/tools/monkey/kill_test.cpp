@@ -152,6 +152,10 @@ TEST(ProgressTest, ComparesEverySavedValueAndReadsItsLineBack) {
     EXPECT_EQ(shown.Holds(one.disk), std::string_view(one.differs).empty());
     EXPECT_NE(Progress::Differences(shown, one.disk).find(one.differs), std::string::npos);
   }
+  // A start may renew the day's missions, a challenge's tries and any wait, and nothing else.
+  Progress renewed = shown;
+  renewed.values.insert({{"BasicChestEndTime", R"("2030-01-31 13:05:00")"}, {"Forest_timesAttempted", "2"}});
+  EXPECT_EQ(renewed.Unrenewed().values, (Progress::Values{{"Food", "~0"}, {"Sound", "1"}}));
 }
 
 TEST(GoodsTest, AddsExactlyTheGoodsOfWhatWasDeliveredAndNothingElse) {
