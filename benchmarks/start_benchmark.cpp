@@ -1,10 +1,11 @@
-// The start to the title, which reads and checks every record, and a veteran's save.
+// The start to the title, which reads and checks every record and name, and a veteran's save.
 #include <benchmark/benchmark.h>
 
 #include "engine/base/assets.h"
 #include "engine/base/temp_folder.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/scenes/name_check.h"
 #include "playtest/player.h"
 
 namespace {
@@ -31,6 +32,14 @@ void StartToTitle(benchmark::State& state) {
   }
 }
 
+// The start's check of every picture, sound and bone that the code and the records name, on the records it has read.
+void NameCheck(benchmark::State& state) {
+  const TempFolder profile;
+  playtest::Player player({.launch = {.profile = profile.Path()}});
+  player.Until("Consent", 20);
+  for ([[maybe_unused]] const auto iteration : state) CheckNames();
+}
+
 // A player past level 290 with a hundred toys: the tables' copy into the store, its serialisation and the durable write
 // of the save and its last good copy, on this machine's disk.
 void VeteranSave(benchmark::State& state) {
@@ -49,6 +58,7 @@ void VeteranSave(benchmark::State& state) {
 }
 
 BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(NameCheck)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(VeteranSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

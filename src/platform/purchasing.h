@@ -33,6 +33,9 @@ struct Transaction {
 
 class Purchasing {
  public:
+  // The reason for a purchase that was refused because its record could not be kept: nothing was paid.
+  static constexpr std::string_view kCannotSave = "CannotSave";
+
   virtual ~Purchasing() = default;
 
   engine::Event<> initialised;

@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
 #include "game/progression/areas/environment_template.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "support/game_test.h"
@@ -98,15 +99,21 @@ TEST_F(AssetReferences, EveryFileLoads) {
   }
 }
 
+// The start only pairs the shaders, and playtest draws no more than its shots, never through the window's own filters:
+// a frame of the menu, drawn as the window draws one, compiles every program that the game makes.
+TEST_F(AssetReferences, EveryShaderProgramCompiles) {
+  BootToMenu(test::Undisturbed(30));
+  EXPECT_NO_THROW(DrawFrame());
+}
+
 TEST_F(AssetReferences, EveryPathAndIconNamesAFile) {
   std::set<std::string> names, folders;
   for (const std::string& asset : Assets::List("")) {
     for (std::string& name : NamesOf(asset)) names.insert(std::move(name));
     for (const fs::path& folder : fs::path(asset).parent_path()) folders.insert(folder);
   }
-  const std::set<std::string> iconCalls{"Icon", "Amount", "EmptyState", "PrizeTile"};
   for (const auto& [text, call, file] : AllMentions()) {
-    const std::string path = iconCalls.contains(call) ? "icons/" + text : text;
+    const std::string& path = text;
     const auto steps = Split(path, '/');
     const bool whole = steps.size() > 1 && !steps.back().empty() && path.find_first_of("{ ") == path.npos;
     if (whole && folders.contains(steps.front())) {

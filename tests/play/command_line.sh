@@ -92,15 +92,24 @@ environments/areas.json|"banners/area_bedroom"|"banners/area_bedrom"|/areas/Bedr
 ui/global_icons.json|"bossSprite": "icons/boss"|"bossSprite": "icons/bos"|/bossSprite: no such picture; the nearest known: "icons/boss"
 ROWS
 
+# File modes do not stop root, unless it gives up its right to pass them by.
+owner=()
+((EUID == 0)) && owner=(setpriv --bounding-set -dac_override,-dac_read_search --inh-caps -dac_override,-dac_read_search)
+
 # Every file under assets/ is read before the title, tables as a spreadsheet saves them. Each row: A CHANGE MADE IN A
-# COPY OF assets/|WHAT playtest SAYS AS IT STOPS, or nothing for a start that reaches the title.
-while IFS='|' read -r change said; do
+# COPY OF assets/|WHAT playtest SAYS AS IT STOPS, or nothing for a start that reaches the title|WHAT ONE LINE OF ITS LOG
+# SAYS THEN.
+while IFS='|' read -r change said logged; do
+  [[ -d changed ]] && chmod -R u+rwX changed
   rm -rf changed fresh && cp -r "$assets" changed && mkdir fresh
   (cd changed && eval "$change")
-  heard=$(printf 'until Consent 30\ntap Consent/Accept\nuntil Splash 30\nquit\n' | env WINDUP_ASSETS=changed "$playtest" --profile fresh 2>&1 >/dev/null)
+  heard=$(printf 'until Consent 30\ntap Consent/Accept\nuntil Splash 30\nquit\n' |
+    env WINDUP_ASSETS=changed "${owner[@]}" "$playtest" --profile fresh 2>&1 >/dev/null)
   stopped=$?
   if [[ -z $said ]]; then
     ((stopped == 0)) || fail "playtest after \"$change\" should reach the title, but said: $heard"
+    [[ -z $logged || $(grep -cF "$logged" <<<"$heard") == 1 ]] ||
+      fail "playtest after \"$change\" should log \"$logged\" once, but said: $heard"
   else
     ((stopped != 0)) || fail "playtest after \"$change\" exited with 0"
     [[ $heard == *"playtest: $said"* ]] || fail "playtest after \"$change\" should say \"$said\", but said: $heard"
@@ -119,7 +128,24 @@ echo '{}' >ui/about.jsonc|assets/ui/about.jsonc: no reader takes this file
 echo About >ui/a$'\e'[2Jb.txt|assets/ui/a\x1b[2Jb.txt: no reader takes this file
 echo '<svg' >art/icons/ad.svg|assets/art/icons/ad.svg: line
 rm shaders/ground.frag|assets/shaders/ground.vert: no shaders/ground.frag to make a program with
+chmod 000 art/perks|assets/art/perks: this folder cannot be read: Permission denied
+ln -s loop.svg art/perks/loop.svg|assets/art/perks/loop.svg: this file cannot be read: Too many levels of symbolic links
+touch 'tables/.~lock.Variables.tsv#' art/.DS_Store tables/Variables.tsv~||info: Passed over hidden files and editors' backups in assets/: art/.DS_Store, tables/.~lock.Variables.tsv#, tables/Variables.tsv~
+echo Notes >sounds/readme.txt|assets/sounds/readme.txt: no reader takes this file
+printf 'void f() {}\n\0' >>shaders/screen.frag|assets/shaders/screen.frag: line 36: a NUL byte; a shader is plain text
+sed -i 's/0 0 128 128/0 0 zz zz/' art/perks/Troll.svg|assets/art/perks/Troll.svg: the viewBox "0 0 zz zz" is not four numbers
+sed -i 's/0 0 128 128/0 0 0 0/' art/perks/Troll.svg|assets/art/perks/Troll.svg: the viewBox "0 0 0 0" has no area: its width and height must be positive
+sed -i '1i <!DOCTYPE svg [<!ENTITY i "M0 0H9">]>' art/perks/Troll.svg|assets/art/perks/Troll.svg: line 1: the entity 'i': a picture may declare or use no entities
+{ echo '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect id="a0" width="1" height="1"/>'; for i in {1..6}; do echo "<g id=\"a$i\">"; for _ in {1..10}; do echo "<use href=\"#a$((i - 1))\"/>"; done; echo '</g>'; done; echo '</svg>'; } >art/perks/Troll.svg|assets/art/perks/Troll.svg: holds 2469128 elements, each copy that a <use> makes counted, more than the 20000 that a picture may hold
+rm art/wheel/face.svg|assets/art/wheel/face.svg: the code shows this picture, but there is no such file; the nearest known: "wheel/rim"
+rm art/kit/plate.svg|assets/art/kit/plate.svg: the code shows this picture, but there is no such file; the nearest known:
+sed -i 's/"UI_Tick":/"UI_Tock":/' sounds/interface.json|assets/sounds: the code plays "UI_Tick", but no file here defines it; the nearest known: "UI_Tock"
+sed -i 's/"Ambience_Bedroom"/"Ambience_Bedrom"/' environments/areas.json|assets/environments/areas.json: /areas/Bedroom/ambienceName: no file of assets/sounds defines "Ambience_Bedrom"; the nearest known: "Ambience_Bedroom"
+sed -i 's/"Perk_Ninja"/"Perk_Ninaj"/' units/toys/Ninja.json|assets/units/toys/Ninja.json: /animalSound: no file of assets/sounds defines "Perk_Ninaj"; the nearest known: "Perk_Ninja"
+sed -i 's/"jaw.pitch"/"jaww.pitch"/' clips/moves/Bite.json|assets/clips/moves/Bite.json: /tracks/jaww.pitch: no bone "jaww" in the rigs that play this clip (quadruped, walker, wheeled); the nearest known: "jaw"
+sed -i '0,/"tail.pitch"/s//"tial.pitch"/' clips/flyer.json|assets/clips/flyer.json: /layers/0/states/Attack/tracks/tial.pitch: no bone "tial" in the rigs that play this clip (flyer); the nearest known: "tail"
 ROWS
+[[ -d changed ]] && chmod -R u+rwX changed
 
 # Played from a script, a start that stops once the game is running says why, in its log too, and nothing else: the
 # values that the stop leaves unsaved are no news.

@@ -92,8 +92,12 @@ View ShownFrames() {
       view.sliding.emplace_back(EnumName(panel));
     }
   }
-  if (const auto popup = PopupManager::CurrentActivePopup(); popup && popup->IsFullyShown()) {
-    view.popup = EnumName(popup->popupID);
+  // An alert lies over the open popup.
+  for (const auto& popup : {PopupManager::OpenAlert(), PopupManager::CurrentActivePopup()}) {
+    if (popup && popup->IsFullyShown()) {
+      view.popup = EnumName(popup->popupID);
+      break;
+    }
   }
   return view;
 }

@@ -58,7 +58,8 @@ class LoadedSounds {
       for (const auto& [name, data] : instruments.Members()) instruments_[name] = ReadInstrument(data);
     });
     for (const std::string& path : Assets::List("sounds")) {
-      if (path == kInstrumentsFile) continue;
+      // Any other file there is no list of sounds, and the start-up check refuses it as a file that no reader takes.
+      if (path == kInstrumentsFile || !path.ends_with(".json")) continue;
       Assets::ReadInto(path, [&](const Data& file) {
         for (const auto& [id, data] : file["sounds"].Members()) {
           data.Check(library.emplace(id, ReadRecipe(file, data)).second, "another file has this id too");

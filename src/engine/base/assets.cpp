@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -31,6 +32,55 @@ fs::path& ChosenRoot() {
       NotAmong("no reader takes this file", std::vector<std::string_view>(patterns.begin(), patterns.end()), path)));
 }
 
+// Hidden files, such as a spreadsheet's lock on an open table or a desktop's notes on a folder, and an editor's backups
+// and autosaves: what is left beside an asset while it is being edited, and is no asset.
+bool LeftByEditor(std::string_view name) {
+  return name.starts_with('.') || name.ends_with('~') ||
+         (name.size() > 1 && name.starts_with('#') && name.ends_with('#'));
+}
+
+struct Listing {
+  std::vector<std::string> files, passedOver;
+};
+
+std::string Relative(const fs::path& path) {
+  const fs::path relative = path.lexically_relative(Assets::Root());
+  return relative == "." ? "" : relative.generic_string();
+}
+
+// A folder at a time, so that one that cannot be read is named. Links to folders are not followed, as they could lead
+// round in a loop.
+void WalkFolder(const fs::path& folder, Listing& listing) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path& path = entry->path();
+    if (LeftByEditor(path.filename().native())) {
+      listing.passedOver.push_back(Relative(path));
+      continue;
+    }
+    std::error_code status;
+    if (entry->is_directory(status) && !entry->is_symlink(status)) {
+      WalkFolder(path, listing);
+    } else if (entry->is_regular_file(status)) {
+      listing.files.push_back(Relative(path));
+    } else if (status && status != std::errc::no_such_file_or_directory) {
+      // Such as a link that leads round to itself.
+      throw AssetError(fmt::format("assets/{}: this file cannot be read: {}", Relative(path), status.message()));
+    }
+  }
+  if (error)
+    throw AssetError(fmt::format("assets/{}: this folder cannot be read: {}", Relative(folder), error.message()));
+}
+
+// The files below the folder, and apart from them what editors left there, each sorted.
+Listing Walk(std::string_view folder) {
+  Listing listing;
+  WalkFolder(Assets::Root() / folder, listing);
+  std::ranges::sort(listing.files);
+  std::ranges::sort(listing.passedOver);
+  return listing;
+}
+
 }  // namespace
 
 const fs::path& Assets::Root() {
@@ -52,16 +102,7 @@ bool Assets::Exists(std::string_view path) {
   return fs::is_regular_file(Root() / path, error);
 }
 
-std::vector<std::string> Assets::List(std::string_view folder) {
-  std::error_code error;
-  std::vector<std::string> paths;
-  for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, error)) {
-    if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(Root()));
-  }
-  if (error) throw AssetError(fmt::format("assets/{}: {}", folder, error.message()));
-  std::ranges::sort(paths);
-  return paths;
-}
+std::vector<std::string> Assets::List(std::string_view folder) { return Walk(folder).files; }
 
 void Assets::RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,
                          std::string_view reason) {
@@ -98,7 +139,11 @@ void Assets::FinishDataReadOnce() {
 }
 
 void Assets::CheckRecords(std::span<const RecordKind> kinds) {
-  for (const std::string& path : List("")) {
+  const Listing listing = Walk("");
+  if (!listing.passedOver.empty()) {
+    Log::Info("Passed over hidden files and editors' backups in assets/: {}", fmt::join(listing.passedOver, ", "));
+  }
+  for (const std::string& path : listing.files) {
     const auto kind = std::ranges::find_if(kinds, [&](const RecordKind& each) { return each.Takes(path); });
     if (kind == kinds.end()) FailUntaken(kinds, path);
     try {

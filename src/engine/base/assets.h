@@ -43,7 +43,8 @@ class Assets {
   static void SetRootForRun(std::filesystem::path root);
 
   static bool Exists(std::string_view path);
-  // The paths of all files below the folder, sorted.
+  // The paths of all files below the folder, sorted, less hidden files and editors' backups. Throws an AssetError that
+  // names a folder or file that cannot be read.
   static std::vector<std::string> List(std::string_view folder);
 
   // Fails on `data`, where a record names the file `folder` + `name` + `type`, unless there is one: with `reason` and
@@ -86,6 +87,12 @@ class Assets {
     return found->second;
   }
 
+  // The records of that type that Load and Keep hold so far, by path: after the start's check, every one of its files.
+  template <class Record>
+  static const std::map<std::string, Record, std::less<>>& Kept() {
+    return RunState<Cache<Record>>().records;
+  }
+
   // A file that records are built from, such as a model that others include: read once, and let go by
   // FinishDataReadOnce, when the start-up check has built every record that needs it.
   template <class Part>
@@ -108,7 +115,8 @@ class Assets {
   static void FinishDataReadOnce();
 
   // Reads every file below the root through the first kind that takes it, and then finishes the files read once. A
-  // file of no kind fails, so that a new kind of file cannot go unread, and so does any throw, naming the file.
+  // file of no kind fails, so that a new kind of file cannot go unread, and so does any throw, naming the file. What an
+  // editor leaves beside the files, such as a spreadsheet's lock, is passed over with a line in the log.
   static void CheckRecords(std::span<const RecordKind> kinds);
 
  private:

@@ -3,13 +3,13 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
-#include <libxml/parser.h>
 
 #include <memory>
 
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/render/svg_markup.h"
 
 namespace engine {
 namespace {
@@ -33,15 +33,6 @@ SvgHandle ParseSvg(std::string_view text, std::string_view source) {
   const std::string reason(Trim(error->message));
   g_error_free(error);
   throw AssetError(fmt::format("{}: {}", source, reason));
-}
-
-Vec2 SizeOf(RsvgHandle& svg, std::string_view source) {
-  gboolean hasViewBox = false;
-  RsvgRectangle box{};
-  rsvg_handle_get_intrinsic_dimensions(&svg, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
-  if (!hasViewBox) rsvg_handle_get_intrinsic_size_in_pixels(&svg, &box.width, &box.height);
-  if (box.width <= 0 || box.height <= 0) throw AssetError(fmt::format("{}: needs a viewBox", source));
-  return {box.width, box.height};
 }
 
 }  // namespace
@@ -89,54 +80,20 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return cairo_surface_write_to_png_stream(SurfaceOf(*this).get(), write, &out) == CAIRO_STATUS_SUCCESS;
 }
 
-Vec2 SvgSize(std::string_view path) { return SizeOf(*ParseSvg(Assets::ReadText(path), path), path); }
-
-void CheckSvg(std::string_view path) {
+Vec2 SvgSize(std::string_view path) {
   const std::string text = Assets::ReadText(path);
-  // Only the root's name and attributes matter, so the markup is read through without building its tree, which costs
-  // more than three times as much.
-  struct Root {
-    std::string name;
-    bool sized = false;
-  } root;
-  xmlSAXHandler reader{};
-  reader.initialized = XML_SAX2_MAGIC;
-  reader.startElementNs = [](void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
-                             int attributeCount, int, const xmlChar** attributes) {
-    Root& root = *static_cast<Root*>(context);
-    if (!root.name.empty()) return;
-    root.name = reinterpret_cast<const char*>(name);
-    bool width = false, height = false;
-    // Five entries each: the name, its prefix and namespace, and where its value starts and ends.
-    for (int i = 0; i < attributeCount; ++i) {
-      const std::string_view attribute(reinterpret_cast<const char*>(attributes[i * 5]));
-      root.sized |= attribute == "viewBox";
-      width |= attribute == "width";
-      height |= attribute == "height";
-    }
-    root.sized |= width && height;
-  };
-  // Kept quiet: the context's last error names the first fault.
-  reader.serror = [](void*, xmlError*) {};
-  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
-      xmlCreatePushParserCtxt(&reader, &root, nullptr, 0, nullptr), xmlFreeParserCtxt);
-  if (!parser) throw AssetError(fmt::format("assets/{}: no memory to read it", path));
-  xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  xmlParseChunk(parser.get(), text.data(), static_cast<int>(text.size()), 1);
-  if (!parser->wellFormed) {
-    const xmlError* error = xmlCtxtGetLastError(parser.get());
-    throw AssetError(
-        fmt::format("assets/{}: line {}: {}", path, error ? error->line : 0, error ? Trim(error->message) : "not XML"));
-  }
-  if (root.name != "svg") throw AssetError(fmt::format("assets/{}: the root element is not <svg>", path));
-  if (!root.sized) throw AssetError(fmt::format("assets/{}: needs a viewBox", path));
+  // A file that the loader could not draw throws here too, not only its root.
+  ParseSvg(text, path);
+  return SvgMarkupSize(text, path);
 }
+
+void CheckSvg(std::string_view path) { CheckSvgMarkup(Assets::ReadText(path), fmt::format("assets/{}", path)); }
 
 Bitmap RasteriseSvg(std::string_view path, Vec2i size) { return RasteriseSvgText(Assets::ReadText(path), path, size); }
 
 Bitmap RasteriseSvgText(std::string_view text, std::string_view source, Vec2i size) {
   const SvgHandle svg = ParseSvg(text, source);
-  const Vec2 natural = SizeOf(*svg, source);
+  const Vec2 natural = SvgMarkupSize(text, source);
   Bitmap bitmap(size);
   if (bitmap.Empty()) return bitmap;
   bitmap.Paint([&](cairo_t* cairo) {

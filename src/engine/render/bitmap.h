@@ -43,10 +43,10 @@ class Bitmap {
 
 // These take an asset's path, such as "art/coin.svg", and throw an AssetError for a missing or malformed file.
 
-// The size of its view box.
+// The size of its view box, or else its width and height.
 Vec2 SvgSize(std::string_view path);
-// Refuses what the loader would: text that is not well-formed XML, or a root that is no <svg> with a view box or a
-// size. It only reads the markup, at a small part of what a full parse costs.
+// Refuses what the loader would, or could take seconds to draw (CheckSvgMarkup). It only reads the markup, at a small
+// part of what a full parse costs.
 void CheckSvg(std::string_view path);
 // Stretched to fill `size`.
 Bitmap RasteriseSvg(std::string_view path, Vec2i size);

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void AudioBossSwitcher::PlayAudioMainMenuBattle(std::string_view audioToPlay) {
+void AudioBossSwitcher::PlayAudioMainMenuBattle(SoundName audioToPlay) {
   if (MasterManager::LevelManager().GetCurrentCampaignLevel().hasBoss) Audio::Play(audioToPlay);
   Audio::Play("UI_In");
 }

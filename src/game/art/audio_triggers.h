@@ -1,21 +1,21 @@
 // Sound operations for buttons and clip events to call.
 #pragma once
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/prelude.h"
 
 namespace game {
 
 class BasicAudioPlay : public Component {
  public:
-  void PlayAudio(std::string_view audioToPlay) { Audio::Play(audioToPlay); }
+  void PlayAudio(SoundName audioToPlay) { Audio::Play(audioToPlay); }
   // Does nothing: a sound's own envelope fades it in.
   void FadeIn(float /*fadeintime*/) {}
 };
 
 class BasicAudioStop : public Component {
  public:
-  void StopAudio(std::string_view audioToPlay) { Audio::Stop(audioToPlay); }
+  void StopAudio(SoundName audioToPlay) { Audio::Stop(audioToPlay); }
 };
 
 class AudioPause : public Component {
@@ -43,7 +43,7 @@ class AudioSnapshotTrigger : public Component {
 class AudioBossSwitcher : public Component {
  public:
   // The button's click, with `audioToPlay` too when a boss is next.
-  void PlayAudioMainMenuBattle(std::string_view audioToPlay);
+  void PlayAudioMainMenuBattle(SoundName audioToPlay);
 };
 
 }  // namespace game

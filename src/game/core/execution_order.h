@@ -3,7 +3,8 @@
 
 namespace game::execution_order {
 
-// An open sheet takes the back key away from everything else.
+// An open alert takes the back key first, then an open sheet, from everything else.
+inline constexpr int kAlerts = -60;
 inline constexpr int kSheets = -50;
 inline constexpr int kLocManager = -40;
 inline constexpr int kPanelManager = -30;

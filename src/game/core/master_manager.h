@@ -1,7 +1,7 @@
 // The root of the main scene: it starts every manager in order and is how they reach one another.
 #pragma once
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/core/execution_order.h"
 #include "game/prelude.h"
 

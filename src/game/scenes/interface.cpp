@@ -40,10 +40,12 @@
 #include "game/screens/store/ui_vip_info.h"
 #include "game/screens/store/ui_vip_rewards.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
+#include "game/ui/canvas_layers.h"
 #include "game/ui/kit/frames.h"
 #include "game/ui/kit/motion.h"
 #include "game/ui/localisation/loc_manager.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/ui/popups/alert_layer.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/widgets/fullscreen_blocker.h"
 #include "game/ui/widgets/ui_currency_panel.h"
@@ -119,12 +121,13 @@ Animator& BuildDarkenator(SceneObject& object) {
 }
 
 // Only one popup shows at a time, so their order does not matter.
-void BuildPopups(SceneObject& popups) {
-  popups.Add<PopupManager>().popupDarkenator = BuildDarkenator(popups.AddChild("Darkenator"));
+void BuildPopups(SceneObject& popups, AlertLayer& alerts) {
+  PopupManager& manager = popups.Add<PopupManager>();
+  manager.popupDarkenator = BuildDarkenator(popups.AddChild("Darkenator"));
+  manager.alerts = alerts;
 
   kit::AddMessagePopup(popups, PopupIDs::Default, {}, {"Ok"});
-  kit::AddMessagePopup(popups, PopupIDs::SaveFailed, {}, {"Ok"});
-  kit::AddMessagePopup(popups, PopupIDs::YesNo, "question", {"Yes", "No"});
+  kit::AddMessagePopup(popups, PopupIDs::YesNo, "icons/question", {"Yes", "No"});
   BuildMenuPopups(popups);
   BuildSetUpPopups(popups);
   BuildLockedAnimalPopup(popups);
@@ -134,6 +137,16 @@ void BuildPopups(SceneObject& popups) {
   BuildSalePopup(popups);
   BuildVIPPurchasePopup(popups);
   BuildVIPRewardsPopup(popups);
+}
+
+// News that must not wait behind whatever is open, a sheet included, so a root canvas of its own.
+AlertLayer& BuildAlerts() {
+  SceneObject& root = CreateObject("Alerts");
+  root.Add<Canvas>().sortOrder = canvas_layer::kAlerts;
+  AlertLayer& layer = root.Add<AlertLayer>();
+  layer.darkenator = BuildDarkenator(root.AddChild("Darkenator"));
+  kit::AddMessagePopup(root, PopupIDs::SaveFailed, {}, {"Ok"});
+  return layer;
 }
 
 }  // namespace
@@ -151,7 +164,7 @@ void BuildInterface() {
   SceneObject& panels = root.AddChild("Panels");
   BuildPanels(panels);
   PanelManager::RequireEveryPanel(panels);
-  BuildPopups(root.AddChild("Popups"));
+  BuildPopups(root.AddChild("Popups"), BuildAlerts());
 
   SceneObject& blocker = root.AddChild("FullscreenBlocker");
   AddCover(blocker, Colour::Hex(0, 0));

@@ -9,6 +9,7 @@
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/online/social/rate_me.h"
 #include "game/progression/store/store_manager.h"
+#include "game/scenes/name_check.h"
 #include "game/scenes/record_check.h"
 #include "game/scenes/scenes.h"
 #include "game/ui/kit/kit.h"
@@ -58,6 +59,7 @@ void BuildSplash(MainSceneLoader& loader) {
 void BuildLoadingScene() {
   // Before the title shows, so that no record is found bad only when play reaches it.
   CheckRecords();
+  CheckNames();
   CreateObject("LocManager").Add<LocManager>();
 
   // Each keeps itself across loads, and the copy that a restart makes destroys itself.

@@ -92,14 +92,19 @@ void ReadMissions(std::string_view) { MissionsStats::Initialise(); }
 
 void ReadTexts(std::string_view) { LocManager::ShippedTable(); }
 
-// Its markup is read by the picture loader, which refuses what it could not draw; a full parse, which costs several
-// times as much, waits until it is first shown.
+// Only its markup is checked here, as the loader will read it: the full parse and the raster, at several times the
+// cost, wait until it is first shown. Whether the pictures that the code names exist is CheckNames' part.
 void ReadPicture(std::string_view path) { CheckSvg(path); }
 
 // A program is built from the two stages of one name, so each needs the other. GL compiles them when the first frame
 // is drawn, which names the file it refuses; there is no context to compile them in before the title.
 void ReadShader(std::string_view path) {
-  Assets::ReadText(path);
+  // GL takes the text up to its first NUL byte, and would refuse it only for what is missing after that.
+  const std::string text = Assets::ReadText(path);
+  if (const auto nul = text.find('\0'); nul != text.npos) {
+    throw AssetError(fmt::format("assets/{}: line {}: a NUL byte; a shader is plain text", path,
+                                 1 + std::ranges::count(std::string_view(text).substr(0, nul), '\n')));
+  }
   const std::string_view stem = path.substr(0, path.size() - std::string_view(".vert").size());
   const std::string other = fmt::format("{}{}", stem, path.ends_with(".vert") ? ".frag" : ".vert");
   if (!Assets::Exists(other)) throw AssetError(fmt::format("assets/{}: no {} to make a program with", path, other));

@@ -90,24 +90,38 @@ void SheetPurchasing::Conclude(const Listing& listing, bool owned, std::string_v
   if (answer != "Buy") return purchaseFailed.Raise(listing.product, "UserCancelled");
 
   Preferences& preferences = Service<Preferences>();
+  // While the disk refuses, the record would be lost at the close, and the goods with it: so nothing is paid.
+  if (preferences.WriteFailed()) return purchaseFailed.Raise(listing.product, std::string(kCannotSave));
   const int count = engine::SaturatingAdd(preferences.GetInt(kCountPreference), 1);
   const Transaction transaction{fmt::format("local-{}", count), listing.product};
   preferences.SetInt(kCountPreference, count);
   AddToList(kUnconfirmedPreference, transaction.id + ':' + listing.product.id);
   if (listing.type != ProductType::Consumable) AddToList(kOwnedPreference, listing.product.id);
-  // The goods follow the record, so that a crash between the two delivers them at the next start. Should the disk
-  // refuse the record, they come all the same: the game tells the player that saves fail, and keeps trying.
+  // The goods follow the record, so that a crash between the two delivers them at the next start.
   preferences.RequestWriteThen(engine::Bind(*this, &SheetPurchasing::Deliver, transaction));
 }
 
-void SheetPurchasing::Deliver(const Transaction& transaction, bool /*recorded*/) { purchased.Raise(transaction); }
+// A record that the disk refused is no payment: it is taken back, as if the purchase had been refused at once.
+void SheetPurchasing::Deliver(const Transaction& transaction, bool recorded) {
+  if (recorded) return purchased.Raise(transaction);
+  auto owned = ReadList(kOwnedPreference);
+  if (const auto found = std::ranges::find(owned, transaction.product->id); found != owned.end()) owned.erase(found);
+  WriteList(kOwnedPreference, owned);
+  Forget(transaction.id);
+  Service<Preferences>().RequestWrite();
+  purchaseFailed.Raise(transaction.product, std::string(kCannotSave));
+}
 
 void SheetPurchasing::Confirm(std::string_view transactionId) {
+  Forget(transactionId);
+  // The write gathers the goods that the game granted before confirming, so the record never goes without them.
+  Service<Preferences>().RequestWrite();
+}
+
+void SheetPurchasing::Forget(std::string_view transactionId) {
   auto entries = ReadList(kUnconfirmedPreference);
   std::erase_if(entries, [&](const std::string& entry) { return engine::Split(entry, ':').front() == transactionId; });
   WriteList(kUnconfirmedPreference, entries);
-  // The write gathers the goods that the game granted before confirming, so the record never goes without them.
-  Service<Preferences>().RequestWrite();
 }
 
 }  // namespace platform

@@ -40,6 +40,7 @@ class SheetPurchasing : public Purchasing, public engine::Tracked {
   void FinishInitialising();
   void Conclude(const Listing& listing, bool owned, std::string_view answer);
   void Deliver(const Transaction& transaction, bool recorded);
+  void Forget(std::string_view transactionId);
 
   PriceList prices_;
   std::vector<Listing> listings_;

@@ -95,8 +95,9 @@ TEST_F(MasterManagerTest, AStepOfTheStartThatFailsStopsTheGameNamingIt) {
   Play("wait 1\nexpect scene Loading\nuntil Splash 10");
 }
 
+// A switch that holds neither 1 nor 0, which is all the game writes, is damage and stays on, as one never saved does.
 TEST_F(MasterManagerTest, SwitchesMuteTheirOwnCategoriesAndMusicComesBackAfterARestart) {
-  Boot({{"SoundEnabled", 2}, {"MusicEnabled", 0}, {"HapticsEnabled", "junk"}});
+  Boot({{"SoundEnabled", 0}, {"MusicEnabled", 0}, {"HapticsEnabled", 2}});
   Play("wait 1");
   EXPECT_TRUE(MasterManager::CanPlayHaptics());
   EXPECT_EQ(Audio::EffectiveGain("Perks"), 0);

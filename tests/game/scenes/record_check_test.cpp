@@ -5,8 +5,10 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "engine/base/assets.h"
+#include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/strings.h"
 #include "engine/base/temp_folder.h"
@@ -15,8 +17,10 @@
 namespace game {
 namespace {
 
+using namespace std::string_literals;
+
 // A level list, a scenery model that includes a prop, which no part of a start would read, an effect with its
-// sprites, the tuning table and a shader's two stages.
+// sprites, the tuning table, a shader's two stages and a list of sounds.
 const std::map<std::string, std::string> kFiles{
     {"effects/Puff.json", R"({"emitters": [{"sprite": "disc", "burst": 8}]})"},
     {"sprites/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="4"/></svg>)"},
@@ -32,7 +36,29 @@ const std::map<std::string, std::string> kFiles{
     {"models/palette.json", R"({"paper": "#F4F0E8"})"},
     {"models/props/Block.json", R"({"pieces": [{"box": 1, "colour": "paper"}]})"},
     {"models/scenery/Beach.json", R"({"pieces": [{"include": "props/Block", "at": [2, 0, 1], "scale": 0.7}]})"},
+    {"sounds/instruments.json", "{}"},
+    {"sounds/interface.json", R"({"sounds": {}})"},
 };
+
+// Groups of ten <use> elements, each group copying the one before, `rounds` deep: each round makes ten times as many.
+std::string Copies(int rounds) {
+  std::string markup = R"(><rect id="a0" width="1" height="1"/>)";
+  for (int round = 1; round <= rounds; ++round) {
+    markup += fmt::format(R"(<g id="a{}">)", round);
+    for (int copy = 0; copy < 10; ++copy) markup += fmt::format(R"(<use href="#a{}"/>)", round - 1);
+    markup += "</g>";
+  }
+  return markup + "</svg>";
+}
+
+// Writes the files into a folder of their own and makes it the assets' for the run.
+void WriteAssets(const TempFolder& root, const std::map<std::string, std::string>& files) {
+  for (const auto& [path, text] : files) {
+    std::filesystem::create_directories((root.Path() / path).parent_path());
+    std::ofstream(root.Path() / path) << text;
+  }
+  Assets::SetRootForRun(root.Path());
+}
 
 TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
   struct Case {
@@ -70,6 +96,31 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
       {"tables/Extra.tsv", "", "Name\n", "assets/tables/Extra.tsv: no reader takes this file; the nearest known: "},
       {"ui/about.jsonc", "", "{}", "assets/ui/about.jsonc: no reader takes this file"},
       {"ui/about.txt", "", "About", "assets/ui/about.txt: no reader takes this file"},
+      {"sounds/readme.txt", "", "Notes", "assets/sounds/readme.txt: no reader takes this file"},
+      // What an editor leaves beside the files it has open is passed over.
+      {"tables/.~lock.Variables.tsv#", "", ",user,host,01.01.2030 12:00,", nullptr},
+      {"sprites/.DS_Store", "", "Bud1"s + '\0', nullptr},
+      {"sounds/interface.json~", "", "{", nullptr},
+      {"sounds/#interface.json#", "", "{", nullptr},
+      {"sprites/.thumbnails/disc.png", "", "PNG", nullptr},
+      // GL reads a shader's text only up to a NUL, and then finds no main.
+      {"shaders/sprite.frag", "", "void main() {}\n"s + '\0', "assets/shaders/sprite.frag: line 2: a NUL byte"},
+      // A picture's size is read as the loader reads it.
+      {"sprites/drop.svg", "0 0 8 8", "0 0 zz zz", R"(assets/sprites/drop.svg: the viewBox "0 0 zz zz" is not four)"},
+      {"sprites/drop.svg", "0 0 8 8", "0 0 0 0", R"(assets/sprites/drop.svg: the viewBox "0 0 0 0" has no area)"},
+      {"sprites/drop.svg", R"(viewBox="0 0 8 8")", R"(width="8px" height="8px")", nullptr},
+      // The loader expands entities, and a few nested ones make millions of copies.
+      {"sprites/drop.svg", "<svg ", "<!DOCTYPE svg [<!ENTITY i \"8\">]>\n<svg ",
+       "assets/sprites/drop.svg: line 1: the entity 'i': a picture may declare or use no entities"},
+      {"sprites/disc.svg", R"(r="4")", R"(r="&i;")",
+       "assets/sprites/disc.svg: line 1: the entity 'i': a picture may declare or use no entities"},
+      // As do <use> elements that copy copies: each round here is ten times the one before.
+      {"sprites/drop.svg", "/>", Copies(3), nullptr},
+      {"sprites/drop.svg", "/>", Copies(5),
+       "assets/sprites/drop.svg: holds 246907 elements, each copy that a <use> makes counted, more than the 20000"},
+      {"sprites/drop.svg", "/>",
+       R"( xmlns:xlink="http://www.w3.org/1999/xlink"><g id="a"><g><use xlink:href="#a"/></g></g></svg>)",
+       R"(assets/sprites/drop.svg: a <use> of "#a" leads back into itself)"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.path);
@@ -81,11 +132,7 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
     } else if (!test.path.empty()) {
       files[test.path] = test.from.empty() ? test.to : ReplaceAll(files[test.path], test.from, test.to);
     }
-    for (const auto& [path, text] : files) {
-      std::filesystem::create_directories((root.Path() / path).parent_path());
-      std::ofstream(root.Path() / path) << text;
-    }
-    Assets::SetRootForRun(root.Path());
+    WriteAssets(root, files);
     if (test.failure) {
       EXPECT_THAT([] { CheckRecords(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(test.failure)));
     } else {
@@ -94,6 +141,36 @@ TEST(RecordCheck, ABadRecordAnywhereStopsTheStartWithItsFileAndKey) {
     // Records are kept for the run, so each case starts one of its own.
     EndRun();
   }
+}
+
+TEST(RecordCheck, WhatEditorsLeaveIsNamedInOneLine) {
+  TempFolder root;
+  auto files = kFiles;
+  files["tables/.~lock.Variables.tsv#"] = "lock";
+  files["tables/Variables.tsv~"] = files["tables/Variables.tsv"];
+  files["sprites/.DS_Store"] = "Bud1";
+  WriteAssets(root, files);
+  // The sink outlives the test if the check throws, until the run ends.
+  const auto lines = std::make_shared<std::vector<std::string>>();
+  Log::AddSink([lines](Log::Level, std::string_view line) { lines->emplace_back(line); });
+  CheckRecords();
+  EXPECT_THAT(*lines, testing::Contains(testing::HasSubstr("sprites/.DS_Store, tables/.~lock.Variables.tsv#, "
+                                                           "tables/Variables.tsv~"))
+                          .Times(1));
+  // The other readers of a folder pass them over too.
+  EXPECT_EQ(Assets::List("tables"), std::vector<std::string>{"tables/Variables.tsv"});
+  EndRun();
+}
+
+// A link that leads round to itself, as a folder that cannot be read (which a test run as root cannot make), stops the
+// start with its name rather than the file system's words alone.
+TEST(RecordCheck, AFileThatCannotBeReadIsNamed) {
+  TempFolder root;
+  WriteAssets(root, kFiles);
+  std::filesystem::create_symlink("loop.svg", root.Path() / "sprites/loop.svg");
+  EXPECT_THAT([] { CheckRecords(); }, testing::ThrowsMessage<AssetError>(
+                                          testing::StartsWith("assets/sprites/loop.svg: this file cannot be read: ")));
+  EndRun();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The army's rules of merging: one pair, or every pair at once.
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/figures/animal_prefab_container.h"

@@ -39,6 +39,8 @@ struct AnimalUnit {
   AnimalStats stats;
   // Its model, by a name such as "toys/Barbarian". For its portrait see portraits.h.
   std::string model;
+  // The files below assets/ that its figures' clips come from, for the start to check their tracks against its rig.
+  std::vector<std::string> clipFiles;
   int blendIndex = 0;
 
   float bossSizeMultiplier = 1;

@@ -133,6 +133,7 @@ void AttachUnitTemplate(const Data& data, const Data& defaults, AnimalUnit& unit
   unit.size = plan.size;
   unit.figureCount = static_cast<int>(plan.figures.size());
   unit.model = ToyModelName(plan.baseName);
+  unit.clipFiles = ClipFiles(data["clips"]);
   const auto shared = std::make_shared<const Blueprint>(std::move(plan));
   unit.prefab = {className, [shared](SceneObject& root) { BuildUnit(root, *shared); }};
   // A figure's class reads its perk as the figure is built, so one is built now, off the scene, before the file is

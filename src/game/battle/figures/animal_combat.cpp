@@ -1,5 +1,5 @@
 // Hits, damage, death and its rewards, and the gate on perks.
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal.h"
 #include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/figures/animal_stat_modifier.h"
@@ -20,13 +20,14 @@ namespace {
 // Up to this campaign level index the player cannot lose.
 constexpr int kLastProtectedLevel = 2;
 
-constexpr EnumArray<AnimalWeights, std::string_view> kEnemyDeathSounds{"SFX_EnemyDeath1", "SFX_EnemyDeath2",
-                                                                       "SFX_EnemyDeath3"};
+constexpr EnumArray<AnimalWeights, SoundName> kEnemyDeathSounds{"SFX_EnemyDeath1", "SFX_EnemyDeath2",
+                                                                "SFX_EnemyDeath3"};
 
 }  // namespace
 
 void Animal::PlayMeleeSound() const {
-  if (!isMenuAnimal || MenuDiorama::ShouldPlayDioramaAudio()) Audio::Play(IsBoss() ? "SFX_BossMelee" : "SFX_Melee");
+  if (!isMenuAnimal || MenuDiorama::ShouldPlayDioramaAudio())
+    Audio::Play(IsBoss() ? SoundName("SFX_BossMelee") : SoundName("SFX_Melee"));
 }
 
 void Animal::Attack() {

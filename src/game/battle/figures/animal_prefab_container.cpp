@@ -1,8 +1,8 @@
 // A unit: its set-up and placement, its sheen, and a boss's milestones.
 #include "game/battle/figures/animal_prefab_container.h"
 
-#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/figures/animal.h"
@@ -22,12 +22,12 @@ namespace {
 
 const Ref<UI_HUD>& Hud() { return MasterManager::UIManager().uiHud; }
 
-std::string_view UpgradeSound(int rank) {
-  constexpr std::array kSoundsFromRank2{"UI_UpgradeLvl2", "UI_UpgradeLvl3", "UI_UpgradeLvl4"};
+}  // namespace
+
+SoundName UpgradeSound(int rank) {
+  constexpr std::array<SoundName, 3> kSoundsFromRank2{"UI_UpgradeLvl2", "UI_UpgradeLvl3", "UI_UpgradeLvl4"};
   return rank >= 2 && rank <= 4 ? kSoundsFromRank2[rank - 2] : "UI_UpgradeLvl5";
 }
-
-}  // namespace
 
 Ref<Animal> AnimalPrefabContainer::GetAnimalScript() const { return animals.empty() ? nullptr : animals.front(); }
 

@@ -3,10 +3,14 @@
 
 #include <optional>
 
+#include "game/art/sound_names.h"
 #include "game/battle/army/unit_container.h"
 #include "game/prelude.h"
 
 namespace game {
+
+// What a merge into `rank` sounds like.
+SoundName UpgradeSound(int rank);
 
 class Animal;
 class GridElement;

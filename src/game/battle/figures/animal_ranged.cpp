@@ -1,8 +1,8 @@
 // Shooting.
 #include "game/battle/figures/animal_ranged.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/projectiles/projectile_pool.h"
 
 namespace game {

@@ -12,9 +12,14 @@ constexpr std::size_t kActions = 0, kLocomotion = 1;
 constexpr float kBossSlowdown = 1.6f;
 
 // The name of a file in assets/clips/moves, or { "move": name, "events": [...] } to give it other events.
+std::string MoveFile(const Data& data) {
+  return fmt::format("clips/moves/{}.json", data.IsText() ? data.As<std::string>() : data.Get<std::string>("move"));
+}
+
+std::string ControllerFile(const Data& clips) { return fmt::format("clips/{}.json", clips.Get<std::string>("rig")); }
+
 AnimationClip ReadMove(const Data& data) {
-  const auto name = data.IsText() ? data.As<std::string>() : data.Get<std::string>("move");
-  AnimationClip clip = Assets::Load<AnimationClip>(fmt::format("clips/moves/{}.json", name));
+  AnimationClip clip = Assets::Load<AnimationClip>(MoveFile(data));
   if (data.IsObject()) data.Optional("events", clip.events);
   return clip;
 }
@@ -27,7 +32,7 @@ AnimatorState& AttackState(const Data& clips, AnimatorController& controller) {
 }
 
 AnimatorController ReadBase(const Data& clips) {
-  auto controller = Assets::Load<AnimatorController>(fmt::format("clips/{}.json", clips.Get<std::string>("rig")));
+  auto controller = Assets::Load<AnimatorController>(ControllerFile(clips));
   clips.Check(controller.layers.size() > kLocomotion, "the rig's controller needs two layers");
   AnimationClip& attack = AttackState(clips, controller).clip;
   if (clips.Has("attack")) attack = ReadMove(clips["attack"]);
@@ -92,6 +97,16 @@ std::shared_ptr<const AnimatorController> ReadBossClips(const Data& clips) {
   AttackState(clips, controller).clip.length *= kBossSlowdown;
   LinkActions(controller.layers[kActions], {"Attack"});
   return std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+std::vector<std::string> ClipFiles(const Data& clips) {
+  std::vector<std::string> files{ControllerFile(clips)};
+  if (clips.Has("attack")) files.push_back(MoveFile(clips["attack"]));
+  for (const std::string_view key : {"triggers", "poses"}) {
+    if (!clips.Has(key)) continue;
+    for (const auto& [name, move] : clips[key].Members()) files.push_back(MoveFile(move));
+  }
+  return files;
 }
 
 }  // namespace game

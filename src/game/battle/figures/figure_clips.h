@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/animation/animator_controller.h"
 #include "game/prelude.h"
@@ -16,5 +18,7 @@ std::shared_ptr<const AnimatorController> ReadFigureClips(const Data& clips);
 void CheckClipNames(const Data& clips, const ClipNames& used);
 // A boss has no perk, and swings more slowly.
 std::shared_ptr<const AnimatorController> ReadBossClips(const Data& clips);
+// The files below assets/ that the section takes its clips from: the rig's controller, then each move.
+std::vector<std::string> ClipFiles(const Data& clips);
 
 }  // namespace game

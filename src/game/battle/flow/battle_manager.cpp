@@ -1,9 +1,9 @@
 // A battle's lists of figures, its start and its end.
 #include "game/battle/flow/battle_manager.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/base/sequences.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/camera/battlefield_camera.h"
 #include "game/battle/figures/animal.h"
@@ -147,7 +147,7 @@ Routine BattleManager::EORWait(bool win) {
     figure->Deactivate();
   }
   const bool beatBoss = lastLevelCompleted_ && lastLevelCompleted_->hasBoss;
-  Audio::Play(beatBoss ? "UI_BossWin" : win ? "SFX_WinDance" : "SFX_LoseDance");
+  Audio::Play(beatBoss ? SoundName("UI_BossWin") : win ? SoundName("SFX_WinDance") : SoundName("SFX_LoseDance"));
 
   co_await WaitSeconds(eorDelay);
 

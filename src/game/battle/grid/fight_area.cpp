@@ -1,7 +1,7 @@
 // Setting a level up: sizing and spacing the grids, and putting both armies on them.
 #include "game/battle/grid/fight_area.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/camera/battlefield_camera.h"
 #include "game/battle/figures/animal_pool.h"

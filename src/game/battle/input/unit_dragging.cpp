@@ -1,9 +1,9 @@
 // Dragging a unit in set-up: picking it up, carrying it, and what each kind of drop does.
-#include "engine/audio/audio.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/camera/battlefield_camera.h"
 #include "game/battle/catalogue/animals_container.h"

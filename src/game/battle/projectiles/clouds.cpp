@@ -1,8 +1,8 @@
 // The poison pool and the toxic cloud.
 #include "game/battle/projectiles/clouds.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/sequences.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/effects/fx_master.h"
 #include "game/battle/figures/animal.h"

@@ -1,8 +1,8 @@
 // A shot's flight and impact.
 #include "game/battle/projectiles/projectile.h"
 
-#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/fx_master.h"
 #include "game/battle/figures/animal.h"
 #include "game/battle/flow/battle_manager.h"
@@ -67,7 +67,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
 
   const Vec3 position = Owner().Position();
   FXMaster::EmitFX(options_.explosion ? options_.explosion->effect : impactFX, position);
-  Audio::Play(impactSound);
+  Audio::Play(SoundName::OfRecord(impactSound));
   if (options_.explosion) {
     Explode();
   } else if (figure) {

@@ -29,7 +29,8 @@ void BuildProjectile(SceneObject& object, ProjectileType type, const Data& data)
 }  // namespace
 
 ProjectilePool::ProjectilePool() : GrowingPool("Projectile") {
-  Assets::ReadInto("units/projectiles.json", [this](const Data& data) {
+  // Kept, so that each battle builds its pool from the file parsed once, and the start can check its names.
+  Assets::ReadKeptInto(kProjectilesFile, [this](const Data& data) {
     data.Required("baseCount", baseCount);
     data.Required("increaseByAtCapacity", increaseByAtCapacity);
     data.Check(increaseByAtCapacity > 0, "\"increaseByAtCapacity\" must be above 0");

@@ -6,7 +6,9 @@
 
 namespace game {
 
-// A new pool has the templates and sizes of assets/units/projectiles.json; Initialise builds the copies.
+inline constexpr std::string_view kProjectilesFile = "units/projectiles.json";
+
+// A new pool has the templates and sizes of kProjectilesFile; Initialise builds the copies.
 class ProjectilePool : public GrowingPool<ProjectileType> {
  public:
   static inline Ref<ProjectilePool> instance;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal_mesh_container.h"
 #include "game/battle/figures/animal_ranged.h"
 
@@ -53,7 +54,7 @@ class Legacy : public Twin, public LegacyModel {
     perkOperation_ = [this, operation] { (static_cast<Class*>(this)->*operation)(); };
   }
   // The trigger and sound that replace the twin's.
-  void PerkMove(std::string_view trigger, std::string_view sound) {
+  void PerkMove(std::string_view trigger, SoundName sound) {
     this->perkTrigger_ = trigger;
     this->perkSound_ = sound;
   }

@@ -1,8 +1,8 @@
 // Invisibility, the second peck, poison, the chomp and the shell.
 #include "game/battle/species/lone_species.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/projectiles/clouds.h"
 

@@ -71,7 +71,9 @@ class Animal_Crocodile : public Legacy<PerkMoveToy> {
   StunLevels chompStunLevel{};
   Ref<SceneObject> chompFX, healFX;
 
-  Animal_Crocodile() : Legacy("BigAttack", "Perk_Crocodile") { PerkEvent("Chomp", &Animal_Crocodile::Chomp); }
+  Animal_Crocodile() : Legacy("BigAttack", SoundName("Perk_Crocodile")) {
+    PerkEvent("Chomp", &Animal_Crocodile::Chomp);
+  }
   void Configure(const Data& perk) override;
   void Chomp();
 

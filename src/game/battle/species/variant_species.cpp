@@ -1,9 +1,9 @@
 // Where these species part from their toys.
 #include "game/battle/species/variant_species.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/flow/battle_manager.h"
 #include "game/core/master_manager.h"
@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kOstrichLoop = "Perk_OstrichLoop";
+constexpr SoundName kOstrichLoop = "Perk_OstrichLoop";
 
 void Place(const Ref<SceneObject>& effect, Vec3 position) {
   if (effect) effect->SetPosition(position);

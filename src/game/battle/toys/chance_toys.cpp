@@ -1,8 +1,8 @@
 // The perks that come by chance in place of an attack.
 #include "game/battle/toys/chance_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 
 namespace game {
@@ -11,7 +11,7 @@ void PerkMoveToy::UseSpecial() {
   if (IsBoss()) return;
   Animal::UseSpecial();
   SetTrigger(perkTrigger_);
-  if (!perkSound_.empty()) Audio::Play(perkSound_);
+  if (!perkSound_.Empty()) Audio::Play(perkSound_);
 }
 
 void Toy_BlockyKnight::Configure(const Data& perk) {

@@ -1,6 +1,7 @@
 // Toys that may replace an attack by a perk move, whose effect comes at the clip's perk event.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal.h"
 
 namespace game {
@@ -12,11 +13,12 @@ class PerkMoveToy : public Animal {
   ClipNames UsedClipNames() const override { return Animal::UsedClipNames().AndTrigger(perkTrigger_); }
 
  protected:
-  PerkMoveToy(std::string_view trigger, std::string_view sound) : perkTrigger_(trigger), perkSound_(sound) {}
+  PerkMoveToy(std::string_view trigger, SoundName sound) : perkTrigger_(trigger), perkSound_(sound) {}
 
   void AttackOrUseSpecial(bool special) { special ? UseSpecial() : Animal::StartAttack(); }
 
-  std::string_view perkTrigger_, perkSound_;
+  std::string_view perkTrigger_;
+  SoundName perkSound_;
 };
 
 // Hits every enemy around it.

@@ -1,10 +1,10 @@
 // The charges.
 #include "game/battle/toys/charging_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/base/sequences.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 
 namespace game {

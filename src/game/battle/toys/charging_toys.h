@@ -1,6 +1,7 @@
 // Toys that open a battle by rushing at the enemy. Nothing can hurt them on the way.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal.h"
 
 namespace game {
@@ -29,7 +30,7 @@ class Toy_Barbarian : public Animal {
   virtual void StartRunning();
 
   std::string_view perkPose_ = "SwordDash";
-  std::string_view perkSound_ = "Perk_Barbarian", loopSound_ = "Perk_BarbarianLoop", endSound_ = "Perk_BarbarianEnd";
+  SoundName perkSound_ = "Perk_Barbarian", loopSound_ = "Perk_BarbarianLoop", endSound_ = "Perk_BarbarianEnd";
 
  private:
   BoarSpecialState currentSpecialState_ = BoarSpecialState::ChargeUp;
@@ -58,7 +59,7 @@ class Toy_CuteCruiser : public Animal {
   virtual void StartRunning();
   virtual void StopRunning();
 
-  std::string_view runSound_ = "Perk_CuteCruiser";
+  SoundName runSound_ = "Perk_CuteCruiser";
 
  private:
   void RunInto(Animal& enemy);
@@ -85,7 +86,7 @@ class Toy_Troll : public Animal {
   void OnSpecialEnded() override;
   bool KeepsStateOnRetarget() const override { return isRunning_; }
 
-  std::string_view perkSound_ = "Perk_HopGoblen";
+  SoundName perkSound_ = "Perk_HopGoblen";
 
  private:
   // Stays set after the first rush.

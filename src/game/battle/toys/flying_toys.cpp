@@ -1,8 +1,8 @@
 // The blast, the heal on a kill and the hunt for the weakest.
 #include "game/battle/toys/flying_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/effects/fx_master.h"
 

@@ -1,6 +1,7 @@
 // The toys that fight from the air.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/effects/fx_types.h"
 #include "game/battle/figures/animal_ranged.h"
 
@@ -21,7 +22,7 @@ class Toy_DinoMite : public Animal_Flying {
  protected:
   void WidenRange();
 
-  std::string_view explosionSound_ = "Perk_DinomiteExplode";
+  SoundName explosionSound_ = "Perk_DinomiteExplode";
   FXTypes explosionFX_ = FXTypes::BarrelBurstMedium;
 };
 
@@ -36,7 +37,7 @@ class Toy_Drone : public Animal_Flying {
   void UseSpecial() override;
 
  protected:
-  std::string_view perkSound_ = "Perk_Drones";
+  SoundName perkSound_ = "Perk_Drones";
 };
 
 // Hunts the enemy with the least health, and marks it.

@@ -1,9 +1,9 @@
 // The jump, the pounce and the dodge.
 #include "game/battle/toys/leaping_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/figures/weight_handler.h"
 

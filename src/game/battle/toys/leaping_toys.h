@@ -1,6 +1,7 @@
 // Toys that leave the ground. Only the visual rises: the figure itself stays on the navigation mesh.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal.h"
 
 namespace game {
@@ -34,7 +35,7 @@ class Toy_BlockyMan : public LeapingToy {
   Ref<Animal> FindTarget() override;
   bool KeepsStateOnRetarget() const override { return IsUsingSpecial(); }
 
-  std::string_view perkSound_ = "Perk_BlockyMan";
+  SoundName perkSound_ = "Perk_BlockyMan";
 
  private:
   void StartStage(CatPerkStates stage);
@@ -72,7 +73,8 @@ class Toy_WolfRider : public LeapingToy {
   void UpdateSpecial() override;
   void OnSpecialEnded() override;
 
-  std::string_view biteTrigger_ = "Hunt", perkSound_ = "Perk_WolfRider";
+  std::string_view biteTrigger_ = "Hunt";
+  SoundName perkSound_ = "Perk_WolfRider";
 
  private:
   void Bite();
@@ -99,7 +101,7 @@ class Toy_FairyPrincess : public LeapingToy {
  protected:
   void UpdateSpecial() override;
 
-  std::string_view perkSound_ = "Perk_FairyPrincess";
+  SoundName perkSound_ = "Perk_FairyPrincess";
 
  private:
   float currentDistance_ = 0;

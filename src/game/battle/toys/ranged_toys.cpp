@@ -1,8 +1,8 @@
 // The second shot, the shell, the cloud and the volley.
 #include "game/battle/toys/ranged_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/projectiles/clouds.h"
 

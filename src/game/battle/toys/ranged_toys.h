@@ -1,6 +1,7 @@
 // The toys that shoot.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal_ranged.h"
 
 namespace game {
@@ -17,7 +18,7 @@ class Toy_ArmySquad : public Animal_Ranged {
  protected:
   void StartAttack() override;
 
-  std::string_view perkSound_ = "Perk_ArmySquad";
+  SoundName perkSound_ = "Perk_ArmySquad";
 
  private:
   Routine SecondNut();
@@ -35,7 +36,7 @@ class Toy_ArmyTank : public Animal_Ranged {
   void UseSpecial() override;
 
  protected:
-  std::string_view shotSound_ = "Ranged_Tank";
+  SoundName shotSound_ = "Ranged_Tank";
 };
 
 // Leaves a toxic cloud when it dies.
@@ -54,7 +55,7 @@ class Toy_CombatJOE : public Animal_Ranged {
  protected:
   void StartAttack() override;
 
-  std::string_view perkSound_ = "Perk_CombatJoe";
+  SoundName perkSound_ = "Perk_CombatJoe";
 
  private:
   Routine FlashMuzzle();
@@ -76,7 +77,7 @@ class Toy_LizardLauncher : public Animal_Ranged {
   // Calls `arm`, if given, after each launch. Needs a target.
   void FireVolley(const Action& arm = {});
 
-  std::string_view perkSound_ = "Perk_LaserLizard";
+  SoundName perkSound_ = "Perk_LaserLizard";
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The burst, the charm and the stomp.
 #include "game/battle/toys/reacting_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/effects/fx_master.h"
 

@@ -1,6 +1,7 @@
 // Toys whose perk answers a hit, or their own death.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/effects/fx_types.h"
 #include "game/battle/figures/animal.h"
 
@@ -18,7 +19,7 @@ class Toy_BeanieBeast : public Animal {
   void UseSpecial() override;
 
  protected:
-  std::string_view perkSound_ = "Perk_BeanieBeast";
+  SoundName perkSound_ = "Perk_BeanieBeast";
 };
 
 // May answer a hit with a dance, after which its attackers look for someone else.
@@ -35,7 +36,8 @@ class Toy_PiggyBank : public Animal {
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_PiggyBank::Dance)); }
 
-  std::string_view perkTrigger_ = "Squeal", perkSound_ = "Perk_PiggyBank";
+  std::string_view perkTrigger_ = "Squeal";
+  SoundName perkSound_ = "Perk_PiggyBank";
 };
 
 // Hits make it angry; angry enough, it stomps and knocks back every enemy around it.
@@ -57,7 +59,8 @@ class Toy_RoboDog : public Animal {
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_RoboDog::Stomp)); }
 
-  std::string_view perkTrigger_ = "CyberStomp", perkSound_ = "Perk_RoboDog";
+  std::string_view perkTrigger_ = "CyberStomp";
+  SoundName perkSound_ = "Perk_RoboDog";
 
  private:
   float currentRage_ = 0;

@@ -1,9 +1,9 @@
 // The perks that run on a clock.
 #include "game/battle/toys/timed_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/base/random_draws.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/figures/animal_stat_modifier.h"
 

@@ -1,6 +1,7 @@
 // Toys whose perk runs on a clock. A pause only holds the clock.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal_ranged.h"
 #include "game/battle/toys/chance_toys.h"
 
@@ -28,12 +29,11 @@ class PeriodicToy : public PerkMoveToy {
   void Update() override;
 
  protected:
-  PeriodicToy(std::string_view trigger, std::string_view momentSound)
-      : PerkMoveToy(trigger, {}), momentSound_(momentSound) {}
+  PeriodicToy(std::string_view trigger, SoundName momentSound) : PerkMoveToy(trigger, {}), momentSound_(momentSound) {}
   virtual float Period() const = 0;
 
   // Plays at the move's perk event, not at its start.
-  std::string_view momentSound_;
+  SoundName momentSound_;
 
  private:
   float timer_ = 0;
@@ -87,7 +87,8 @@ class Toy_RescueRacer : public Animal {
  protected:
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_RescueRacer::Taunt)); }
 
-  std::string_view perkTrigger_ = "Siren", perkSound_ = "Perk_RescueRacer";
+  std::string_view perkTrigger_ = "Siren";
+  SoundName perkSound_ = "Perk_RescueRacer";
 
  private:
   Ref<Animal> nearbyAnimal_;
@@ -111,7 +112,7 @@ class Toy_Tankasaurus : public Animal, public Launcher {
   // After a shot has left.
   virtual void ShowShot();
 
-  std::string_view perkSound_ = "Perk_Tanksaurus", laserSound_ = "Perk_TanksaurusLaser";
+  SoundName perkSound_ = "Perk_Tanksaurus", laserSound_ = "Perk_TanksaurusLaser";
 
  private:
   void Reload();

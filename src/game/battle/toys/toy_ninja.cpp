@@ -1,9 +1,9 @@
 // The burrow.
 #include "game/battle/toys/toy_ninja.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 #include "game/battle/figures/animal_mesh_container.h"
 #include "game/battle/flow/battle_manager.h"

@@ -1,6 +1,7 @@
 // The toy that burrows at the start of a battle and comes up behind the enemy army.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/figures/animal.h"
 
 namespace game {
@@ -34,7 +35,7 @@ class Toy_Ninja : public Animal {
   virtual void ShowStageStep(FoxSpecialState stage, float timer);
   virtual void ShowSurfaced();
 
-  std::string_view perkSound_ = "Perk_Ninja", emergeSound_ = "Perk_NinjaEmerge";
+  SoundName perkSound_ = "Perk_Ninja", emergeSound_ = "Perk_NinjaEmerge";
 
  private:
   void StartStage(FoxSpecialState stage);

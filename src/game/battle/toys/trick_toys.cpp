@@ -1,8 +1,8 @@
 // The double strike, the ram, the tail swipe and the blow from behind.
 #include "game/battle/toys/trick_toys.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/effect_object.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 // Toys that replace an attack by a trick whenever the moment is right.
 #pragma once
 
+#include "game/art/sound_names.h"
 #include "game/battle/toys/chance_toys.h"
 
 namespace game {
@@ -51,7 +52,8 @@ class Toy_MegaSaurus : public Animal {
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_MegaSaurus::HorseKick)); }
   void StartAttack() override;
 
-  std::string_view perkTrigger_ = "MechaThrash", perkSound_ = "Perk_Megasaurus";
+  std::string_view perkTrigger_ = "MechaThrash";
+  SoundName perkSound_ = "Perk_Megasaurus";
 
  private:
   Ref<Animal> opposingAnimal_;
@@ -72,7 +74,8 @@ class Toy_Overlord : public Animal {
   void SubscribeAbility() override { BindPerk(Bind(*this, &Toy_Overlord::BehindAttack)); }
   void StartAttack() override;
 
-  std::string_view perkTrigger_ = "SliceDice", perkSound_ = "Perk_Overlord";
+  std::string_view perkTrigger_ = "SliceDice";
+  SoundName perkSound_ = "Perk_Overlord";
 };
 
 }  // namespace game

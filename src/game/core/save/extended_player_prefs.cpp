@@ -1,12 +1,14 @@
 // The saved-values store: every saved value of the game, kept as one JSON text in one device preference.
 #include "game/core/save/extended_player_prefs.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 #include "game/core/save/player_prefs_value_handler.h"
+#include "game/core/save/saved_value_rules.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -58,24 +60,36 @@ struct ToJson {
   json operator()(const auto& plain) const { return plain; }
 };
 
-// None for a null too.
-std::optional<double> AsNumber(const Value* value) {
-  if (const auto* flag = std::get_if<bool>(value)) return *flag;
-  if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<double>(*whole);
-  if (const auto* number = std::get_if<double>(value)) return *number;
+// The documented reading of a stored value as an int: a fraction rounds to the nearest, ties to even; true is 1, false
+// and null 0; a text is parsed. None for what is no int at all.
+std::optional<int> AsInt(const Value& value) {
+  if (std::holds_alternative<std::monostate>(value)) return 0;
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1 : 0;
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+    return std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
+  }
+  if (const auto* number = std::get_if<double>(&value)) {
+    const double rounded = std::nearbyint(*number);
+    const bool fits = rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max();
+    return fits ? std::optional(static_cast<int>(rounded)) : std::nullopt;
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) return ParseInt(*text);
   return std::nullopt;
 }
 
-// A null or a fraction is no whole number: neither is what the game writes, so either is damage, which rounding to 0 or
-// to a neighbour would hide.
-std::optional<int> AsInt(const Value* value, int least = std::numeric_limits<int>::min()) {
-  std::optional<int> whole;
-  if (const auto* text = std::get_if<std::string>(value)) {
-    whole = ParseInt(*text);
-  } else if (const auto number = AsNumber(value); number && ToInt(*number) == *number) {
-    whole = ToInt(*number);
-  }
-  return whole && *whole >= least ? whole : std::nullopt;
+// Whether the game writes that value under a key of that rule.
+bool Fits(const Value& value, const SavedValueRule& rule) {
+  if (rule.type == SavedValueRule::Type::Text) return std::holds_alternative<std::string>(value);
+  const auto* whole = std::get_if<std::int64_t>(&value);
+  return whole && *whole >= rule.least && *whole <= rule.most;
+}
+
+// What a value that the game never writes stands for once no sound copy is left: its documented reading, if that is
+// one the game writes. A text has none.
+std::optional<Value> Converted(const Value& value, const SavedValueRule& rule) {
+  const auto whole = rule.type == SavedValueRule::Type::Whole ? AsInt(value) : std::nullopt;
+  if (!whole || *whole < rule.least || *whole > rule.most) return std::nullopt;
+  return std::int64_t{*whole};
 }
 
 // A plain device preference, as the store would hold it.
@@ -84,12 +98,6 @@ struct FromDevice {
   Value operator()(float number) const { return double{number}; }
   Value operator()(const std::string& text) const { return text; }
 };
-
-std::optional<int> PlainInt(const platform::Preferences::Value* plain, int least) {
-  if (!plain) return std::nullopt;
-  const Value value = std::visit(FromDevice{}, *plain);
-  return AsInt(&value, least);
-}
 
 bool IsBlankOrNull(std::string_view text) { return Trim(text).empty() || Trim(text) == "null"; }
 
@@ -111,9 +119,69 @@ const Dictionary& LastGoodValues() {
   return *values;
 }
 
-std::optional<int> LastGoodInt(std::string_view key, int least) {
+const Value* LastGoodValue(std::string_view key) {
   const auto found = LastGoodValues().find(key);
-  return found == LastGoodValues().end() ? std::nullopt : AsInt(&found->second, least);
+  return found == LastGoodValues().end() ? nullptr : &found->second;
+}
+
+std::string StoredName(std::string_view key) { return fmt::format("{}.{}", ExtendedPlayerPrefs::SavedValueKey, key); }
+
+// A value that the game never writes under its key can only be damage: read as absent or as it converts, it would
+// put a veteran back at the start, and the next save would overwrite the last good copy's sound one. So the save is
+// kept aside as it was read, and the last good copy's value, if sound, takes its place, or else its conversion.
+// Tells whether there was anything to mend.
+bool MendStored(std::string_view key) {
+  Dictionary& values = *SavedValues();
+  const auto found = values.find(key);
+  const auto rule = SavedValueRuleFor(key);
+  if (found == values.end() || !rule || Fits(found->second, *rule)) return false;
+  Device().KeepAside(StoredName(key));
+  if (const Value* good = LastGoodValue(key); good && Fits(*good, *rule)) {
+    found->second = *good;
+  } else if (auto converted = Converted(found->second, *rule)) {
+    found->second = std::move(*converted);
+  } else {
+    values.erase(found);
+  }
+  return true;
+}
+
+// The same for a plain device preference that the store has yet to take over: its mended value goes into the store
+// in its place.
+bool MendPlain(std::string_view key) {
+  const auto* plain = Device().Find(key);
+  const auto rule = SavedValueRuleFor(key);
+  if (!plain || !rule || SavedValues()->contains(key)) return false;
+  const Value value = std::visit(FromDevice{}, *plain);
+  if (Fits(value, *rule)) return false;
+  Device().KeepAside(key);
+  // The last good copy's store is newer than its plain entry, if it has taken the key over.
+  std::optional<Value> mended;
+  if (const Value* good = LastGoodValue(key)) {
+    mended = *good;
+  } else if (const auto* plainGood = Device().FindLastGood(key)) {
+    mended = std::visit(FromDevice{}, *plainGood);
+  }
+  if (!mended || !Fits(*mended, *rule)) mended = Converted(value, *rule);
+  Device().DeleteKey(key);
+  if (mended) SavedValues()->insert_or_assign(std::string(key), std::move(*mended));
+  return true;
+}
+
+// Every value that the game never writes is found while the save is read, so that play never meets it.
+bool MendAll() {
+  std::vector<std::string> stored;
+  for (const auto& entry : *SavedValues()) stored.push_back(entry.first);
+  bool mended = false;
+  for (const std::string& key : stored) mended = MendStored(key) || mended;
+  for (const std::string& key : EveryRuledSavedKey()) mended = MendPlain(key) || mended;
+  return mended;
+}
+
+// For a key that an import put in since; the repair is written back.
+void MendOnRead(std::string_view key) {
+  Loaded();
+  if (MendStored(key) || MendPlain(key)) ExtendedPlayerPrefs::Save();
 }
 
 // Everything that the device's next write is to hold: the only place that serialises the store.
@@ -135,7 +203,7 @@ bool TakenOver(std::string_view key, const Value& value) {
   const auto* plain = Device().Find(key);
   if (!plain) return false;
   const Value taken = std::visit(FromDevice{}, *plain);
-  return taken == value || (AsInt(&taken) && AsInt(&taken) == AsInt(&value));
+  return taken == value || (AsInt(taken) && AsInt(taken) == AsInt(value));
 }
 
 // The members of the store that differ from what the last write or check held, compared as values: a check costs no
@@ -178,34 +246,20 @@ std::vector<std::string> ChangedSinceLastLook() {
 
 }  // namespace
 
-// A value that is there but unfit is damage rather than absence: read as absent, it would put a veteran back at the
-// start, and the next save would overwrite the last good copy's sound one.
-std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key, int least) {
-  if (const Value* stored = Stored(key)) {
-    if (const auto whole = AsInt(stored, least)) return whole;
-    Device().KeepAside(fmt::format("{}.{}", SavedValueKey, key));
-    const auto good = LastGoodInt(key, least);
-    if (good) {
-      SetInt(key, *good);
-    } else {
-      Loaded().erase(std::string(key));
-    }
-    return good;
-  }
-  if (!Device().HasKey(key)) return std::nullopt;
-  auto whole = PlainInt(Device().Find(key), least);
-  if (!whole) {
-    Device().KeepAside(key);
-    Device().DeleteKey(key);
-    whole = PlainInt(Device().FindLastGood(key), least);
-  }
+std::optional<int> ExtendedPlayerPrefs::FindInt(std::string_view key) {
+  MendOnRead(key);
+  if (const Value* stored = Stored(key)) return AsInt(*stored);
+  const auto* plain = Device().Find(key);
+  const auto whole = plain ? AsInt(std::visit(FromDevice{}, *plain)) : std::nullopt;
   if (whole) SetInt(key, *whole);
   return whole;
 }
 
 float ExtendedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   if (const auto* text = std::get_if<std::string>(Stored(key))) return ParseFloat(*text).value_or(defaultValue);
-  if (const auto number = AsNumber(Stored(key))) return static_cast<float>(*number);
+  if (const auto* number = std::get_if<double>(Stored(key))) return static_cast<float>(*number);
+  if (const auto* whole = std::get_if<std::int64_t>(Stored(key))) return static_cast<float>(*whole);
+  if (const auto* flag = std::get_if<bool>(Stored(key))) return *flag ? 1.f : 0.f;
   if (!Device().HasKey(key) || std::get_if<std::string>(Device().Find(key))) return defaultValue;
   const float plain = Device().GetFloat(key);
   SetFloat(key, plain);
@@ -213,7 +267,11 @@ float ExtendedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 std::optional<std::string> ExtendedPlayerPrefs::FindString(std::string_view key) {
-  if (const auto* stored = std::get_if<std::string>(Stored(key))) return *stored;
+  MendOnRead(key);
+  if (const Value* stored = Stored(key)) {
+    const auto* text = std::get_if<std::string>(stored);
+    return text ? std::optional(*text) : std::nullopt;
+  }
   const auto* plain = std::get_if<std::string>(Device().Find(key));
   if (!plain) return std::nullopt;
   SetString(key, *plain);
@@ -255,6 +313,8 @@ void ExtendedPlayerPrefs::Load() {
   }
   SavedValues() = std::move(values).value_or(Dictionary{});
   RunState<Store>().written = SavedValues();
+  // The repair is written back, as any change is.
+  if (MendAll()) Device().RequestWrite();
 }
 
 void ExtendedPlayerPrefs::Watch() { Device().SetHolder(Gather, ChangedSinceLastLook, "SaveManager::RequestSave()"); }

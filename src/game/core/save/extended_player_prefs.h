@@ -31,13 +31,15 @@ class ExtendedPlayerPrefs {
   static constexpr std::string_view TimeLastSavedKey = "LastTimeSaved";
   static constexpr DateTime EpochTime{};
 
-  // A value that cannot be had as the type counts as absent, except that an integer that is there but no whole number
-  // of an int, or below `least`, is damage: null, a fraction, a text that is no number. The device keeps the save
-  // aside, and the last good copy's value, if sound, takes its place. The default is never stored.
+  // A value that the game never writes under its key (save/saved_value_rules.h), of another type or range, is damage:
+  // the device keeps the save aside as it was read, and the last good copy's value, if sound, takes its place, or else
+  // the documented reading, if that is one the game writes: a fraction rounds to the nearest whole number, ties to
+  // even, true reads as 1, false and null as 0, a text is parsed. Whatever is left is absent, and the default is
+  // never stored. Load mends all of it, so that play never meets it.
   static int GetInt(std::string_view key, int defaultValue = 0) { return FindInt(key).value_or(defaultValue); }
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-  static std::optional<int> FindInt(std::string_view key, int least = std::numeric_limits<int>::min());
+  static std::optional<int> FindInt(std::string_view key);
   static std::optional<std::string> FindString(std::string_view key);
   static bool HasKey(std::string_view key);
 
@@ -48,7 +50,8 @@ class ExtendedPlayerPrefs {
   // Deletes the plain device preferences too.
   static void DeleteAll();
 
-  // Replaces what is in memory with what was last saved, and has the device gather the store before each write.
+  // Replaces what is in memory with what was last saved, mends what the game never writes and asks for that to be
+  // written, and has the device gather the store before each write.
   static void Load();
   // Has the device gather this store and the typed preference values before each write: Load does it too.
   static void Watch();

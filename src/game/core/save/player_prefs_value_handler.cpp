@@ -153,15 +153,48 @@ void ValueHandler<T>::SetValue(T value) {
   MarkDirty();
 }
 
+namespace {
+
+// An entry as the game writes it for T: a flag is 1 or 0, and an integer serves as a float. None for any other.
+template <class T>
+std::optional<T> Written(const platform::Preferences::Value& entry) {
+  if constexpr (std::same_as<T, std::string>) {
+    if (const auto* text = std::get_if<std::string>(&entry)) return *text;
+  } else if constexpr (std::same_as<T, float>) {
+    if (const auto* number = std::get_if<float>(&entry)) return *number;
+    if (const auto* whole = std::get_if<int>(&entry)) return static_cast<float>(*whole);
+  } else if (const auto* whole = std::get_if<int>(&entry);
+             whole && (!std::same_as<T, bool> || *whole == 0 || *whole == 1)) {
+    return static_cast<T>(*whole);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// An entry that the game never writes for T is damage, as in the saved-values store: the save is kept aside as it was
+// read, and the last good copy's entry, if sound, takes its place, or else the device's reading of it as T. Either is
+// written back, so that it is mended once.
 template <class T>
 T ValueHandler<T>::HandlePrefGet() const {
-  if constexpr (std::same_as<T, std::string>) {
-    return Device().GetString(PlayerPrefKey(), defaultValue_);
-  } else if constexpr (std::same_as<T, float>) {
-    return Device().GetFloat(PlayerPrefKey(), defaultValue_);
-  } else {
-    return static_cast<T>(Device().GetInt(PlayerPrefKey(), defaultValue_));
+  const auto* entry = Device().Find(PlayerPrefKey());
+  if (!entry) return defaultValue_;
+  if (const auto written = Written<T>(*entry)) return *written;
+  Device().KeepAside(PlayerPrefKey());
+  const auto* lastGood = Device().FindLastGood(PlayerPrefKey());
+  auto mended = lastGood ? Written<T>(*lastGood) : std::nullopt;
+  if (!mended) {
+    if constexpr (std::same_as<T, std::string>) {
+      mended = Device().GetString(PlayerPrefKey(), defaultValue_);
+    } else if constexpr (std::same_as<T, float>) {
+      mended = Device().GetFloat(PlayerPrefKey(), defaultValue_);
+    } else {
+      mended = static_cast<T>(Device().GetInt(PlayerPrefKey(), defaultValue_));
+    }
   }
+  HandlePrefSet(*mended);
+  Device().RequestWrite();
+  return *mended;
 }
 
 template <class T>

@@ -30,9 +30,7 @@ void SaveManager::Update() {
   const bool failed = Device().WriteFailed();
   if (failed == std::exchange(RunState<SaveTrouble>().failed, failed)) return;
   if (failed) {
-    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed,
-                                      .titleLocID = LocIDs::Save_Failed_Title,
-                                      .bodyLocID = LocIDs::Save_Failed_Body});
+    ShowSaveFailed();
   } else {
     // Whether it is up or still waits its turn: the news is out of date.
     PopupManager::CancelPopup(PopupIDs::SaveFailed);
@@ -41,16 +39,26 @@ void SaveManager::Update() {
 
 void SaveManager::OnApplicationQuit() { SaveAndWait(); }
 
+bool SaveManager::SavesFail() { return Device().WriteFailed(); }
+
+// An alert: it opens at once over whatever is open, so that no purchase is made without it in view.
+void SaveManager::ShowSaveFailed(LocIDs body) {
+  PopupManager::ShowOrEnqueuePopup(
+      {.popupID = PopupIDs::SaveFailed, .titleLocID = LocIDs::Save_Failed_Title, .bodyLocID = body},
+      /*allowDuplicate=*/true);
+}
+
 void SaveManager::Initialise() {
   runtimeInts_ = {};
   runtimeStrings_ = {};
   LoadAllData();
 }
 
-// A value of the wrong type stays absent, so that its owner's default applies.
+// The store has mended what the game never writes; what it could not stays absent, so that its owner's default
+// applies.
 void SaveManager::LoadAllData() {
   for (const SavedInts id : EnumValues<SavedInts>()) {
-    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id), LeastSaved(id))) runtimeInts_[id] = value;
+    if (const auto value = ExtendedPlayerPrefs::FindInt(EnumName(id))) runtimeInts_[id] = value;
   }
   for (const SavedStrings id : EnumValues<SavedStrings>()) {
     if (auto value = ExtendedPlayerPrefs::FindString(EnumName(id))) runtimeStrings_[id] = std::move(value);

@@ -10,6 +10,7 @@
 #include "game/core/execution_order.h"
 #include "game/core/save/saved_keys.h"
 #include "game/prelude.h"
+#include "game/ui/localisation/loc_ids.h"
 
 namespace game {
 
@@ -42,8 +43,13 @@ class SaveManager : public Component {
   // would hate to lose: many requests cost one write.
   void RequestSave();
   // For the moments after which no frame may come, the quit and the loss of focus: writes everything to the disk now,
-  // and waits for it. Tells whether it got there.
-  bool SaveAndWait();
+  // and waits for it. Tells whether it got there. Before the tables are made, there are only the device's own keys.
+  static bool SaveAndWait();
+  // Whether the last write failed. While it has, nothing that costs real money may begin: its record could be lost,
+  // and with it what was paid for.
+  static bool SavesFail();
+  // Over whatever is open, or with this text in place of what it says already.
+  static void ShowSaveFailed(LocIDs body = LocIDs::Save_Failed_Body);
 
   // The codecs. Their writers ask for a save; the army's and the formation's validate both ways.
 

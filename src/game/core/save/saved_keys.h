@@ -32,6 +32,23 @@ constexpr int LeastSaved(SavedInts id) {
   }
 }
 
+// The most that a key's value can be: a switch or a flag is 1 or 0, and the damage nerf never above 0.
+constexpr int MostSaved(SavedInts id) {
+  switch (id) {
+    case SavedInts::MovingNerfClaimed:
+    case SavedInts::HapticsEnabled:
+    case SavedInts::SoundEnabled:
+    case SavedInts::UnviewedMissions:
+    case SavedInts::MusicEnabled:
+    case SavedInts::PrefsAcceptedLocalNotifications:
+      return 1;
+    case SavedInts::CurrentDamageNerf:
+      return 0;
+    default:
+      return std::numeric_limits<int>::max();
+  }
+}
+
 NAMED_ENUM(SavedStrings, PlayerName, CurrentFormation, BasicChestEndTime, EpicChestEndTime, ArmyInventory,
            UnlockedAnimals, UnlockQueue, DailyMissions, DailyMissionsEndTime, PreviousIdleTimer, StoreAdStartTime,
            NewAnimalQueue, NextVIPRewardTime, LastStoreRefreshDate, SpinWheelRefreshTime)

@@ -3,6 +3,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "game/core/async/extension_methods.h"
+#include "game/core/master_manager.h"
+#include "game/core/save/save_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 
 namespace game {
@@ -17,6 +19,11 @@ void MainSceneLoader::Start() {
 void MainSceneLoader::Update() {
   if (Log::FaultCount() > faultsBefore_)
     throw FatalError(fmt::format("The game could not start: {}", Log::LastFault()));
+}
+
+void MainSceneLoader::OnApplicationFocus(bool focused) {
+  const Ref<MasterManager> master = MasterManager::Instance();
+  if (!focused && !(master && master->ManagersStarted())) SaveManager::SaveAndWait();
 }
 
 Routine MainSceneLoader::FadeSplash() {

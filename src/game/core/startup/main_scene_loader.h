@@ -18,6 +18,9 @@ class MainSceneLoader : public Component {
 
   void Start() override;
   void Update() override;
+  // Until the master manager has started, which then saves at a loss of focus, this waits for the disk: what the start
+  // has changed, such as the answer to the consent sheet, would otherwise be lost to a kill that follows.
+  void OnApplicationFocus(bool focused) override;
 
  private:
   Routine FadeSplash();

@@ -2,9 +2,9 @@
 #include "game/progression/areas/animal_menu.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/model_renderer.h"
+#include "game/art/sound_names.h"
 #include "game/battle/effects/fx_master.h"
 #include "game/core/master_manager.h"
 #include "game/progression/areas/menu_diorama.h"

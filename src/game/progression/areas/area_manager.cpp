@@ -2,10 +2,10 @@
 #include "game/progression/areas/area_manager.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/base/data.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "game/art/sound_names.h"
 #include "game/core/master_manager.h"
 #include "game/progression/areas/environment_area_controller.h"
 #include "game/progression/areas/environment_template.h"
@@ -120,26 +120,26 @@ void AreaManager::SwitchArea(MenuAreas from, MenuAreas to) {
 void AreaManager::SwitchToChallengeArea(const Level* /*level*/, const std::string& levelPath) {
   inChallengeArea_ = true;
   Show(LoadedMenuArea, false);
-  if (currentEnvironmentArea_) Audio::Stop(currentEnvironmentArea_->ambienceName);
+  if (currentEnvironmentArea_) Audio::Stop(currentEnvironmentArea_->Ambience());
   LoadFightArea(levelPath, true);
 }
 
 void AreaManager::ReturnFromChallengeArea() {
   Show(LoadedMenuArea, true);
   if (!std::exchange(inChallengeArea_, false) || !currentEnvironmentArea_) return;
-  if (!Audio::IsPlaying(currentEnvironmentArea_->ambienceName)) Audio::Play(currentEnvironmentArea_->ambienceName);
+  if (!Audio::IsPlaying(currentEnvironmentArea_->Ambience())) Audio::Play(currentEnvironmentArea_->Ambience());
 }
 
 void AreaManager::ChangeArea() { ChangeArea(&MasterManager::LevelManager().GetCurrentCampaignLevel()); }
 
 void AreaManager::ChangeArea(const Level* level) {
-  if (currentEnvironmentArea_) Audio::Stop(currentEnvironmentArea_->ambienceName);
+  if (currentEnvironmentArea_) Audio::Stop(currentEnvironmentArea_->Ambience());
   RefreshFightArea(level);
   currentEnvironmentArea_ = &environmentAreaContainers[currentArea_];
   LoadMenuArea(currentLevelPrefabInfo_ ? currentLevelPrefabInfo_->menuName : "");
   currentEnvironmentArea_->Init(*LoadedMenuArea);
   currentEnvironmentArea_->diorama->Initialise();
-  Audio::Play(currentEnvironmentArea_->ambienceName);
+  Audio::Play(currentEnvironmentArea_->Ambience());
   ActivateDiorama();
 }
 

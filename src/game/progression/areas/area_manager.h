@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/sound_names.h"
 #include "game/prelude.h"
 #include "game/progression/levels/areas.h"
 
@@ -19,6 +20,7 @@ NAMED_ENUM(MenuAreas, Menu, GameArea)
 
 struct EnvironmentAreaContainer {
   std::string ambienceName;
+  SoundName Ambience() const { return SoundName::OfRecord(ambienceName); }
   // Sprites, as an Image takes them.
   std::string areaIcon;
   // These two go by palette index.

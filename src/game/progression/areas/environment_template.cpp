@@ -57,8 +57,8 @@ void AddProp(SceneObject& parent, const Data& data) {
 Animator& AddChest(SceneObject& root, const Data& place) {
   SceneObject& chest = AddPlaced(root, "IdleChest", place);
   chest.tag = "IdleChest";
-  auto& animator = chest.Add<Animator>(Assets::Load<AnimatorController>("environments/idle_chest.json"));
-  auto& body = chest.Add<ModelRenderer>("props/IdleChest");
+  auto& animator = chest.Add<Animator>(Assets::Load<AnimatorController>(kIdleChestClips));
+  auto& body = chest.Add<ModelRenderer>(kIdleChestModel);
   body.animator = animator;
   const Bounds bounds = body.LocalBounds();
   chest.Add<Collider>(BoxShape{bounds.extents * 2.f}, bounds.center);

@@ -13,4 +13,7 @@ Template EnvironmentTemplate(std::string_view resource);
 // A prop that environments include, by its name in assets/environments/props.
 Template PropTemplate(std::string_view name);
 
+// The menu's idle chest: its clips, below assets/, and its model.
+inline constexpr std::string_view kIdleChestClips = "environments/idle_chest.json", kIdleChestModel = "props/IdleChest";
+
 }  // namespace game

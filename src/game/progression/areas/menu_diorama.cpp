@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/base/random_draws.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/effects/fx_master.h"
@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kChestSounds[] = {"UI_ChestShimmer", "UI_MMChestPulse"};
+constexpr SoundName kChestSounds[] = {"UI_ChestShimmer", "UI_MMChestPulse"};
 // Ends the search for a lone melee kind when the army has none.
 constexpr int kMostSpawnTries = 200;
 
@@ -91,13 +91,13 @@ bool MenuDiorama::ShouldPlayDioramaAudio() {
 void MenuDiorama::CheckAudio() {
   if (!ChestIsFull()) return DisableAudio();
   if (!ShouldPlayDioramaAudio()) return;
-  for (const std::string_view sound : kChestSounds) {
+  for (const SoundName sound : kChestSounds) {
     if (!Audio::IsPlaying(sound)) Audio::Play(sound);
   }
 }
 
 void MenuDiorama::DisableAudio() {
-  for (const std::string_view sound : kChestSounds) {
+  for (const SoundName sound : kChestSounds) {
     if (Audio::IsPlaying(sound)) Audio::Stop(sound);
   }
 }

@@ -113,7 +113,11 @@ class RewardsManager : public Component, public RewardSettings {
   float IdleProgress() const;
   void UpdateIdleChestRates();
   void UpdateIdleChest();
-  // The multiplier triples the coins.
+  struct IdlePayout {
+    int coins = 0, gems = 0;
+  };
+  // What a claim would pay now; the multiplier triples the coins.
+  IdlePayout IdleChestPayout(bool addMultiplier) const;
   void ClaimIdleChest(bool addMultiplier);
   int GetIdleTimeRemaining() const;
 
@@ -143,11 +147,27 @@ class RewardsManager : public Component, public RewardSettings {
   void ShowRewardsPopup(LevelRewards reward, int amount) const;
   static int CalculateTotalCoinRewardForEnemyTeamKills(const Level& level);
 
+  // What a prize paid, to be shown later, once the wheel has stopped or the ticket bar has reached it.
+  struct PaidPrize {
+    // A unit, or none when the catalogue had none of the slot's rarity.
+    const AnimalUnit* unit = nullptr;
+    int armyID = -1, rank = 1;
+    // A store pack, whose cards are in the record that its reveal shows.
+    bool pack = false;
+    // Or an amount of a currency.
+    Currency currency = Currency::Coins;
+    int amount = 0;
+  };
+
   // Mission tickets.
 
   // The first reward above that many tickets, or none.
   const TicketRewardItem* GetNextTicketReward(int currentTickets) const;
+  // Pays and shows at once.
   void ClaimTicketReward(int ticketThreshold);
+  // Pays with nothing on screen, so that a claim's tickets and the rewards that they reach go in one write.
+  std::vector<PaidPrize> PayTicketReward(int ticketThreshold);
+  void ShowTicketReward(const std::vector<PaidPrize>& paid) const;
 
   // The wheel. Its day starts with the first spin.
 
@@ -160,7 +180,11 @@ class RewardsManager : public Component, public RewardSettings {
   void SetSpinsWheelSpins(int value);
   // Gives the spins back once all are used and the day is over.
   void UpdateSpinWheel();
+  // Pays at once and shows the prize.
   void GetSpinWheelReward(const SpinWheelReward& reward);
+  // Pays, with no sound and no change on screen, so that the spin and its prize reach the disk in one write.
+  PaidPrize PaySpinWheelReward(const SpinWheelReward& reward);
+  void ShowSpinWheelPrize(const PaidPrize& prize) const;
 
  private:
   struct TimedChest {

@@ -1,5 +1,5 @@
 // Prizes for mission tickets and spins of the wheel.
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
@@ -19,25 +19,31 @@ namespace {
 
 using Items = AnalyticsManager::Items;
 
-void GiveCard(int id, int rank, Items& given) {
+// Adds the unit to the army, and shows nothing.
+RewardsManager::PaidPrize PayCard(int id, int rank, Items& given) {
   const AnimalUnit* unit = MasterManager::AnimalsContainer().GetAnimalUnit(id);
   if (!unit) {
     Log::Info("Animal with unit id {} does not exist. Skipping reward.", id);
-    return;
+    return {};
   }
-  if (!PanelManager::IsPanelEnabled(PanelID::NewCard)) PanelManager::EnablePanel(PanelID::NewCard);
-  const int armyID = MasterManager::ArmyManager().AddToArmy(id, rank);
-  MasterManager::UIManager().newCard->UpdateCurrentAnimal(*unit, false, armyID, rank);
   given.push_back(TransactionParameter::Unit(id, 1, rank));
+  return {.unit = unit, .armyID = MasterManager::ArmyManager().AddToArmy(id, rank), .rank = rank};
 }
 
-void GivePack(RewardsManager& rewards, CardPackTypes type, Items& given) {
+void ShowCard(const RewardsManager::PaidPrize& prize) {
+  if (!prize.unit) return;
+  if (!PanelManager::IsPanelEnabled(PanelID::NewCard)) PanelManager::EnablePanel(PanelID::NewCard);
+  MasterManager::UIManager().newCard->UpdateCurrentAnimal(*prize.unit, false, prize.armyID, prize.rank);
+}
+
+// Adds the pack's cards to the army and to the record that the pack's reveal shows.
+RewardsManager::PaidPrize PayPack(RewardsManager& rewards, CardPackTypes type, Items& given) {
   const CardPack* pack = MasterManager::StoreInfo().GetCardPack(type);
-  if (!pack) return;
+  if (!pack) return {};
   for (const CreditedCard& card : rewards.CreditCardPack(*pack, pack->rarityOdds)) {
     given.push_back(TransactionParameter::Unit(card.animal, 1, card.rank));
   }
-  PanelManager::EnablePanel(PanelID::OpeningPack);
+  return {.pack = true};
 }
 
 }  // namespace
@@ -48,29 +54,45 @@ const TicketRewardItem* RewardsManager::GetNextTicketReward(int currentTickets) 
   return next == ticketRewardItems.end() ? nullptr : &*next;
 }
 
-void RewardsManager::ClaimTicketReward(int ticketThreshold) {
+void RewardsManager::ClaimTicketReward(int ticketThreshold) { ShowTicketReward(PayTicketReward(ticketThreshold)); }
+
+std::vector<RewardsManager::PaidPrize> RewardsManager::PayTicketReward(int ticketThreshold) {
   auto& wallet = MasterManager::InventoryManager();
+  std::vector<PaidPrize> paid;
   Items given;
   for (const TicketRewardItem& item : ticketRewardItems) {
     if (item.ticketUnlockThreshold != ticketThreshold) continue;
     switch (item.reward) {
       case RewardTypes::Card:
-        GiveCard(InOnboarding() ? GetNextOnboardingAnimal(false) : GetAnimalFromCardDeck(), 1, given);
+        paid.push_back(PayCard(InOnboarding() ? GetNextOnboardingAnimal(false) : GetAnimalFromCardDeck(), 1, given));
         break;
       case RewardTypes::Chest:
         wallet.AddToChests(1, item.chestType);
         given.push_back(TransactionParameter::Chest(item.chestType));
         break;
       case RewardTypes::CardPack:
-        GivePack(*this, item.cardPackType, given);
+        paid.push_back(PayPack(*this, item.cardPackType, given));
         break;
       case RewardTypes::Currency:
-        wallet.AddToCurrencies(item.currencyAmount, item.currencyType);
+        wallet.AddToCurrencies(item.currencyAmount, item.currencyType, {}, /*updateOnScreen=*/false);
+        paid.push_back({.currency = item.currencyType, .amount = item.currencyAmount});
         given.push_back(TransactionParameter::OfCurrency(item.currencyType, item.currencyAmount));
         break;
     }
   }
   AnalyticsManager::SendTransactionEvent("ticketReward", AnalyticsManager::TransactionType::source, given);
+  return paid;
+}
+
+void RewardsManager::ShowTicketReward(const std::vector<PaidPrize>& paid) const {
+  for (const PaidPrize& prize : paid) {
+    ShowCard(prize);
+    if (prize.pack) PanelManager::EnablePanel(PanelID::OpeningPack);
+    if (prize.amount != 0) {
+      MasterManager::InventoryManager().PlayCurrencyGetSound(prize.currency);
+      InventoryManager::RedrawCurrencyBar();
+    }
+  }
 }
 
 int RewardsManager::GetTimeRemainingSpinWheel() const { return Clock::SecondsUntil(spinWheelRefreshTime_); }
@@ -97,18 +119,33 @@ void RewardsManager::UpdateSpinWheel() {
 }
 
 void RewardsManager::GetSpinWheelReward(const SpinWheelReward& reward) {
+  ShowSpinWheelPrize(PaySpinWheelReward(reward));
+}
+
+RewardsManager::PaidPrize RewardsManager::PaySpinWheelReward(const SpinWheelReward& reward) {
+  PaidPrize prize;
   Items given;
   if (reward.RewardType == SpinWheelReward::SpinWheelRewardType::Animal) {
     const int id = MasterManager::AnimalsContainer().GetUnlockedAnimalOfRarity(reward.AnimalRarity, true);
-    GiveCard(id, std::clamp(reward.AnimalRank, 1, Global::maxRank), given);
-    if (!given.empty()) Audio::Play("UI_In2");
+    prize = PayCard(id, std::clamp(reward.AnimalRank, 1, Global::maxRank), given);
   } else {
-    const int amount = reward.CurrencyAmount();
-    MasterManager::InventoryManager().AddToCurrencies(amount, reward.CurrencyType, "UI_TripleReward");
-    given.push_back(TransactionParameter::OfCurrency(reward.CurrencyType, amount));
-    ShowRewardsPopup(reward.CurrencyType == Currency::Coins ? LevelRewards::Coins : LevelRewards::Gems, amount);
+    prize = {.currency = reward.CurrencyType, .amount = reward.CurrencyAmount()};
+    MasterManager::InventoryManager().AddToCurrencies(prize.amount, prize.currency, {}, /*updateOnScreen=*/false);
+    given.push_back(TransactionParameter::OfCurrency(prize.currency, prize.amount));
   }
   AnalyticsManager::SendTransactionEvent("spinWheelReward", AnalyticsManager::TransactionType::source, given);
+  return prize;
+}
+
+void RewardsManager::ShowSpinWheelPrize(const PaidPrize& prize) const {
+  if (prize.unit) {
+    ShowCard(prize);
+    Audio::Play("UI_In2");
+  } else if (prize.amount != 0) {
+    Audio::Play("UI_TripleReward");
+    InventoryManager::RedrawCurrencyBar();
+    ShowRewardsPopup(prize.currency == Currency::Coins ? LevelRewards::Coins : LevelRewards::Gems, prize.amount);
+  }
 }
 
 }  // namespace game

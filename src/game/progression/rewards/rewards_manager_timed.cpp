@@ -1,8 +1,8 @@
 // Rewards paid over time or outside battle: the idle chest, VIP gifts, offerwall credits and compensation.
 #include <cstdint>
 
-#include "engine/audio/audio.h"
 #include "engine/base/version.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
@@ -94,10 +94,14 @@ void RewardsManager::UpdateIdleChest() {
   Save().SetTime(SavedStrings::PreviousIdleTimer, now, true);
 }
 
+RewardsManager::IdlePayout RewardsManager::IdleChestPayout(bool addMultiplier) const {
+  return {SaturatingMultiply(idleCoins_.amount, addMultiplier ? kIdleAdMultiplier : 1), idleGems_.amount};
+}
+
 void RewardsManager::ClaimIdleChest(bool addMultiplier) {
   if (idleCoins_.amount <= 0 && idleGems_.amount <= 0) return;
-  const int coins = SaturatingMultiply(std::exchange(idleCoins_.amount, 0), addMultiplier ? kIdleAdMultiplier : 1);
-  const int gems = std::exchange(idleGems_.amount, 0);
+  const auto [coins, gems] = IdleChestPayout(addMultiplier);
+  idleCoins_.amount = idleGems_.amount = 0;
   SaveIdleStores();
   Wallet().AddToCurrencies(coins, Currency::Coins);
   Wallet().AddToCurrencies(gems, Currency::Gems);

@@ -91,6 +91,10 @@ void Purchaser::BuyProductID(std::string_view productId, PurchaseResultDelegate 
   }
   // Replacing the purchase in flight would leave its handler without an answer.
   if (started_) return refuse(PurchaseResult::Failure);
+  if (SaveManager::SavesFail()) {
+    SaveManager::ShowSaveFailed(LocIDs::Purchase_CannotSave);
+    return refuse(PurchaseResult::Failure);
+  }
 
   UI_Debug::DebugLog("Purchasing product asychronously: '{}'", productId);
   // Kept before asking, since a store may answer before it returns.
@@ -166,6 +170,7 @@ void Purchaser::OnPurchaseFailed(const std::optional<platform::Product>& product
   } else {
     Log::Error("Failed with null product");
   }
+  if (reason == platform::Purchasing::kCannotSave) SaveManager::ShowSaveFailed(LocIDs::Purchase_CannotSave);
   Finish(PurchaseResult::Failure);
 }
 

@@ -1,7 +1,7 @@
 // The player's wallet: currencies, held chests, and what the current battle has earned but not yet paid.
 #include "game/progression/wallet/inventory_manager.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/online/analytics/analytics_manager.h"
@@ -17,12 +17,8 @@ namespace {
 
 constexpr EnumArray<Currency, SavedInts> kCurrencyKeys{SavedInts::Coins, SavedInts::Gems, SavedInts::StableExpansion};
 
-void PlayIfSet(std::string_view sound) {
-  if (!sound.empty()) Audio::Play(sound);
-}
-
-void RedrawCurrencyBar() {
-  if (const auto& bar = MasterManager::UIManager().currencyPanel) bar->UpdateCurrencyOnScreen();
+void PlayIfSet(SoundName sound) {
+  if (!sound.Empty()) Audio::Play(sound);
 }
 
 void OfferMiniStore(Currency missing) {
@@ -48,15 +44,14 @@ void InventoryManager::Initialise() {
   hasInitialised_ = true;
 }
 
-void InventoryManager::AddToCurrencies(int amount, Currency currency, std::string_view audioToPlay,
-                                       bool updateOnScreen) {
+void InventoryManager::AddToCurrencies(int amount, Currency currency, SoundName audioToPlay, bool updateOnScreen) {
   if (amount == 0) return;
   currencies_[currency] = SaturatingAdd(currencies_[currency], amount);
   if (currency == Currency::Gems) AnalyticsManager::AddToLifetimeGems(amount);
   if (currency == Currency::Coins) AnalyticsManager::AddToLifetimeCoins(amount);
   SaveCurrency(currency);
   if (!updateOnScreen || MasterManager::Quitting()) return;
-  PlayIfSet(audioToPlay.empty() ? currencyGetSounds[currency] : audioToPlay);
+  PlayIfSet(audioToPlay.Empty() ? currencyGetSounds[currency] : audioToPlay);
   RedrawCurrencyBar();
 }
 
@@ -76,6 +71,10 @@ bool InventoryManager::HasEnoughCurrency(int amount, Currency currency, bool sho
 }
 
 void InventoryManager::PlayCurrencyGetSound(Currency currency) const { PlayIfSet(currencyGetSounds[currency]); }
+
+void InventoryManager::RedrawCurrencyBar() {
+  if (const auto& bar = MasterManager::UIManager().currencyPanel) bar->UpdateCurrencyOnScreen();
+}
 
 void InventoryManager::AddToRewardsThisRound(int amount, Currency currency, bool showRewards) {
   if (amount == 0) return;

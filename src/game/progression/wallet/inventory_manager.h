@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/art/sound_names.h"
 #include "game/progression/wallet/currency.h"
 
 namespace game {
 
 class InventoryManager : public Component {
  public:
-  EnumArray<Currency, std::string> currencyGetSounds{"UI_Coins", "UI_Gems", ""};
-  EnumArray<Currency, std::string> currencyLoseSounds{"UI_Spend", "UI_Spend", ""};
+  EnumArray<Currency, SoundName> currencyGetSounds{"UI_Coins", "UI_Gems", {}};
+  EnumArray<Currency, SoundName> currencyLoseSounds{"UI_Spend", "UI_Spend", {}};
   // Raised by the currency bar once it has redrawn the amounts.
   Event<> onUpdateCurrencies;
 
@@ -23,11 +24,13 @@ class InventoryManager : public Component {
 
   int GetAmountOfCurrency(Currency currency) const { return currencies_[currency]; }
   // An empty `audioToPlay` means the currency's own sound.
-  void AddToCurrencies(int amount, Currency currency, std::string_view audioToPlay = {}, bool updateOnScreen = true);
+  void AddToCurrencies(int amount, Currency currency, SoundName audioToPlay = {}, bool updateOnScreen = true);
   // Changes nothing, and offers the mini store, when there is too little.
   bool RemoveFromCurrencies(int amount, Currency currency);
   bool HasEnoughCurrency(int amount, Currency currency, bool showPopupIfEmpty) const;
   void PlayCurrencyGetSound(Currency currency) const;
+  // Also shows, once its moment has come, an amount that was added without `updateOnScreen`.
+  static void RedrawCurrencyBar();
 
   int GetRewardsThisRound(Currency currency, bool /*isChallengeLevel*/ = false) const {
     return rewardsThisRound_[currency];

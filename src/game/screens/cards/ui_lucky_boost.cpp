@@ -1,7 +1,7 @@
 // The lucky boost: one card of each rarity on offer for gems.
 #include "game/screens/cards/ui_lucky_boost.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/store/store_info.h"

@@ -19,7 +19,7 @@ Widget Choice(UI_LuckyBoost& screen, AnimalRarity rarity, Ref<UILocLabelBase>* n
     odds.With({Label(Type::Lead).FontSize(38).Height(48).Into(*name),
                Label(LocIDs::LuckyFind_RarityChance, Type::Caption).Height(92).Into(*chance)});
   }
-  const Widget price = Amount("gem", Label(LocIDs::Generic_Replacement).Into(screen.priceTMPs[rarity]));
+  const Widget price = Amount("icons/gem", Label(LocIDs::Generic_Replacement).Into(screen.priceTMPs[rarity]));
   return Column({Tag(Label(RarityName(rarity), Type::Small), RarityColour(rarity)).Width(260),
                  Box({UnitCard(kCardWidth).Into(screen.animalTiles[rarity])})
                      .Named("Holder")
@@ -60,7 +60,7 @@ void BuildLuckyBoostPanel(SceneObject& parent) {
       panel,
       {PrizeStage(300, Colour::Hex(0x21945F)),
        Column({
-                  Icon("clover", 190).Loop(Idle::Wiggle),
+                  Icon("icons/clover", 190).Loop(Idle::Wiggle),
                   Ribbon(Label(LocIDs::LuckyFind_Name, Type::Heading), theme::kLegendary),
                   Label(LocIDs::LuckyFind_Choose, Type::Heading).Height(80),
                   Row({Choice(screen, AnimalRarity::Normal, nullptr, nullptr),

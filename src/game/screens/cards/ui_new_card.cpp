@@ -2,11 +2,11 @@
 #include "game/screens/cards/ui_new_card.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
@@ -117,7 +117,8 @@ void UI_NewCard::Reroll(bool fromAd) {
 void UI_NewCard::ClosePanel() { PanelManager::DisablePanel(PanelID::NewCard); }
 
 void UI_NewCard::PlayAnimalSound() const {
-  if (currentAnimal_ && !currentAnimal_->animalSound.empty()) Audio::Play(currentAnimal_->animalSound);
+  if (currentAnimal_ && !currentAnimal_->animalSound.empty())
+    Audio::Play(SoundName::OfRecord(currentAnimal_->animalSound));
 }
 
 void UI_NewCard::PlayNewCardSound() const {

@@ -27,7 +27,7 @@ AnimationClip FlipClip(float seconds) {
 }
 
 Widget FlippingCard(UI_NewCard& screen) {
-  return Box({Picture("cards/normal").Named("Back").With({Icon("question", 280)}).Into(screen.cardBack),
+  return Box({Picture("cards/normal").Named("Back").With({Icon("icons/question", 280)}).Into(screen.cardBack),
               UnitCard(kCardWidth).Into(screen.animalTile)})
       .Size(kCardSize)
       .Then([&screen](SceneObject& card) {
@@ -45,7 +45,7 @@ Widget BuyAnotherButton(UI_NewCard& screen) {
   const Widget faces = Box({
       ButtonFace(theme::kLegendary).Into(screen.cardButtonActive),
       ButtonFace(theme::kMuted).Into(screen.cardButtonInactive),
-      Offer(LocIDs::Open_Another, Amount("coin", Value().Into(screen.cardCost), 52))
+      Offer(LocIDs::Open_Another, Amount("icons/coin", Value().Into(screen.cardCost), 52))
           .Fill({24, 10, 24, 26})
           .Then(
               [&screen](SceneObject& offer) { screen.cardButtonAnim = AddSwitchAnimator(offer, "Inactive", GreyOut); }),
@@ -58,11 +58,11 @@ Widget BuyAnotherButton(UI_NewCard& screen) {
 Widget RerollButtons(UI_NewCard& screen) {
   const int price = Assets::Load<RewardSettings>("economy/rewards.json").CostForReroll;
   return Row({
-      PushButton("RerollGems", Offer(LocIDs::NewCard_Reroll, Amount("gem", Value(std::to_string(price)), 52)),
+      PushButton("RerollGems", Offer(LocIDs::NewCard_Reroll, Amount("icons/gem", Value(std::to_string(price)), 52)),
                  Bind(screen, &UI_NewCard::RerollWithGems), theme::kSky)
           .Size(460, 156)
           .Into(screen.buttonRerollGems),
-      PushButton("RerollAd", Offer(LocIDs::NewCard_Reroll, Amount("ad", Label(LocIDs::Free), 52)),
+      PushButton("RerollAd", Offer(LocIDs::NewCard_Reroll, Amount("icons/ad", Label(LocIDs::Free), 52)),
                  Bind(screen, &UI_NewCard::ShowRerollAd), theme::kAd)
           .Size(460, 156)
           .Into(screen.buttonRerollAd)
@@ -74,7 +74,7 @@ Widget LuckyMeter(UI_NewCard& screen) {
   const Widget percent = Label(LocIDs::LuckyFind_Percentile, Type::Small).Into(screen.progressText).Then([&](auto&) {
     screen.progressText->SetSubstituteStrings({0}, false);
   });
-  const Widget button = Disc(theme::kPaper, 130, {Icon("clover", 92).At(anchor::kCentre, {0, 6})})
+  const Widget button = Disc(theme::kPaper, 130, {Icon("icons/clover", 92).At(anchor::kCentre, {0, 6})})
                             .With({Bar(theme::kCoin, 22).Across(0, 22, -6, 14).Into(screen.buttonSlider)});
   return Row({Column({Label(LocIDs::LuckyFind_Name).Height(56),
                       Bar(theme::kGo, 56, {percent}).Into(screen.progressSlider)})

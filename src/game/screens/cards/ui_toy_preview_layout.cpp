@@ -21,10 +21,10 @@ void BuildToyPreviewPanel(SceneObject& parent) {
 
                        .At(anchor::kTop, {0, -190})
                        .Enter(Entrance::FromTop),
-                   IconButton("Left", "arrow_left", Bind(screen, &UI_ToyPreview::LeftArrow))
+                   IconButton("Left", "icons/arrow_left", Bind(screen, &UI_ToyPreview::LeftArrow))
                        .At(anchor::kLeft, {theme::kMargin, 110})
                        .Into(screen.leftArrowButton),
-                   IconButton("Right", "arrow_right", Bind(screen, &UI_ToyPreview::RightArrow))
+                   IconButton("Right", "icons/arrow_right", Bind(screen, &UI_ToyPreview::RightArrow))
                        .At(anchor::kRight, {-theme::kMargin, 110})
                        .Into(screen.rightArrowButton),
                    Column({RankStarsRow(110).Into(screen.stars), Label(Type::Title).Height(100).Into(screen.nameText),

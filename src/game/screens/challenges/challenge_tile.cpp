@@ -1,10 +1,10 @@
 // One challenge's card: its lock, its next level's rewards, the tries left and the button that plays it.
 #include "game/screens/challenges/challenge_tile.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/input/input_manager.h"
 #include "game/core/global.h"

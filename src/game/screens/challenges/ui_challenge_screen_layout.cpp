@@ -10,14 +10,14 @@ using namespace kit;
 namespace {
 
 Widget PlayButton(ChallengeTile& tile) {
-  const auto face = [](Colour colour, std::string_view icon, Ref<Text>& counter) {
+  const auto face = [](Colour colour, PictureName icon, Ref<Text>& counter) {
     return ButtonFace(colour, {Row({Icon(icon, 56), Label(LocIDs::Play), Value({}, Type::Small).Into(counter)})
                                    .Gap(12)
                                    .Fill({20, 10, 20, 26})});
   };
   return Pressable("Play",
-                   Box({face(theme::kGo, "swords", tile.levelCounter).Into(tile.buttonEnergy),
-                        face(theme::kAd, "ad", tile.levelCounterAd).Into(tile.buttonAd)}),
+                   Box({face(theme::kGo, "icons/swords", tile.levelCounter).Into(tile.buttonEnergy),
+                        face(theme::kAd, "icons/ad", tile.levelCounterAd).Into(tile.buttonAd)}),
                    Bind(tile, &ChallengeTile::AttackButton))
       .Size(370, 124)
       .Into(tile.buttonComponent)
@@ -38,7 +38,7 @@ void BuildTile(SceneObject& object) {
                   .Size(380, 64)
                   .At(anchor::kBottomRight, {-18, 14})
                   .Into(tile.refreshContainer),
-              Row({Icon("energy", 50).Into(tile.energyIcon), Label(Type::Small).Into(tile.energyCounterLoc)})
+              Row({Icon("icons/energy", 50).Into(tile.energyIcon), Label(Type::Small).Into(tile.energyCounterLoc)})
                   .On(Plate())
                   .Gap(8)
                   .Size(330, 64)
@@ -46,12 +46,13 @@ void BuildTile(SceneObject& object) {
                   .Into(tile.energyContainer),
           });
   const Widget footer =
-      Row({Amount("coin", Value({}, Type::Lead).Into(tile.coinReward), 68),
-           Amount("gem", Value({}, Type::Lead).Into(tile.gemReward), 68), Spacer(), PlayButton(tile)});
-  const Widget lock = Plate(theme::kInk.WithAlpha(0.62f), 40,
-                            {Column({Icon("lock", 120), Label(LocIDs::UnlocksAt, Type::Heading).Into(tile.unlocksAt)})
-                                 .Gap(0)
-                                 .Fill({0, 100, 0, 160})});
+      Row({Amount("icons/coin", Value({}, Type::Lead).Into(tile.coinReward), 68),
+           Amount("icons/gem", Value({}, Type::Lead).Into(tile.gemReward), 68), Spacer(), PlayButton(tile)});
+  const Widget lock =
+      Plate(theme::kInk.WithAlpha(0.62f), 40,
+            {Column({Icon("icons/lock", 120), Label(LocIDs::UnlocksAt, Type::Heading).Into(tile.unlocksAt)})
+                 .Gap(0)
+                 .Fill({0, 100, 0, 160})});
   Card(theme::kPaper, {Widget(picture).Across(1, 300, -14, 14), Widget(footer).Across(0, 124, 30, 30),
                        Widget(lock).Solid().Into(tile.lockedContainer)})
       .Height(480)

@@ -1,7 +1,7 @@
 // How each rarity is named, coloured and announced.
 #include "game/screens/collection/rarity_style.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/localisation/loc_ids.h"
 
@@ -11,11 +11,11 @@ namespace {
 struct Style {
   LocIDs name;
   Colour colour;
-  std::string_view sound, fanfare;
+  SoundName sound, fanfare;
 };
 
 constexpr EnumArray<AnimalRarity, Style> kStyles{
-    {LocIDs::AnimalRarity_Normal, theme::kNormal, "UI_CardRevealCommon", ""},
+    {LocIDs::AnimalRarity_Normal, theme::kNormal, "UI_CardRevealCommon", {}},
     {LocIDs::AnimalRarity_Epic, theme::kEpic, "UI_CardRevealEpic", "MUSIC_CardEpic"},
     {LocIDs::AnimalRarity_Legendary, theme::kLegendary, "UI_CardRevealLegendary", "MUSIC_CardLegendary"},
 };
@@ -27,7 +27,7 @@ Colour RarityColour(AnimalRarity rarity) { return kStyles[rarity].colour; }
 
 void PlayCardRevealSound(AnimalRarity rarity) {
   Audio::Play(kStyles[rarity].sound);
-  if (!kStyles[rarity].fanfare.empty()) Audio::Play(kStyles[rarity].fanfare);
+  if (!kStyles[rarity].fanfare.Empty()) Audio::Play(kStyles[rarity].fanfare);
 }
 
 void StopCardRevealSounds() {

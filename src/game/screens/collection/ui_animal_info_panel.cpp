@@ -1,9 +1,9 @@
 // The details of one unit kind: its story, perk, stats at a chosen rank, and a model to spin.
 #include "game/screens/collection/ui_animal_info_panel.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"

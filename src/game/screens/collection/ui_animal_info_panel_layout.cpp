@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-Widget Stat(std::string_view icon, LocIDs name, Ref<Text>& value) {
+Widget Stat(PictureName icon, LocIDs name, Ref<Text>& value) {
   const Widget texts = Column({Label(name, Type::Caption).Align(anchor::kLeft).Height(44),
                                Value({}, Type::Lead).Align(anchor::kLeft).Height(58).Into(value)});
   return Row({Icon(icon, 84), Widget(texts).Gap(0).Grow()}).On(Well()).Pad({24, 10, 16, 6}).Gap(20);
@@ -18,7 +18,7 @@ Widget Stat(std::string_view icon, LocIDs name, Ref<Text>& value) {
 
 Widget RankButton(UI_AnimalInfoPanel& screen, std::string name, int step, Ref<UILocLabelBase>& label) {
   const Widget text = Label(LocIDs::Collection_Toy_Rank, Type::Small).Grow().Into(label);
-  const Widget arrow = Icon(step < 0 ? "arrow_left" : "arrow_right", 50);
+  const Widget arrow = Icon(step < 0 ? PictureName("icons/arrow_left") : PictureName("icons/arrow_right"), 50);
   return PushButton(std::move(name), Row(step < 0 ? Widgets{arrow, text} : Widgets{text, arrow}).Gap(4),
                     Bind(screen, &UI_AnimalInfoPanel::ChangeRank, step), theme::kSky)
       .Size(250, 120);
@@ -41,9 +41,10 @@ Widget Facts(UI_AnimalInfoPanel& screen) {
   return Column({
                     Label(Type::Body).FontSize(38).Height(110).Into(screen.description),
                     Grid({452, 128}, 2,
-                         {Stat("heart", LocIDs::Health, screen.health), Stat("sword", LocIDs::Attack, screen.attack),
-                          Stat("timer", LocIDs::Attack_Speed, screen.attackSpeed),
-                          Stat("speed", LocIDs::Stat_Movement, screen.moveSpeed)})
+                         {Stat("icons/heart", LocIDs::Health, screen.health),
+                          Stat("icons/sword", LocIDs::Attack, screen.attack),
+                          Stat("icons/timer", LocIDs::Attack_Speed, screen.attackSpeed),
+                          Stat("icons/speed", LocIDs::Stat_Movement, screen.moveSpeed)})
                         .Gap(16),
                     Row({Portrait().Size(130, 130).Into(screen.perkIcon), Widget(perk).Gap(0).Grow()})
                         .On(Well())

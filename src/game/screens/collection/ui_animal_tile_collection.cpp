@@ -1,9 +1,9 @@
 // The unit card: portrait, name, rarity, rank, and either the number owned or a locked look.
 #include "game/screens/collection/ui_animal_tile_collection.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/catalogue/portraits.h"
 #include "game/core/global.h"

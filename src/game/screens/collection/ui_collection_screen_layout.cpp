@@ -24,7 +24,7 @@ void BuildCollectionPanel(SceneObject& parent) {
       Ribbon(Label(LocIDs::Army, Type::Heading), theme::kEpic),
       Row({Label(LocIDs::Unlocked), Value().Tint(theme::kCoin).Into(screen.animalsAmount)}).On(Plate()).Height(84),
       CardGroup().Into(screen.animalsUnlockedTransform),
-      Amount("lock", Label(LocIDs::Locked)).On(Plate()).Height(84).Into(screen.lockedHeading),
+      Amount("icons/lock", Label(LocIDs::Locked)).On(Plate()).Height(84).Into(screen.lockedHeading),
       CardGroup().Into(screen.animalsLockedTransform),
   });
   Mount(panel, {Page(ScrollList(list).Pad(kPagePadding).Into(screen.animalsScrollRect))});

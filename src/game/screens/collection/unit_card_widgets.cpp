@@ -24,7 +24,7 @@ Widget LockedLook(UI_AnimalTileCollection& tile, float scale) {
   return Picture("cards/locked")
       .With({CardPortrait(scale).Tint(Colour::Hex(0, 0.6f)).Into(tile.iconLocked),
              CardName(scale).Tint(Colour::Hex(0xD5D3EC)).Into(tile.nameLocked),
-             Icon("lock", 84 * scale).At(anchor::kTopRight, Vec2{-14, -14} * scale)})
+             Icon("icons/lock", 84 * scale).At(anchor::kTopRight, Vec2{-14, -14} * scale)})
       .Into(tile.lockedContainer);
 }
 
@@ -33,10 +33,10 @@ Widget LockedLook(UI_AnimalTileCollection& tile, float scale) {
 Widget RankStarsRow(float starSize) {
   return Box().Named("Stars").Size(starSize * kStars, starSize).Then([starSize](SceneObject& object) {
     auto& container = object.Add<StarsContainer>();
-    Widgets stars(kStars, Icon("star", starSize).Into(container.stars));
+    Widgets stars(kStars, Icon("icons/star", starSize).Into(container.stars));
     const Widget number = Value().FontSize(std::max(starSize * 0.75f, 30.f)).Into(container.starShieldText);
     Mount(object, {Row(std::move(stars)).Gap(-0.06f * starSize),
-                   Icon("shield", starSize * 1.5f).With({number}).Into(container.starShield).Hidden()});
+                   Icon("icons/shield", starSize * 1.5f).With({number}).Into(container.starShield).Hidden()});
   });
 }
 
@@ -50,7 +50,7 @@ UI_AnimalTileCollection& BuildUnitCard(SceneObject& card, float width, CardUse u
   if (use == CardUse::Reveal) {
     look.With({RankStarsRow(52 * scale).At(anchor::kBottom, {0, 88 * scale}).Into(tile.stars)});
   } else {
-    const Widget owned = Amount("cards", Value().FontSize(36 * scale).Into(tile.amount), 44 * scale);
+    const Widget owned = Amount("icons/cards", Value().FontSize(36 * scale).Into(tile.amount), 44 * scale);
     look.With(
         {Plate(theme::kShade, 28 * scale, {owned}).Size(Vec2{140, 56} * scale).At(anchor::kBottom, {0, 96 * scale}),
          LockedLook(tile, scale)});

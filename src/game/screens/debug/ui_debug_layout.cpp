@@ -122,7 +122,7 @@ void UI_Debug::LayOut() {
   Mount(*this, {Dimmer().Into(background).Hidden()});
   Mount(*this, Pages(*this));
   Mount(*this, {
-                   Box({Icon("bug", 100).Untouchable().Into(openButtonContent),
+                   Box({Icon("icons/bug", 100).Untouchable().Into(openButtonContent),
                         TapArea("Open", Bind(*this, &UI_Debug::ToggleDebug))})
                        .Size(120, 120)
                        .At({0, 0.8f})

@@ -1,7 +1,7 @@
 // Choosing the callouts, and jumping from them into the menu.
 #include "game/screens/end_of_round/ui_callouts.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/flow/battle_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/challenges/challenges_container.h"

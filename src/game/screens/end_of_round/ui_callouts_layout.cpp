@@ -7,9 +7,9 @@ namespace {
 
 using namespace kit;
 
-Widget Callout(std::string name, std::string_view icon, Action jump, Ref<CalloutItem>& item) {
+Widget Callout(std::string name, PictureName icon, Action jump, Ref<CalloutItem>& item) {
   return IconButton(std::move(name), icon, std::move(jump), theme::kNavy, 160)
-      .With({Icon("timer", 58).At(anchor::kTopRight, {12, 14}).Named("Empty"), Dot().Named("Full")})
+      .With({Icon("icons/timer", 58).At(anchor::kTopRight, {12, 14}).Named("Empty"), Dot().Named("Full")})
       .Then([&item](SceneObject& object) {
         item = object.Add<CalloutItem>();
         item->emptyContainer = object.Find("Empty");
@@ -27,11 +27,12 @@ void BuildCalloutsPanel(SceneObject& parent) {
 
   Mount(panel,
         {Row({
-                 Callout("Idle", "chest_idle", Bind(screen, &UI_Callouts::GoToIdle), screen.idleChestContainer),
-                 Callout("EpicChest", "chest_epic", toMenu, screen.epicChestContainer),
-                 Callout("BasicChest", "chest_basic", toMenu, screen.basicChestContainer),
-                 Callout("Missions", "missions", Bind(screen, &UI_Callouts::GoToMissions), screen.missionsContainer),
-                 Callout("Challenges", "challenges", Bind(screen, &UI_Callouts::GoToChallenges),
+                 Callout("Idle", "icons/chest_idle", Bind(screen, &UI_Callouts::GoToIdle), screen.idleChestContainer),
+                 Callout("EpicChest", "icons/chest_epic", toMenu, screen.epicChestContainer),
+                 Callout("BasicChest", "icons/chest_basic", toMenu, screen.basicChestContainer),
+                 Callout("Missions", "icons/missions", Bind(screen, &UI_Callouts::GoToMissions),
+                         screen.missionsContainer),
+                 Callout("Challenges", "icons/challenges", Bind(screen, &UI_Callouts::GoToChallenges),
                          screen.challengesContainer),
              })
              .Across(0, 160, 410)

@@ -1,8 +1,8 @@
 // Showing a round's rewards, tripling its coins, and leaving it.
 #include "game/screens/end_of_round/ui_eor.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/effects/fx_master.h"
 #include "game/battle/figures/animal_pool.h"

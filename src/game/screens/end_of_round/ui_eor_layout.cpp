@@ -11,20 +11,21 @@ using namespace kit;
 
 struct Outcome {
   PanelID panel;
-  std::string_view icon;
+  PictureName icon;
   LocIDs title, comment, next;
   Colour colour, beams;
 };
 
 constexpr std::array<Outcome, 3> kOutcomes{{
-    {PanelID::EOR_Win, "trophy", LocIDs::Victory, LocIDs::EOR_CommentWin_1, LocIDs::Next, theme::kGo, theme::kCoin},
-    {PanelID::EOR_WinBoss, "crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kLegendary,
+    {PanelID::EOR_Win, "icons/trophy", LocIDs::Victory, LocIDs::EOR_CommentWin_1, LocIDs::Next, theme::kGo,
      theme::kCoin},
-    {PanelID::EOR_Lose, "wound_down", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger,
+    {PanelID::EOR_WinBoss, "icons/crown", LocIDs::Victory, LocIDs::EOR_CommentBoss_1, LocIDs::Next, theme::kLegendary,
+     theme::kCoin},
+    {PanelID::EOR_Lose, "icons/wound_down", LocIDs::Defeated, LocIDs::EOR_CommentLose_1, LocIDs::Retry, theme::kDanger,
      theme::kClear},
 }};
 
-Widget Reward(std::string_view icon, Ref<SceneObject>& container, Ref<Text>& amount) {
+Widget Reward(PictureName icon, Ref<SceneObject>& container, Ref<Text>& amount) {
   return PrizeTile(icon, 140, {Value().Height(64).Into(amount)}).Width(192).Into(container);
 }
 
@@ -32,10 +33,10 @@ Widget Summary(UI_EOR& screen, const Outcome& outcome) {
   return Dialog(Label(outcome.title, Type::Title),
                 {
                     Label(outcome.comment, Type::Body),
-                    Row({Reward("coins_1", screen.coinContainer, screen.coinText),
-                         Reward("gem", screen.gemContainer, screen.gemText),
-                         Reward("chest_basic", screen.basicChestContainer, screen.basicChestText),
-                         Reward("chest_epic", screen.epicChestContainer, screen.epicChestText)})
+                    Row({Reward("icons/coins_1", screen.coinContainer, screen.coinText),
+                         Reward("icons/gem", screen.gemContainer, screen.gemText),
+                         Reward("icons/chest_basic", screen.basicChestContainer, screen.basicChestText),
+                         Reward("icons/chest_epic", screen.epicChestContainer, screen.epicChestText)})
                         .Gap(16)
                         .Then(PopsInTurn)
                         .Then(CelebratesOnOpening),

@@ -19,7 +19,7 @@ void BuildCurrencyFlyout(SceneObject& object) {
   flyout.lifespan = 1.1f;
   flyout.riseSpeed = {{0, 60}, {0.3f, 170}, {1, 220}};
   flyout.fadeSpeed = {{0, 1}, {0.65f, 1}, {1, 0}};
-  Amount("coin", Value().Into(flyout.amountField), 54).Size(260, 64).Into(flyout.icon).BuildOn(object);
+  Amount("icons/coin", Value().Into(flyout.amountField), 54).Size(260, 64).Into(flyout.icon).BuildOn(object);
 }
 
 void BuildStarsFlyout(SceneObject& object) {

@@ -29,8 +29,8 @@ Widget Milestone(UI_HUD& screen, int index) {
     object.Find("Paid")->SetActive(amount > 0.3f);
   };
   const float x = kBossBarWidth * (0.5f - static_cast<float>(index + 1) / kMilestones);
-  return Icon("coin", 68)
-      .With({Icon("check", 68).Named("Paid").Hidden()})
+  return Icon("icons/coin", 68)
+      .With({Icon("icons/check", 68).Named("Paid").Hidden()})
       .At(anchor::kCentre, {x, -42})
       .Then([=, &screen](SceneObject& object) {
         screen.milestoneAnimators.emplace_back(AddSwitchAnimator(object, "Active", pay));
@@ -55,7 +55,7 @@ void AnimateBossBar(UI_HUD& screen, SceneObject& bar) {
 Widget BossInfo(UI_HUD& screen) {
   Widgets marks{Value({}, Type::Small).Into(screen.bossHealth)};
   for (int i = 0; i < kMilestones; ++i) marks.push_back(Milestone(screen, i));
-  return Column({Amount("boss", Label(Type::Heading).Into(screen.bossName), 84).Height(84),
+  return Column({Amount("icons/boss", Label(Type::Heading).Into(screen.bossName), 84).Height(84),
                  Bar(theme::kDanger, 64, std::move(marks)).Into(screen.bossHealthSlider)})
       .On(Plate(theme::kShade, 44))
       .Pad({44, 8, 44, 52})
@@ -75,7 +75,7 @@ void BuildHUDPanel(SceneObject& parent) {
   panel.panelsNotToShow = {PanelID::Currency};
   auto& screen = panel.Owner().Add<UI_HUD>();
 
-  const Widget coins = Pill(80, {Amount("coin", Value().Into(screen.coins))}).Width(240);
+  const Widget coins = Pill(80, {Amount("icons/coin", Value().Into(screen.coins))}).Width(240);
   Mount(panel, {Box({
                         LevelPlate().Into(screen.levelTitle),
                         Box({Punchable(ArmyCount(true).Into(screen.playerCount), "Death", screen.playerArmyCountAnim),
@@ -86,7 +86,7 @@ void BuildHUDPanel(SceneObject& parent) {
                     })
                     .Across(1, theme::kTouchSize, kRowY)
                     .Enter(Entrance::FromTop),
-                TopRight(IconButton("Pause", "pause", Bind(screen, &UI_HUD::Pause)))});
+                TopRight(IconButton("Pause", "icons/pause", Bind(screen, &UI_HUD::Pause)))});
 }
 
 void BuildPausePanel(SceneObject& parent) {
@@ -96,7 +96,7 @@ void BuildPausePanel(SceneObject& parent) {
 
   Mount(panel, {Dimmer(0.6f),
                 Dialog(Label(LocIDs::Paused, Type::Heading),
-                       {Icon("windup_key", 200).Loop(Idle::Wiggle),
+                       {Icon("icons/windup_key", 200).Loop(Idle::Wiggle),
                         PrimaryButton("Resume", LocIDs::Resume, Bind(screen, &UI_PauseMenu::Resume)),
                         TextButton("GiveUp", LocIDs::Pause_GiveUp, Bind(screen, &UI_PauseMenu::GiveUp), theme::kDanger)
                             .Width(440)

@@ -21,7 +21,7 @@ void ChestSlot::Refresh() {
     return;
   }
   if (PanelManager::IsPanelEnabled(PanelID::MainMenu)) {
-    Audio::Play(type_ == ChestTypes::BasicChest ? "UI_BasicChest" : "UI_EpicChest");
+    Audio::Play(type_ == ChestTypes::BasicChest ? SoundName("UI_BasicChest") : SoundName("UI_EpicChest"));
   }
   amountText->text = std::to_string(held);
   ShowTime();

@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 
 // A popup button whose label follows an icon.
-Widget PriceButton(Popup& popup, std::string name, std::string_view icon, Colour colour) {
+Widget PriceButton(Popup& popup, std::string name, PictureName icon, Colour colour) {
   return AsPopupButton(popup, PushButton(std::move(name), Amount(icon, Label().FontSize(50), 72), {}, colour))
       .Then([&popup](SceneObject& object) {
         popup.popupButtonInfo.back().buttonText = object.GetInChildren<UILocLabelBase>();
@@ -22,16 +22,17 @@ void BuildChestPopup(SceneObject& parent) {
   auto& timer = popup.Owner().Add<ChestPopupTimerHandler>();
   popup.onPopupEnabledCallback.Subscribe(Bind(timer, &ChestPopupTimerHandler::WhenOpened));
 
-  Widget watchAd = PriceButton(popup, "Ad", "ad", theme::kAd).Into(timer.adWatchButton).Then(NeedsRewardedAd);
-  Mount(popup,
-        {Dialog(PopupTitle(popup).Into(timer.headerLabel),
-                {
-                    Box({Glow(theme::kCoin, 460), PopupImage(popup, 320).Loop(Idle::Bob)}).Height(320),
-                    Label(LocIDs::Popup_ChestTimer, Type::Body),
-                    Amount("timer", Value({}, Type::Title).Width(360).Into(timer.text), 84).On(Well()).Height(140),
-                    Row({watchAd, PriceButton(popup, "Gems", "gem", theme::kGo)}),
-                    PopupClose(popup),
-                })});
+  Widget watchAd = PriceButton(popup, "Ad", "icons/ad", theme::kAd).Into(timer.adWatchButton).Then(NeedsRewardedAd);
+  Mount(
+      popup,
+      {Dialog(PopupTitle(popup).Into(timer.headerLabel),
+              {
+                  Box({Glow(theme::kCoin, 460), PopupImage(popup, 320).Loop(Idle::Bob)}).Height(320),
+                  Label(LocIDs::Popup_ChestTimer, Type::Body),
+                  Amount("icons/timer", Value({}, Type::Title).Width(360).Into(timer.text), 84).On(Well()).Height(140),
+                  Row({watchAd, PriceButton(popup, "Gems", "icons/gem", theme::kGo)}),
+                  PopupClose(popup),
+              })});
 }
 
 void BuildNewChallengePopup(SceneObject& parent) {
@@ -48,17 +49,18 @@ void BuildCompensationPopup(SceneObject& parent) {
   auto& content = popup.Owner().Add<UI_ErrorCompensation>();
   popup.onPopupEnabledCallback.Subscribe(Bind(content, &UI_ErrorCompensation::WhenEnabled));
 
-  const auto gift = [](std::string_view icon, Ref<Text>& amount) {
+  const auto gift = [](PictureName icon, Ref<Text>& amount) {
     return PrizeTile(icon, 190, {Value({}, Type::Heading).Into(amount)}).Grow();
   };
-  Mount(popup, {Dialog(PopupTitle(popup),
-                       {
-                           PopupBody(popup),
-                           Row({gift("coins_3", content.coinsAmount), gift("chest_epic", content.gemsAmount)})
-                               .Then(PopsInTurn)
-                               .Then(CelebratesOnOpening),
-                           PopupButton(popup, "Claim").Width(440),
-                       })});
+  Mount(popup,
+        {Dialog(PopupTitle(popup),
+                {
+                    PopupBody(popup),
+                    Row({gift("icons/coins_3", content.coinsAmount), gift("icons/chest_epic", content.gemsAmount)})
+                        .Then(PopsInTurn)
+                        .Then(CelebratesOnOpening),
+                    PopupButton(popup, "Claim").Width(440),
+                })});
 }
 
 void BuildCreditsPopup(SceneObject& parent) {
@@ -85,10 +87,10 @@ void BuildMenuPopups(SceneObject& parent) {
   BuildNewChallengePopup(parent);
   BuildCompensationPopup(parent);
   BuildCreditsPopup(parent);
-  AddMessagePopup(parent, PopupIDs::NewVersion, "upload", {"Yes", "No"});
-  AddMessagePopup(parent, PopupIDs::LocalNotifications, "bell", {"Yes", "No"});
-  AddMessagePopup(parent, PopupIDs::Rate, "star", {"Rate", "Later"});
-  AddMessagePopup(parent, PopupIDs::AdWarning, "ad", {"Ok"});
+  AddMessagePopup(parent, PopupIDs::NewVersion, "icons/upload", {"Yes", "No"});
+  AddMessagePopup(parent, PopupIDs::LocalNotifications, "icons/bell", {"Yes", "No"});
+  AddMessagePopup(parent, PopupIDs::Rate, "icons/star", {"Rate", "Later"});
+  AddMessagePopup(parent, PopupIDs::AdWarning, "icons/ad", {"Ok"});
 }
 
 }  // namespace game

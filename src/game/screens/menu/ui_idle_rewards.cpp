@@ -24,25 +24,36 @@ void UI_IdleRewards::Start() {
 }
 
 void UI_IdleRewards::WhenEnabled() {
-  const RewardsManager& rewards = MasterManager::RewardsManager();
+  RewardsManager& rewards = MasterManager::RewardsManager();
+  // The menu brings the chest up to date as it is shown, which may come after this.
+  rewards.UpdateIdleChest();
   previousMinute_ = CurrentMinute();
   coinsRate->SetSubstituteStrings({rewards.CurrentIdleCoinRate()});
   gemsRate->SetSubstituteStrings({rewards.CurrentIdleGemRate()});
-  coinsAmount->text = std::to_string(rewards.CurrentIdleCoinCoffiers());
-  gemsAmount->text = std::to_string(rewards.CurrentIdleGemCoffiers());
   hasOpenedAtMaxCapacity_ = rewards.IdleChestAtCapacity();
   threeTimesRewardButton->SetActive(hasOpenedAtMaxCapacity_);
   if (closeButton) closeButton->SetActive(true);
   hasSeenVideoAd_ = false;
+  ShowAmounts();
+}
+
+// Each frame, from what a claim would pay: the chest also fills and empties while this is queued or shown.
+void UI_IdleRewards::ShowAmounts() {
+  const auto [coins, gems] = MasterManager::RewardsManager().IdleChestPayout(hasSeenVideoAd_);
+  for (const auto& [label, amount] : {std::pair{coinsAmount, coins}, std::pair{gemsAmount, gems}}) {
+    if (std::string text = std::to_string(amount); label->text != text) label->text = std::move(text);
+  }
 }
 
 void UI_IdleRewards::Update() {
-  if (std::exchange(previousMinute_, CurrentMinute()) == CurrentMinute()) return;
   RewardsManager& rewards = MasterManager::RewardsManager();
   // Filling the view again would forget a tripling that has been earned.
-  if (rewards.IdleChestAtCapacity() && hasOpenedAtMaxCapacity_) return;
-  rewards.UpdateIdleChest();
-  WhenEnabled();
+  if (std::exchange(previousMinute_, CurrentMinute()) != CurrentMinute() &&
+      !(rewards.IdleChestAtCapacity() && hasOpenedAtMaxCapacity_)) {
+    rewards.UpdateIdleChest();
+    WhenEnabled();
+  }
+  ShowAmounts();
 }
 
 void UI_IdleRewards::TripleRewards() {
@@ -50,12 +61,10 @@ void UI_IdleRewards::TripleRewards() {
 }
 
 void UI_IdleRewards::OnTripleAdWatched() {
-  const RewardsManager& rewards = MasterManager::RewardsManager();
   threeTimesRewardButton->SetActive(false);
   if (closeButton) closeButton->SetActive(false);
   hasSeenVideoAd_ = true;
-  coinsAmount->text = std::to_string(SaturatingMultiply(3, rewards.CurrentIdleCoinCoffiers()));
-  gemsAmount->text = std::to_string(rewards.CurrentIdleGemCoffiers());
+  ShowAmounts();
 }
 
 void UI_IdleRewards::ClaimRewardsHeadless() {

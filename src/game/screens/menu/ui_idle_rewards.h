@@ -28,6 +28,7 @@ class UI_IdleRewards : public Component {
 
  private:
   void OnTripleAdWatched();
+  void ShowAmounts();
 
   int previousMinute_ = -1;
   bool hasSeenVideoAd_ = false, hasOpenedAtMaxCapacity_ = false;

@@ -9,7 +9,7 @@ namespace {
 
 using namespace kit;
 
-Widget Store(std::string_view icon, Ref<Text>& amount, Ref<UILocLabelBase>& rate) {
+Widget Store(PictureName icon, Ref<Text>& amount, Ref<UILocLabelBase>& rate) {
   return PrizeTile(icon, 150,
                    {Value({}, Type::Title).Height(92).Into(amount),
                     Label(LocIDs::PerHour, Type::Caption).Height(48).Into(rate)})
@@ -19,15 +19,15 @@ Widget Store(std::string_view icon, Ref<Text>& amount, Ref<UILocLabelBase>& rate
 Widget IdleDialog(UI_IdleRewards& view, LocIDs title, Widget collect) {
   Widget triple = AdButton("Triple", Label(LocIDs::Reward_Triple), Bind(view, &UI_IdleRewards::TripleRewards))
                       .Then(NeedsRewardedAd);
-  return Dialog(
-      Label(title, Type::Heading),
-      {
-          Box({Rays(theme::kCoin, 420), Icon("chest_idle", 280).Loop(Idle::Bob)}).Height(290),
-          Label(LocIDs::Idle_Rewards_Hatching, Type::Body),
-          Row({Store("coins_2", view.coinsAmount, view.coinsRate), Store("gems_2", view.gemsAmount, view.gemsRate)}),
-          Row({triple.Width(396).Into(view.threeTimesRewardButton), collect.Width(396)}),
-      },
-      theme::kLegendary);
+  return Dialog(Label(title, Type::Heading),
+                {
+                    Box({Rays(theme::kCoin, 420), Icon("icons/chest_idle", 280).Loop(Idle::Bob)}).Height(290),
+                    Label(LocIDs::Idle_Rewards_Hatching, Type::Body),
+                    Row({Store("icons/coins_2", view.coinsAmount, view.coinsRate),
+                         Store("icons/gems_2", view.gemsAmount, view.gemsRate)}),
+                    Row({triple.Width(396).Into(view.threeTimesRewardButton), collect.Width(396)}),
+                },
+                theme::kLegendary);
 }
 
 }  // namespace

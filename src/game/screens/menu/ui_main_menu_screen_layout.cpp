@@ -28,7 +28,7 @@ Widget Shortcut(std::string name, Widget icon, Widget caption, Colour colour, Ac
                    std::move(action));
 }
 
-Widget Shortcut(std::string name, std::string_view icon, LocIDs caption, Colour colour, Action action) {
+Widget Shortcut(std::string name, PictureName icon, LocIDs caption, Colour colour, Action action) {
   return Shortcut(std::move(name), Icon(icon, 104), Label(caption, Type::Small), colour, std::move(action));
 }
 
@@ -36,14 +36,15 @@ Widget Offers(UI_MainMenuScreen& screen) {
   const Action toStore = Bind(screen, &UI_MainMenuScreen::GoToStore);
   const Widget saleTimer = Label(LocIDs::Generic_Replacement, Type::Small).Into(screen.saleButtonTimer);
   return Column({
-      Shortcut("StarterPack", Icon("gift", 104).Loop(Idle::Wiggle), Label(LocIDs::Store_Title_FPP, Type::Small),
+      Shortcut("StarterPack", Icon("icons/gift", 104).Loop(Idle::Wiggle), Label(LocIDs::Store_Title_FPP, Type::Small),
                theme::kCoin, toStore)
           .Into(screen.begginnerPack),
-      Shortcut("PremiumPack", "toybox", LocIDs::Store_Title_Premium, theme::kLegendary, toStore)
+      Shortcut("PremiumPack", "icons/toybox", LocIDs::Store_Title_Premium, theme::kLegendary, toStore)
           .Into(screen.premiumPack),
-      Shortcut("VIP", "vip", LocIDs::VIP, theme::kEpic, Open(PanelID::VIP)),
-      Shortcut("VIPRewards", "crown", LocIDs::VIP_Rewards, theme::kEpic, Open(PanelID::VIP)).Into(screen.vipRewards),
-      Shortcut("Sale", Icon("sell", 104).Loop(Idle::Wiggle), saleTimer, theme::kDanger,
+      Shortcut("VIP", "icons/vip", LocIDs::VIP, theme::kEpic, Open(PanelID::VIP)),
+      Shortcut("VIPRewards", "icons/crown", LocIDs::VIP_Rewards, theme::kEpic, Open(PanelID::VIP))
+          .Into(screen.vipRewards),
+      Shortcut("Sale", Icon("icons/sell", 104).Loop(Idle::Wiggle), saleTimer, theme::kDanger,
                Bind(screen, &UI_MainMenuScreen::OpenSalePopup))
           .Into(screen.saleButton),
   });
@@ -51,16 +52,16 @@ Widget Offers(UI_MainMenuScreen& screen) {
 
 Widget Pastimes(UI_MainMenuScreen& screen) {
   return Column({
-      Shortcut("SpinWheel", Icon("wheel", 108).Loop(Idle::SlowSpin), Label(LocIDs::Spinwheel_Spin, Type::Small),
+      Shortcut("SpinWheel", Icon("icons/wheel", 108).Loop(Idle::SlowSpin), Label(LocIDs::Spinwheel_Spin, Type::Small),
                theme::kGem, Open(PanelID::SpinWheel))
           .With({Box({Dot()}).Fill({0, 10, 30, 0})})
           .Into(screen.SpinWheelActive),
-      Shortcut("SpinWheel", Icon("wheel", 108), Value({}, Type::Small).Into(screen.spinTimeText), theme::kMuted,
+      Shortcut("SpinWheel", Icon("icons/wheel", 108), Value({}, Type::Small).Into(screen.spinTimeText), theme::kMuted,
                Open(PanelID::SpinWheel))
           .Into(screen.SpinWheelInactive),
-      Shortcut("Pvp", "pvp", LocIDs::VS, theme::kDanger,
+      Shortcut("Pvp", "icons/pvp", LocIDs::VS, theme::kDanger,
                [] { PanelManager::SwitchToScreen(PanelID::MainMenu, PanelID::PvpMain); }),
-      Shortcut("Leaderboard", "leaderboard", LocIDs::Achievements, theme::kSky,
+      Shortcut("Leaderboard", "icons/leaderboard", LocIDs::Achievements, theme::kSky,
                Bind(screen, &UI_MainMenuScreen::OpenLeaderboards))
           .Into(screen.androidLeaderboardButton),
   });
@@ -73,14 +74,16 @@ Widget SlotLook(Colour colour, Widgets picture, Widget caption) {
 Widget Slot(UI_MainMenuScreen& screen, ChestTypes type) {
   const bool basic = type == ChestTypes::BasicChest;
   ChestSlot& slot = basic ? screen.basicChest : screen.epicChest;
-  const auto chest = [basic] { return Icon(basic ? "chest_basic" : "chest_epic", 180); };
+  const auto chest = [basic] {
+    return Icon(basic ? PictureName("icons/chest_basic") : PictureName("icons/chest_epic"), 180);
+  };
 
   Widget empty = SlotLook(theme::kNavy, {chest().Tint(theme::kMuted.WithAlpha(0.45f))},
                           Label(basic ? LocIDs::Basic_Chest : LocIDs::Epic_Chest, Type::Small).Tint(theme::kMuted));
   Widget filling =
       SlotLook(basic ? theme::kSky : theme::kEpic, {chest()},
                Plate(theme::kShade, 26, {Value({}, Type::Small).Fill(Edges::Sides(10, 4)).Into(slot.timeText)}))
-          .With({Icon("crown", 62).Tilt(18).At(anchor::kTopLeft, {-6, 14}).Into(slot.chestVIP)});
+          .With({Icon("icons/crown", 62).Tilt(18).At(anchor::kTopLeft, {-6, 14}).Into(slot.chestVIP)});
   Widget full = SlotLook(theme::kCoin, {Rays(theme::kWhite, 210), chest().Loop(Idle::Wiggle)},
                          Label(LocIDs::MenuChest_Ready).Loop(Idle::Pulse));
   Widget count =
@@ -97,7 +100,7 @@ Widget Slot(UI_MainMenuScreen& screen, ChestTypes type) {
 Widget IdleChest(UI_MainMenuScreen& screen) {
   const auto caption = [](LocIDs id) { return Label(id, Type::Small).Fill({24, 4, 24, 6}); };
   const Edges beside{104, 22, 0, 22};
-  Widget chest = Icon("chest_idle", 124).At(anchor::kLeft).Setup([&screen](SceneObject& object) {
+  Widget chest = Icon("icons/chest_idle", 124).At(anchor::kLeft).Setup([&screen](SceneObject& object) {
     screen.idleAnimator = AddAnimator(object, {{"Rest", {}}, {"ANM CoinIn", {.length = 0.3f, .drive = Punch}, "Rest"}});
   });
   return Pressable("IdleChest",
@@ -117,7 +120,7 @@ Widget IdleChest(UI_MainMenuScreen& screen) {
 }
 
 Widget BattleDeck(UI_MainMenuScreen& screen) {
-  const Widget label = Amount("swords", Label(LocIDs::Battle, Type::Title), 96);
+  const Widget label = Amount("icons/swords", Label(LocIDs::Battle, Type::Title), 96);
   return Column({
                     IdleChest(screen),
                     PushButton("Battle", label, Bind(screen, &UI_MainMenuScreen::GoToBattleground)).Height(180),
@@ -157,7 +160,7 @@ void BuildMainMenuPanel(SceneObject& parent) {
   const float belowBar = -theme::kTopBar - 20;
   Mount(panel,
         {
-            TopRight(IconButton("Settings", "settings", Open(PanelID::Settings))),
+            TopRight(IconButton("Settings", "icons/settings", Open(PanelID::Settings))),
             Offers(screen).Width(kShortcutWidth).At(anchor::kTopLeft, {12, belowBar}).Enter(Entrance::FromLeft),
             Pastimes(screen).Width(kShortcutWidth).At(anchor::kTopRight, {-12, belowBar}).Enter(Entrance::FromRight),
             BattleDeck(screen),

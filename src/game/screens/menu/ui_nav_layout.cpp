@@ -53,7 +53,7 @@ Widget TabBadge(std::vector<NotifierConditions> conditions) {
   return Badge(std::move(conditions), true).Fill({0, 20, 34, 0});
 }
 
-Widget Tab(UI_Nav& nav, NavIndexes tab, std::string_view icon, LocIDs label,
+Widget Tab(UI_Nav& nav, NavIndexes tab, PictureName icon, LocIDs label,
            std::vector<NotifierConditions> conditions = {}) {
   Widgets front{TabButton(nav, tab)};
   if (!conditions.empty()) front.push_back(TabBadge(std::move(conditions)));
@@ -62,8 +62,8 @@ Widget Tab(UI_Nav& nav, NavIndexes tab, std::string_view icon, LocIDs label,
 
 Widget ChallengesTab(UI_Nav& nav) {
   const Action explain = Bind(nav.Owner().Add<UI_ChallengesLocked>(), &UI_ChallengesLocked::OnClick);
-  const Widget lock = Icon("lock", 66).At(anchor::kCentre, {44, -4});
-  return Tab(nav, NavIndexes::Challenges, Icon("challenges", 104), LocIDs::Challenges,
+  const Widget lock = Icon("icons/lock", 66).At(anchor::kCentre, {44, -4});
+  return Tab(nav, NavIndexes::Challenges, Icon("icons/challenges", 104), LocIDs::Challenges,
              {
                  TabButton(nav, NavIndexes::Challenges).Into(nav.challengesUnlocked),
                  Pressable("ChallengesLocked", Box({lock}), explain).Into(nav.challengesLocked),
@@ -78,15 +78,16 @@ void BuildNavPanel(SceneObject& parent) {
   panel.addToNavigationHistory = false;
   auto& nav = panel.Owner().Add<UI_Nav>();
 
-  const Widget tabs = Row({
-                              Tab(nav, NavIndexes::Store, "store", LocIDs::Store, {NotifierConditions::FreeCoinsReady}),
-                              Tab(nav, NavIndexes::Collection, "collection", LocIDs::Army),
-                              Tab(nav, NavIndexes::Home, "home", LocIDs::Home),
-                              ChallengesTab(nav),
-                              Tab(nav, NavIndexes::Missions, "missions", LocIDs::Missions,
-                                  {NotifierConditions::MissionComplete, NotifierConditions::NewMissions}),
-                          })
-                          .Gap(0);
+  const Widget tabs =
+      Row({
+              Tab(nav, NavIndexes::Store, "icons/store", LocIDs::Store, {NotifierConditions::FreeCoinsReady}),
+              Tab(nav, NavIndexes::Collection, "icons/collection", LocIDs::Army),
+              Tab(nav, NavIndexes::Home, "icons/home", LocIDs::Home),
+              ChallengesTab(nav),
+              Tab(nav, NavIndexes::Missions, "icons/missions", LocIDs::Missions,
+                  {NotifierConditions::MissionComplete, NotifierConditions::NewMissions}),
+          })
+          .Gap(0);
   Mount(panel, {Box({Card(theme::kNavy).CoverScreen().Fill({-60, 0, -60, -kBelowScreen}), tabs})
                     .Across(0, kBarHeight)
                     .Enter(Entrance::FromBottom)});

@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 
 // A large button whose icon is struck through while the feature is off.
-Widget Switch(std::string name, std::string_view icon, LocIDs label, Ref<SceneObject>& offMark, Action toggle) {
+Widget Switch(std::string name, PictureName icon, LocIDs label, Ref<SceneObject>& offMark, Action toggle) {
   const Widget strike = Plate(theme::kInk, 15, {Plate(theme::kDanger, 9).Fill(Edges::All(6))}).Size(170, 30).Tilt(45);
   return Column({
                     IconButton(std::move(name), icon, std::move(toggle), theme::kSky, 190)
@@ -21,7 +21,7 @@ Widget Switch(std::string name, std::string_view icon, LocIDs label, Ref<SceneOb
       .Grow();
 }
 
-Widget Entry(std::string name, std::string_view icon, LocIDs label, Action action) {
+Widget Entry(std::string name, PictureName icon, LocIDs label, Action action) {
   return PushButton(std::move(name), Row({Icon(icon, 76), Label(label).Grow(), Space(76)}), std::move(action),
                     theme::kSky)
       .Height(128);
@@ -31,22 +31,23 @@ Widget MainPage(UI_Settings& screen, const Action& close) {
   return Dialog(Label(LocIDs::Settings, Type::Heading),
                 {
                     Row({
-                            Switch("Sound", "sound", LocIDs::Audio, screen.soundCheck,
+                            Switch("Sound", "icons/sound", LocIDs::Audio, screen.soundCheck,
                                    Bind(screen, &UI_Settings::ToggleSFX)),
-                            Switch("Music", "music", LocIDs::Music, screen.musicCheck,
+                            Switch("Music", "icons/music", LocIDs::Music, screen.musicCheck,
                                    Bind(screen, &UI_Settings::ToggleMusic)),
-                            Switch("Haptics", "haptics", LocIDs::Haptics, screen.hapticsCheck,
+                            Switch("Haptics", "icons/haptics", LocIDs::Haptics, screen.hapticsCheck,
                                    Bind(screen, &UI_Settings::ToggleHaptics)),
                         })
                         .On(Well())
                         .Pad({24, 36, 24, 20}),
-                    Entry("Language", "language", LocIDs::Current_Language_Name,
+                    Entry("Language", "icons/language", LocIDs::Current_Language_Name,
                           Bind(screen, &UI_Settings::ChangeLanguage)),
-                    Entry("Restore", "restore", LocIDs::Restore_Purchases, Bind(screen, &UI_Settings::RestorePurchases))
+                    Entry("Restore", "icons/restore", LocIDs::Restore_Purchases,
+                          Bind(screen, &UI_Settings::RestorePurchases))
                         .Into(screen.restorePurchasesButton),
-                    Entry("Report", "bug", LocIDs::MissingAnimals,
+                    Entry("Report", "icons/bug", LocIDs::MissingAnimals,
                           Bind(screen, &UI_Settings::ClickedMissingAnimalsButton)),
-                    Entry("Credits", "credits", LocIDs::Credits, Bind(screen, &UI_Settings::OpenCredits)),
+                    Entry("Credits", "icons/credits", LocIDs::Credits, Bind(screen, &UI_Settings::OpenCredits)),
                     Value({}, Type::Caption).Into(screen.versionText),
                     Corner(CloseButton(close)),
                 })
@@ -79,7 +80,7 @@ Widget ReportPage(UI_Settings& screen) {
 
 Widget SentPage(UI_Settings& screen) {
   return Dialog({
-                    Icon("mail", 200),
+                    Icon("icons/mail", 200),
                     Label(LocIDs::MissingAnimal_MessageSent, Type::Body),
                     TextButton("Ok", LocIDs::Confirm_Ok, Bind(screen, &UI_Settings::CloseMissingAnimalsSentContainer),
                                theme::kGo)

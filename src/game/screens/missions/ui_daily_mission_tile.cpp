@@ -1,9 +1,9 @@
 // One row of the missions tab: progress, rewards, and a button to claim them or to go and earn them.
 #include "game/screens/missions/ui_daily_mission_tile.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/core/master_manager.h"
 #include "game/online/analytics/analytics_manager.h"
 #include "game/progression/levels/level_manager.h"

@@ -1,10 +1,10 @@
 // Toasts that report mission progress, one at a time and never during a battle.
 #include "game/screens/missions/ui_mission_notifier.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/sequences.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/flow/battle_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/missions/mission_manager.h"

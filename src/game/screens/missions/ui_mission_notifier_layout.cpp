@@ -9,7 +9,7 @@ using namespace kit;
 namespace {
 
 // It drops in from the top, stays a moment, leaves and switches itself off.
-Widget Toast(Colour colour, std::string_view icon, Widgets lines, float seconds) {
+Widget Toast(Colour colour, PictureName icon, Widgets lines, float seconds) {
   const auto slide = [](SceneObject& toast, float t) {
     const float shown = ease::OutBack(InverseLerp(0, 0.12f, t)) - ease::In(InverseLerp(0.9f, 1, t));
     RectTransform::Of(toast).offset.y = 220 * (1 - shown);
@@ -36,13 +36,13 @@ void BuildDailyQuestProgressPanel(SceneObject& parent) {
   auto& notifier = panel.Owner().Add<UI_MissionNotifier>();
   const Widget description = Label(Type::Lead).FontSize(38).Height(52);
   Mount(panel,
-        {Toast(theme::kPaper, "missions",
+        {Toast(theme::kPaper, "icons/missions",
                {Widget(description).Into(notifier.progressDescription),
                 Bar(theme::kGo, 46, {Value({}, Type::Small).FontSize(32).Into(notifier.progressAmount)})
                     .Into(notifier.progressFill)},
                1.8f)
              .Into(notifier.progressGO),
-         Toast(Colour::Hex(0xFFE895), "check",
+         Toast(Colour::Hex(0xFFE895), "icons/check",
                {Label(LocIDs::Popup_QuestComplete).Height(56), Widget(description).Into(notifier.completeDescription)},
                2.4f)
              .Into(notifier.completeGO)});

@@ -6,7 +6,6 @@
 #include "engine/canvas/text.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
-#include "game/core/save/save_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/menu/ui_nav.h"
@@ -32,11 +31,7 @@ void UI_MissionsScreen::Start() {
 }
 
 void UI_MissionsScreen::OnApplicationFocus(bool focused) {
-  if (!focused) {
-    SettleAndSave();
-  } else if (IsRunning()) {
-    WhenEnabled();
-  }
+  if (focused && IsRunning()) WhenEnabled();
 }
 
 void UI_MissionsScreen::WhenEnabled() {
@@ -45,8 +40,7 @@ void UI_MissionsScreen::WhenEnabled() {
 }
 
 void UI_MissionsScreen::Fill() {
-  // Before a new day can wipe the tickets that earned them.
-  ClaimEarnedRewards();
+  ShowPaidRewards();
   auto& missions = MasterManager::MissionManager();
   missions.CheckForNewMissions();
   missions.SetMissionsViewed();
@@ -87,10 +81,11 @@ void UI_MissionsScreen::SortTiles() {
 void UI_MissionsScreen::UpdateProgress() {
   Notifier::UpdateNotifiers();
   if (updatingBar_) {
-    ClaimEarnedRewards();
+    ShowPaidRewards();
     fillBar->SetValue(barEndVal_);
   }
   earnedTickets_ = MasterManager::MissionManager().NumberOfTickets();
+  PayEarnedRewards();
   earnedTicketText->text = std::to_string(earnedTickets_);
   updatingBar_ = true;
   updatingBarTime_ = 0;
@@ -111,11 +106,10 @@ void UI_MissionsScreen::Update() {
 void UI_MissionsScreen::AnimateBar() {
   updatingBarTime_ += Time::Delta();
   fillBar->SetValue(Lerp(barStartVal_, barEndVal_, updatingBarTime_ / timeToUpdatebar));
-  const auto* nextReward = MasterManager::RewardsManager().GetNextTicketReward(paidTickets_);
-  if (nextReward && fillBar->Value() >= ShareOfDay(nextReward->ticketUnlockThreshold)) ClaimReward();
+  if (!unshown_.empty() && fillBar->Value() >= ShareOfDay(unshown_.front().threshold)) ShowNextReward();
   if (updatingBarTime_ < timeToUpdatebar) return;
   updatingBar_ = false;
-  ClaimEarnedRewards();
+  ShowPaidRewards();
   SortTiles();
 }
 
@@ -124,26 +118,26 @@ void UI_MissionsScreen::ShowCountdown() {
   if (timerOnScreen) timerOnScreen->SetSubstituteStrings({Global::TimeFormattedString(shownSeconds_)});
 }
 
-bool UI_MissionsScreen::ClaimReward() {
-  if (paidTickets_ == earnedTickets_) return false;
+void UI_MissionsScreen::PayEarnedRewards() {
   auto& rewards = MasterManager::RewardsManager();
-  const auto* nextReward = rewards.GetNextTicketReward(paidTickets_);
-  if (!nextReward || nextReward->ticketUnlockThreshold > earnedTickets_) return false;
-  paidTickets_ = nextReward->ticketUnlockThreshold;
-  rewards.ClaimTicketReward(paidTickets_);
-  onTicketsPaid.Raise(paidTickets_);
+  for (const TicketRewardItem* next = rewards.GetNextTicketReward(paidTickets_);
+       next && next->ticketUnlockThreshold <= earnedTickets_; next = rewards.GetNextTicketReward(paidTickets_)) {
+    paidTickets_ = next->ticketUnlockThreshold;
+    unshown_.push_back({paidTickets_, rewards.PayTicketReward(paidTickets_)});
+  }
+}
+
+bool UI_MissionsScreen::ShowNextReward() {
+  if (unshown_.empty()) return false;
+  const PaidReward reward = std::move(unshown_.front());
+  unshown_.erase(unshown_.begin());
+  MasterManager::RewardsManager().ShowTicketReward(reward.prizes);
+  onTicketsPaid.Raise(reward.threshold);
   return true;
 }
 
-void UI_MissionsScreen::ClaimEarnedRewards() {
-  while (ClaimReward()) continue;
-}
-
-// The game has just saved the claim, and may not run again.
-void UI_MissionsScreen::SettleAndSave() {
-  if (!ClaimReward()) return;
-  ClaimEarnedRewards();
-  MasterManager::SaveManager().SaveAndWait();
+void UI_MissionsScreen::ShowPaidRewards() {
+  while (ShowNextReward()) continue;
 }
 
 }  // namespace game

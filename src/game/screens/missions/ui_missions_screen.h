@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/prelude.h"
+#include "game/progression/rewards/rewards_manager.h"
 
 namespace game {
 
@@ -19,32 +20,37 @@ class UI_MissionsScreen : public Component {
   Ref<UILocLabelBase> timerOnScreen;
   // Seconds that the bar takes to fill after a claim.
   float timeToUpdatebar = 0.8f;
-  // Raised with the tickets up to which rewards have been paid, for the marks along the bar.
+  // Raised with the tickets up to which rewards have been shown, for the marks along the bar.
   Event<int> onTicketsPaid;
 
   void Start() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
-  void OnApplicationQuit() override { SettleAndSave(); }
   void WhenEnabled();
-  void WhenDisabled() { ClaimEarnedRewards(); }
+  void WhenDisabled() { ShowPaidRewards(); }
 
-  // After a claim.
+  // After a claim: pays at once the ticket rewards that it reaches, which the bar then shows as it passes them.
   void UpdateProgress();
-  // Pays the next ticket reward, if it has been earned; says whether it was.
-  bool ClaimReward();
   void SortTiles();
 
  private:
+  struct PaidReward {
+    int threshold = 0;
+    std::vector<RewardsManager::PaidPrize> prizes;
+  };
+
   void Fill();
-  void ClaimEarnedRewards();
-  void SettleAndSave();
+  void PayEarnedRewards();
+  // The next reward that waits for the bar; says whether there was one.
+  bool ShowNextReward();
+  void ShowPaidRewards();
   void AnimateBar();
   void ShowCountdown();
 
   std::vector<Ref<UI_DailyMissionTile>> missionTiles_;
-  // Every reward up to `paidTickets_` has been paid; those from there to `earnedTickets_` wait for the bar.
+  // Every reward up to `paidTickets_` has been paid, in the claim's write; those in `unshown_` wait for the bar.
   int paidTickets_ = 0, earnedTickets_ = 0;
+  std::vector<PaidReward> unshown_;
   bool updatingBar_ = false;
   float updatingBarTime_ = 0, barStartVal_ = 0, barEndVal_ = 0;
   int shownSeconds_ = -1;

@@ -17,16 +17,16 @@ namespace {
 
 void BuildRow(SceneObject& object) {
   auto& row = object.Add<UI_DailyMissionTile>();
-  const auto pay = [](std::string_view icon, Ref<Text>& amount) {
+  const auto pay = [](PictureName icon, Ref<Text>& amount) {
     return Amount(icon, Value({}, Type::Lead).FontSize(36).Into(amount), 48);
   };
   const auto tickets = [](Ref<Text>& amount) {
-    return Column({Icon("ticket", 96), Value().Height(50).Into(amount)}).Gap(-14).Width(120);
+    return Column({Icon("icons/ticket", 96), Value().Height(50).Into(amount)}).Gap(-14).Width(120);
   };
   const Widget task = Column({
       Label(Type::Lead).FontSize(42).Align(anchor::kLeft).Height(54).Into(row.description),
       Bar(theme::kGo, 48, {Value({}, Type::Small).FontSize(32).Into(row.fillBarText)}).Into(row.fillBar),
-      Row({pay("coin", row.coinsAmount), pay("gem", row.gemsAmount)}).Align(anchor::kLeft).Height(50),
+      Row({pay("icons/coin", row.coinsAmount), pay("icons/gem", row.gemsAmount)}).Align(anchor::kLeft).Height(50),
   });
   constexpr Edges kPadding{28, 14, 28, 28};
   Card(theme::kPaper, {Card(Colour::Hex(0xFFE895)).Into(row.claimBackground),
@@ -40,7 +40,7 @@ void BuildRow(SceneObject& object) {
                            .Pad(kPadding),
                        Row({tickets(row.ticketAmountComplete),
                             Label(Type::Body).Align(anchor::kLeft).Grow().Into(row.descriptionComplete),
-                            Icon("check", 110).Width(210)})
+                            Icon("icons/check", 110).Width(210)})
                            .On(Card(Colour::Hex(0xBFE3B4)))
                            .Pad(kPadding)
                            .Into(row.completeHeirarchy)})
@@ -66,9 +66,9 @@ std::string RewardPicture(const TicketRewardItem& item) {
 // It stands at its threshold along the bar, and is ticked once paid.
 Widget RewardMark(UI_MissionsScreen& screen, const TicketRewardItem& item) {
   const int threshold = item.ticketUnlockThreshold;
-  return Box({Picture(RewardPicture(item)).Size(108, 108).At(anchor::kTop),
+  return Box({RecordPicture(RewardPicture(item)).Size(108, 108).At(anchor::kTop),
               Counter(theme::kSky, 76, std::to_string(threshold)).At(anchor::kBottom, {0, -12}),
-              Icon("check", 70).Named("Paid").At(anchor::kTopRight, {10, -50})})
+              Icon("icons/check", 70).Named("Paid").At(anchor::kTopRight, {10, -50})})
       .Size(120, 170)
       .At(anchor::kLeft, {-60, 58})
       .Then([&screen, threshold](SceneObject& mark) {
@@ -86,15 +86,16 @@ Widget TicketTrack(UI_MissionsScreen& screen) {
   for (const auto& item : Assets::Load<RewardSettings>("economy/rewards.json").ticketRewardItems) {
     marks.push_back(RewardMark(screen, item));
   }
-  return Card(theme::kPaper, {Column({Icon("ticket", 116), Row({Value("0", Type::Small).Into(screen.earnedTicketText),
-                                                                Value("/", Type::Small),
-                                                                Value({}, Type::Small).Into(screen.totalTicketText)})
-                                                               .Gap(0)
-                                                               .Height(54)})
-                                  .Gap(-10)
-                                  .Size(170, 170)
-                                  .At(anchor::kLeft, {24, 6}),
-                              Bar(theme::kCoin, 46, std::move(marks)).Fill({210, 150, 96, 54}).Into(screen.fillBar)})
+  return Card(theme::kPaper,
+              {Column({Icon("icons/ticket", 116),
+                       Row({Value("0", Type::Small).Into(screen.earnedTicketText), Value("/", Type::Small),
+                            Value({}, Type::Small).Into(screen.totalTicketText)})
+                           .Gap(0)
+                           .Height(54)})
+                   .Gap(-10)
+                   .Size(170, 170)
+                   .At(anchor::kLeft, {24, 6}),
+               Bar(theme::kCoin, 46, std::move(marks)).Fill({210, 150, 96, 54}).Into(screen.fillBar)})
       .Height(250);
 }
 
@@ -105,15 +106,14 @@ void BuildMissionsPanel(SceneObject& parent) {
   panel.panelsToShow = {PanelID::Nav, PanelID::Currency};
   auto& screen = panel.Owner().Add<UI_MissionsScreen>();
   screen.dailyMissionTilePrefab = {"Mission", BuildRow};
-  Mount(
-      panel,
-      {Page(Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading), theme::kLegendary),
-                    Amount("timer", Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
-                        .Height(52),
-                    TicketTrack(screen),
-                    ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
-                .Gap(14)
-                .Fill({theme::kMargin, kPagePadding.top, theme::kMargin, theme::kTabBar - 30}))});
+  Mount(panel, {Page(Column({Ribbon(Label(LocIDs::DailyQuests, Type::Heading), theme::kLegendary),
+                             Amount("icons/timer",
+                                    Label(LocIDs::Challenge_TimeUntilReset, Type::Small).Into(screen.timerOnScreen), 48)
+                                 .Height(52),
+                             TicketTrack(screen),
+                             ScrollList(Column().Gap(16).Into(screen.scrollRectTransform)).Pad({0, 0, 0, 70}).Grow()})
+                         .Gap(14)
+                         .Fill({theme::kMargin, kPagePadding.top, theme::kMargin, theme::kTabBar - 30}))});
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ void BuildPlayerTile(SceneObject& object) {
                               Counter(theme::kSky, 112).Into(tile.rankText),
                               Widget(name).Gap(0).Align(anchor::kLeft).Grow(),
                               Tag(Label(LocIDs::Pvp_You, Type::Small), theme::kGo).Width(150).Into(tile.ownMark),
-                              Icon("swords", 96).Into(tile.fightMark),
+                              Icon("icons/swords", 96).Into(tile.fightMark),
                           })
                           .Gap(theme::kGap)
                           .Pad({28, 14, 36, 30})
@@ -29,7 +29,7 @@ void BuildPlayerTile(SceneObject& object) {
 
 Widget Problem(UI_PvpMain& screen) {
   return Column({
-                    Icon("exclamation", 150),
+                    Icon("icons/exclamation", 150),
                     Label(LocIDs::Pvp_Unavailable, Type::Body).Into(screen.problemText),
                     TextButton("Retry", LocIDs::Retry, Bind(screen, &UI_PvpMain::Refresh)).Width(420),
                 })
@@ -68,7 +68,7 @@ void BuildPvpMainPanel(SceneObject& parent) {
 
                                     PrimaryButton("Publish", LocIDs::Pvp_Publish, Bind(screen, &UI_PvpMain::Publish))
                                         .Width(640),
-                                    IconButton("Share", "share", Bind(share, &ShareScreenButton::ShareScreenshot),
+                                    IconButton("Share", "icons/share", Bind(share, &ShareScreenButton::ShareScreenshot),
                                                theme::kSky, theme::kPrimaryButton.y),
                                 })
                                 .Height(theme::kPrimaryButton.y)

@@ -61,7 +61,7 @@ void BuildOpeningPackPanel(SceneObject& parent) {
                Confetti(100),
                Portrait().Named("Pack").Size(760, 760).At(anchor::kCentre, {0, 100}).Into(screen.packImage),
                Box({UnitCard(600).Into(screen.animalTile)}).Named("Prize").Size(600, 816).At(anchor::kCentre, {0, 100}),
-               Pill(100, {Amount("cards", Value({}, Type::Heading).Into(screen.cardCount), 72)})
+               Pill(100, {Amount("icons/cards", Value({}, Type::Heading).Into(screen.cardCount), 72)})
                    .Named("Count")
                    .Width(300)
                    .At(anchor::kCentre, {0, -400}),

@@ -2,8 +2,8 @@
 #include "game/screens/rewards/ui_reward_screen.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/canvas/image.h"
+#include "game/art/sound_names.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
@@ -18,8 +18,8 @@ namespace {
 
 constexpr EnumArray<ChestTypes, LocIDs> kChestNames{LocIDs::Basic_Chest, LocIDs::Epic_Chest, LocIDs::StoreChest_Puppy,
                                                     LocIDs::StoreChest_Beast, LocIDs::StoreChest_Kingdom};
-constexpr EnumArray<ChestTypes, std::string_view> kChestSounds{
-    "UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestLegendary"};
+constexpr EnumArray<ChestTypes, SoundName> kChestSounds{"UI_OpenChestBasic", "UI_OpenChestEpic", "UI_OpenChestBasic",
+                                                        "UI_OpenChestEpic", "UI_OpenChestLegendary"};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Filling the stable and sell popups.
 #include "game/screens/set_up/set_up_popups.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/input/input_manager.h"

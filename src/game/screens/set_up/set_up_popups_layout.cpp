@@ -17,7 +17,7 @@ void AddSellPopup(SceneObject& parent) {
   const Widget price = Row({PopupImage(popup, 110), Label(Type::Title).Into(popup.bodyText)}).Gap(10);
   Mount(popup, {Dialog(PopupTitle(popup),
                        {
-                           Row({tile, Icon("arrow_right", 90), price}).Gap(40).On(Well()).Pad(32),
+                           Row({tile, Icon("icons/arrow_right", 90), price}).Gap(40).On(Well()).Pad(32),
                            Row({PopupButton(popup, "No", theme::kSky).Grow(), PopupButton(popup, "Yes").Grow()}),
                        },
                        theme::kDanger)});
@@ -30,9 +30,9 @@ void AddStablePopup(SceneObject& parent) {
 
   const Widget offer =
       Column({
-                 Icon("toybox", 200),
+                 Icon("icons/toybox", 200),
                  Label(LocIDs::Popup_Stable_Increase, Type::Body).Into(content.stableExpandSlotsGivenText),
-                 Amount("gem", Value({}, Type::Title).Into(content.stableExpandCostText), 84),
+                 Amount("icons/gem", Value({}, Type::Title).Into(content.stableExpandCostText), 84),
              })
           .Gap(12)
           .On(Well())
@@ -51,8 +51,8 @@ void AddStablePopup(SceneObject& parent) {
 void BuildSetUpPopups(SceneObject& parent) {
   AddSellPopup(parent);
   AddStablePopup(parent);
-  AddMessagePopup(parent, PopupIDs::MergeAll, "merge", {"Yes", "No"});
-  AddMessagePopup(parent, PopupIDs::MergeFail, "merge", {"Ok"});
+  AddMessagePopup(parent, PopupIDs::MergeAll, "icons/merge", {"Yes", "No"});
+  AddMessagePopup(parent, PopupIDs::MergeFail, "icons/merge", {"Ok"});
 }
 
 }  // namespace game

@@ -37,16 +37,16 @@ Widget MergeDemonstration() {
     Fade(object, std::min(progress * 10, (0.9f - progress) * 10));
   };
   const Widget carried =
-      Example(1, kTwinX).With({Icon("hand", 150).At(anchor::kBottom, {50, -70})}).Setup([=](SceneObject& object) {
+      Example(1, kTwinX).With({Icon("icons/hand", 150).At(anchor::kBottom, {50, -70})}).Setup([=](SceneObject& object) {
         AddAnimator(object, {{"Loop", {.length = 2.2f, .loop = true, .drive = carry}}});
       });
   return Well(theme::kSand,
-              {Example(1, kBaseX), carried, Icon("arrow_right", 90).At(anchor::kCentre, {135, 0}),
+              {Example(1, kBaseX), carried, Icon("icons/arrow_right", 90).At(anchor::kCentre, {135, 0}),
                Rays(theme::kCoin, 340).At(anchor::kCentre, {kResultX, 0}), Example(2, kResultX).Loop(Idle::Pulse)})
       .Height(380);
 }
 
-Widget Promise(std::string_view icon, LocIDs text) {
+Widget Promise(PictureName icon, LocIDs text) {
   return Row({Icon(icon, 150), Label(text, Type::Lead).Wrap().Align(anchor::kLeft).Grow()}).Gap(32).On(Well()).Pad(24);
 }
 
@@ -70,12 +70,13 @@ void BuildFutureChallengesPanel(SceneObject& parent) {
   const Action close = [] { PanelManager::DisablePanel(PanelID::FutureChallenges); };
   panel.OnAndroidBackButton.Subscribe(close);
 
-  Mount(panel, {Dimmer(), Dialog(Label(LocIDs::Future_Title, Type::Heading),
-                                 {Promise("cards", LocIDs::Future_Toys), Promise("boss", LocIDs::Future_Bosses),
-                                  Promise("challenge_mountain", LocIDs::Future_Challenges),
-                                  TextButton("Close", LocIDs::Awesome, close, theme::kGo).Width(440)},
-                                 theme::kEpic)
-                              .Gap(theme::kGap)});
+  Mount(panel,
+        {Dimmer(), Dialog(Label(LocIDs::Future_Title, Type::Heading),
+                          {Promise("icons/cards", LocIDs::Future_Toys), Promise("icons/boss", LocIDs::Future_Bosses),
+                           Promise("icons/challenge_mountain", LocIDs::Future_Challenges),
+                           TextButton("Close", LocIDs::Awesome, close, theme::kGo).Width(440)},
+                          theme::kEpic)
+                       .Gap(theme::kGap)});
 }
 
 }  // namespace game

@@ -2,10 +2,11 @@
 #include "game/screens/set_up/ui_animal_tile.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
+#include "game/battle/figures/animal_prefab_container.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/input/input_manager.h"
 #include "game/core/device/haptics.h"
@@ -47,7 +48,7 @@ void UI_AnimalTile::UpdateMergeableNotifier() {
 }
 
 void UI_AnimalTile::UpdateRank(int newRank) {
-  Audio::Play(fmt::format("UI_UpgradeLvl{}", newRank >= 2 && newRank <= 4 ? newRank : 5));
+  Audio::Play(UpgradeSound(newRank));
   PlayMerge();
   rank_ = newRank;
   portrait->texture = MasterManager::AnimalsContainer().GetAnimalPortrait(id_, rank_);

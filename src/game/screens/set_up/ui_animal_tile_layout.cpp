@@ -52,7 +52,7 @@ Template BarracksTileTemplate() {
             auto& tile = object.Add<UI_AnimalTile>();
             TileLook(tile)
                 .Solid()
-                .With({Disc(theme::kPaper, 60, {Icon("merge", 42).At(anchor::kCentre, {0, 3})})
+                .With({Disc(theme::kPaper, 60, {Icon("icons/merge", 42).At(anchor::kCentre, {0, 3})})
                            .At(anchor::kTopRight, {6, 6})
                            .Loop(Idle::Pulse)
                            .Into(tile.mergeNotifier)})

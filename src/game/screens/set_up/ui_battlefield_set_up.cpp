@@ -2,11 +2,11 @@
 #include "game/screens/set_up/ui_battlefield_set_up.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/camera/battlefield_camera.h"
 #include "game/battle/figures/animal_prefab_container.h"

@@ -34,7 +34,7 @@ Widget BossTitle(SetUp& screen) {
     Fade(object, 1);
     PopIn(object, progress);
   };
-  return Ribbon(Row({Icon("boss", 84), Label(Type::Heading).Into(screen.bossName)}).Gap(12), theme::kDanger)
+  return Ribbon(Row({Icon("icons/boss", 84), Label(Type::Heading).Into(screen.bossName)}).Gap(12), theme::kDanger)
       .Width(860)
       .At(anchor::kTop, {0, -118})
       .Into(screen.bossUI)
@@ -57,7 +57,7 @@ Widget Header(SetUp& screen) {
 }
 
 // A wide button whose icon sticks out of its top.
-Widget SideButton(std::string name, std::string_view icon, Widgets lines, Action action, Colour colour) {
+Widget SideButton(std::string name, PictureName icon, Widgets lines, Action action, Colour colour) {
   return PushButton(std::move(name), Column(std::move(lines)).Gap(0).Align(anchor::kBottom), std::move(action), colour)
       .Size(kSideButtonWidth, kButtonsHeight)
       .With({Icon(icon, 116).At(anchor::kTop, {0, 52})});
@@ -68,21 +68,21 @@ Widget GreysWhenInactive(Widget button, Ref<Animator>& animator) {
 }
 
 Widget BuyingButtons(SetUp& screen) {
-  const Widget buy = SideButton("BuyCard", "card",
+  const Widget buy = SideButton("BuyCard", "icons/card",
                                 {Label(LocIDs::SetUp_BuyToy, Type::Small).Height(46),
-                                 Amount("coin", Value().Into(screen.cardButtonCost), 52).Height(60)},
+                                 Amount("icons/coin", Value().Into(screen.cardButtonCost), 52).Height(60)},
                                 Bind(screen, &SetUp::GetAnimalCard), theme::kLegendary)
                          .With({Dot().Into(screen.cardNotifier)});
   const Action openLuckyBoost = [] { PanelManager::EnablePanel(PanelID::LuckyBoost); };
   return Box({
                  GreysWhenInactive(buy, screen.buyCardButton).Into(screen.cardButton),
-                 SideButton("LuckyBoost", "clover", {Label(LocIDs::LuckyFind_Name).Wrap().Height(106)}, openLuckyBoost,
-                            theme::kEpic)
+                 SideButton("LuckyBoost", "icons/clover", {Label(LocIDs::LuckyFind_Name).Wrap().Height(106)},
+                            openLuckyBoost, theme::kEpic)
                      .With({Dot()})
                      .Into(screen.luckyBoostButton),
                  Bar(theme::kEpic, 52,
                      {Label(LocIDs::LuckyFind_Percentile, Type::Small).Into(screen.progressText),
-                      Icon("clover", 72).At(anchor::kLeft, {-24, 0})})
+                      Icon("icons/clover", 72).At(anchor::kLeft, {-24, 0})})
                      .Width(230)
                      .At(anchor::kTop, {8, 116})
                      .Into(screen.progressSlider)
@@ -114,7 +114,7 @@ Widget BuyingLesson(SetUp& screen) {
 Widget BottomPanel(SetUp& screen) {
   return Box({
                  SideButton(
-                     "Barracks", "toybox",
+                     "Barracks", "icons/toybox",
                      {Label(LocIDs::Stable, Type::Small).Height(46), Value().Height(60).Into(screen.barracksCountMain)},
                      Bind(screen, &SetUp::ShowHideBarracks), theme::kSky)
                      .At(anchor::kBottomLeft, {theme::kMargin, kButtonsY})
@@ -133,14 +133,14 @@ Widget BottomPanel(SetUp& screen) {
       .Into(screen.bottomPanel);
 }
 
-Widget ToolButton(std::string name, std::string_view icon, Widget label, Action action, Colour colour) {
+Widget ToolButton(std::string name, PictureName icon, Widget label, Action action, Colour colour) {
   return PushButton(std::move(name), Row({Icon(icon, 60), label.Grow()}).Gap(6), std::move(action), colour)
       .Height(theme::kTouchSize + 8);
 }
 
 Widget SellZone(SetUp& screen) {
   return Card(theme::kDanger, {Plate(theme::kWhite.WithAlpha(0.4f), 28).Fill({8, 8, 8, 22}).Named("Highlight").Hidden(),
-                               Amount("sell", Label(LocIDs::Barracks_Sell), 84).Fill({20, 6, 20, 20})})
+                               Amount("icons/sell", Label(LocIDs::Barracks_Sell), 84).Fill({20, 6, 20, 20})})
       .Named("Sell")
       .Then([](SceneObject& object) { object.Add<UI_SellButton>().highlight = object.Find("Highlight"); })
       .Into(screen.sellButton)
@@ -148,14 +148,14 @@ Widget SellZone(SetUp& screen) {
 }
 
 Widget BarracksTools(SetUp& screen) {
-  const Widget mergeAll = ToolButton("MergeAll", "merge", Label(LocIDs::Merge_All, Type::Small),
+  const Widget mergeAll = ToolButton("MergeAll", "icons/merge", Label(LocIDs::Merge_All, Type::Small),
                                      Bind(screen, &SetUp::MergeAllAnimals), theme::kLegendary);
   return Row({
                  GreysWhenInactive(mergeAll, screen.mergeAllAnim).Grow(1.1f),
-                 ToolButton("Recall", "broom", Label(LocIDs::Recall_Army, Type::Small), Bind(screen, &SetUp::ClearGrid),
-                            theme::kSky)
+                 ToolButton("Recall", "icons/broom", Label(LocIDs::Recall_Army, Type::Small),
+                            Bind(screen, &SetUp::ClearGrid), theme::kSky)
                      .Grow(0.9f),
-                 ToolButton("Expand", "plus", Value({}, Type::Small).Into(screen.barracksCountInBarracks),
+                 ToolButton("Expand", "icons/plus", Value({}, Type::Small).Into(screen.barracksCountInBarracks),
                             Bind(screen, &SetUp::ShowExpandStablePopup), theme::kGem)
                      .Grow(),
                  CloseButton(Bind(screen, &SetUp::ShowHideBarracks)).Named("CloseBarracks"),
@@ -175,7 +175,7 @@ Widget Barracks(SetUp& screen) {
               {
                   BarracksTools(screen).Across(1, 120, -34, 34),
                   Well(theme::kSand, {Widget(list).Fill(Edges::Sides(0, kListInset)).Into(screen.barracksScrollRect),
-                                      EmptyState("toybox", LocIDs::Barracks_Empty, Type::Body)})
+                                      EmptyState("icons/toybox", LocIDs::Barracks_Empty, Type::Body)})
                       .Fill({30, kListTop, 30, kListBottom + kBarracksSunk})
                       .Into(screen.animalsPanel),
                   Label(LocIDs::Barracks_Hint, Type::Caption).Across(0, 56, kBarracksSunk + 14, theme::kMargin),

@@ -25,7 +25,7 @@ Widget MergeLesson(const AnimalUnit& toy) {
   const auto tile = [&toy](int rank, Colour colour) {
     return Card(colour, {Toy(toy, rank, 190).At(anchor::kCentre, {0, 8})}, 0.8f).Size(220, 230);
   };
-  return Row({tile(1, theme::kNormal), Icon("plus", 70), tile(1, theme::kNormal), Icon("arrow_right", 80),
+  return Row({tile(1, theme::kNormal), Icon("icons/plus", 70), tile(1, theme::kNormal), Icon("icons/arrow_right", 80),
               tile(2, theme::kCoin).Loop(Idle::Pulse)})
       .Gap(16);
 }

@@ -45,7 +45,7 @@ void BuildConsentSheet(Sheet& sheet) {
         {Dimmer(),
          Dialog(Label(LocIDs::Consent_Title, Type::Heading),
                 {
-                    Icon("shield", 200).Loop(Idle::Bob),
+                    Icon("icons/shield", 200).Loop(Idle::Bob),
                     Label(LocIDs::Consent_Body, Type::Body),
                     Label(LocIDs::Consent_Note, Type::Caption),
                     Row({
@@ -57,9 +57,10 @@ void BuildConsentSheet(Sheet& sheet) {
 
 void BuildShareSheet(Sheet& sheet) {
   const Widget file = Column({Value(sheet.Field("file"), Type::Caption)}).On(Well()).Pad(28);
-  Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Share_Title, Type::Heading),
-                                 {Icon("share", 180), FilledLabel(LocIDs::Generic_Replacement, sheet.Field("text")),
-                                  Label(LocIDs::Sheet_Share_Saved, Type::Caption), file, Closer(sheet)})});
+  Mount(sheet,
+        {Dimmer(), Dialog(Label(LocIDs::Sheet_Share_Title, Type::Heading),
+                          {Icon("icons/share", 180), FilledLabel(LocIDs::Generic_Replacement, sheet.Field("text")),
+                           Label(LocIDs::Sheet_Share_Saved, Type::Caption), file, Closer(sheet)})});
 }
 
 void BuildLeaderboardSheet(Sheet& sheet) {
@@ -67,11 +68,11 @@ void BuildLeaderboardSheet(Sheet& sheet) {
   for (const auto& row : sheet.Request().rows) {
     const LocIDs name = row.at(1).empty() ? LocIDs::Pvp_You : LocIDs::Sheet_Leaderboard_Player;
     lines.push_back(Line({Place(row.at(0)), FilledLabel(name, row.at(1)).Align(anchor::kLeft).Grow(),
-                          Amount("trophy", Value(row.at(2), Type::Lead))}));
+                          Amount("icons/trophy", Value(row.at(2), Type::Lead))}));
   }
   const LocIDs whyEmpty =
       sheet.Field("unavailable").empty() ? LocIDs::Sheet_Leaderboard_Empty : LocIDs::Pvp_Unavailable;
-  const Widget content = lines.empty() ? EmptyState("trophy", whyEmpty, Type::Body) : Table(std::move(lines));
+  const Widget content = lines.empty() ? EmptyState("icons/trophy", whyEmpty, Type::Body) : Table(std::move(lines));
   Mount(sheet, {Dimmer(), Dialog(Label(LocIDs::Sheet_Leaderboard_Title, Type::Heading), {content, Closer(sheet)})});
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace kit;
 
 struct ProductLook {
-  std::string sprite;
+  Widget picture;
   LocIDs name;
   Substrings substrings{};
 };
@@ -22,26 +22,28 @@ ProductLook LookOf(PurchaseTypes product) {
   const StoreInfo& info = MasterManager::StoreInfo();
   for (std::size_t i = 0; i < info.gemPacks.size(); ++i) {
     if (info.gemPacks[i].storeID != product) continue;
-    return {Global::globalIcons().gemPackIcons.at(i), LocIDs::Store_IAP_Gems, {StoreManager::GetQuantity(product)}};
+    return {RecordPicture(Global::globalIcons().gemPackIcons.at(i)),
+            LocIDs::Store_IAP_Gems,
+            {StoreManager::GetQuantity(product)}};
   }
   for (const StoreChest& chest : info.chests) {
-    if (chest.storeID == product) return {chest.chestSprite, chest.nameID};
+    if (chest.storeID == product) return {RecordPicture(chest.chestSprite), chest.nameID};
   }
   for (const PremiumPack& pack : info.premiumPacks) {
-    if (pack.storeID == product) return {"icons/gift", pack.packName};
+    if (pack.storeID == product) return {Picture("icons/gift"), pack.packName};
   }
   for (const AnimalPack& pack : info.animalPacks) {
-    if (pack.storeID == product) return {"icons/gift", pack.packName};
+    if (pack.storeID == product) return {Picture("icons/gift"), pack.packName};
   }
-  if (product == PurchaseTypes::VIPSubscriptionWeekly) return {"icons/crown", LocIDs::VIP_Product_Week};
-  if (product == PurchaseTypes::VIPSubscriptionMonthly) return {"icons/crown", LocIDs::VIP_Monthly};
-  return {"icons/crown", LocIDs::VIP_Product_Year};
+  if (product == PurchaseTypes::VIPSubscriptionWeekly) return {Picture("icons/crown"), LocIDs::VIP_Product_Week};
+  if (product == PurchaseTypes::VIPSubscriptionMonthly) return {Picture("icons/crown"), LocIDs::VIP_Monthly};
+  return {Picture("icons/crown"), LocIDs::VIP_Product_Year};
 }
 
 }  // namespace
 
 void BuildPurchaseSheet(Sheet& sheet) {
-  const ProductLook look = LookOf(StoreManager::FindPurchaseType(sheet.Field("product")).value());
+  ProductLook look = LookOf(StoreManager::FindPurchaseType(sheet.Field("product")).value());
   const bool owned = !sheet.Field("owned").empty();
   sheet.backAnswer = "Cancel";
 
@@ -49,7 +51,7 @@ void BuildPurchaseSheet(Sheet& sheet) {
     object.Get<UILocLabelBase>()->SetSubstituteStrings(look.substrings);
   });
   const Widget product = Row({
-                                 Picture(look.sprite).Size(240, 240).Loop(Idle::Bob),
+                                 std::move(look.picture).Size(240, 240).Loop(Idle::Bob),
                                  Column({name, Value(sheet.Field("price"), Type::Title)}).Gap(8).Grow(),
                              })
                              .On(Well())

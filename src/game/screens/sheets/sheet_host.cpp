@@ -8,6 +8,7 @@
 #include "engine/scene/input.h"
 #include "game/core/execution_order.h"
 #include "game/screens/sheets/sheet.h"
+#include "game/ui/canvas_layers.h"
 #include "game/ui/kit/frames.h"
 #include "platform/services.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 using platform::SheetRequest;
 using Layout = void (*)(Sheet&);
-
-constexpr int kSortOrder = 10'000;
 
 Layout LayoutOf(std::string_view name) {
   namespace sheet = platform::sheet;
@@ -92,7 +91,7 @@ class CanvasSheets : public platform::Sheets {
     if (host_) return *host_;
     SceneObject& root = CreateObject("Sheets");
     root.KeepAcrossLoads();
-    root.Add<Canvas>().sortOrder = kSortOrder;
+    root.Add<Canvas>().sortOrder = canvas_layer::kSheets;
     host_ = root.Add<SheetHost>();
     return *host_;
   }

@@ -1,7 +1,7 @@
 // The ways between the menu side and the battlefield.
 #include "game/screens/stages/campaign_entry.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/battle/grid/fight_area.h"
 #include "game/battle/input/input_manager.h"
 #include "game/core/master_manager.h"

@@ -97,7 +97,7 @@ void StageSelectTileState::GoToBattleground() {
   const bool boss = MasterManager::LevelManager().GetCurrentCampaignLevel().hasBoss;
   if (boss) Audio::Play("SFX_BossSplash");
   Audio::Play("UI_In");
-  Audio::Play(boss ? "MUSIC_SortieBoss" : "MUSIC_Sortie");
+  Audio::Play(boss ? SoundName("MUSIC_SortieBoss") : SoundName("MUSIC_Sortie"));
 }
 
 }  // namespace game

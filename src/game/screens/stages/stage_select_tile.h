@@ -6,6 +6,7 @@
 #include "game/battle/catalogue/animal_enums.h"
 #include "game/prelude.h"
 #include "game/progression/levels/level_container.h"
+#include "game/ui/kit/picture_names.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ class StageSelectTileState : public Component {
   Ref<SceneObject> basicChestGO, epicChestGO, coinGO, gemGO, animalGO;
   Ref<SceneObject> bossBattleText, bossBattleButton, attackBattleButton;
   Ref<UI_ProgressContainer> progressContainer;
-  EnumArray<AnimalRarity, std::string> animalRaritySprites;
+  EnumArray<AnimalRarity, PictureName> animalRaritySprites;
   Ref<Image> animalUnlockImage;
 
   void Initialise(const LevelContainer& stage, StageSelectTile::Position position);

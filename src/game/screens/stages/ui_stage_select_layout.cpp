@@ -48,20 +48,20 @@ Widget ProgressStrip(UI_ProgressContainer& strip) {
       .Height(272);
 }
 
-Widget Reward(std::string_view icon, Ref<SceneObject>& object, Ref<Text>& count) {
+Widget Reward(PictureName icon, Ref<SceneObject>& object, Ref<Text>& count) {
   return Column({Icon(icon, 108), Value({}, Type::Small).Height(48).Into(count)}).Gap(0).Width(136).Into(object);
 }
 
 Widget Rewards(StageSelectTileState& state, LocIDs heading) {
   state.animalRaritySprites = {"cards/normal", "cards/epic", "cards/legendary"};
-  Widget newToy = Portrait().Size(88, 108).With({Icon("question", 60)}).Into(state.animalUnlockImage);
+  Widget newToy = Portrait().Size(88, 108).With({Icon("icons/question", 60)}).Into(state.animalUnlockImage);
   return Column({
                     Label(heading, Type::Caption).Height(46),
                     Row({
-                            Reward("coin", state.coinGO, state.coinCount),
-                            Reward("gem", state.gemGO, state.gemCount),
-                            Reward("chest_basic", state.basicChestGO, state.basicChestCount),
-                            Reward("chest_epic", state.epicChestGO, state.epicChestCount),
+                            Reward("icons/coin", state.coinGO, state.coinCount),
+                            Reward("icons/gem", state.gemGO, state.gemCount),
+                            Reward("icons/chest_basic", state.basicChestGO, state.basicChestCount),
+                            Reward("icons/chest_epic", state.epicChestGO, state.epicChestCount),
                             Column({newToy, Label(LocIDs::New, Type::Small).Height(48)})
                                 .Gap(0)
                                 .Width(136)
@@ -81,7 +81,7 @@ Widget LevelHeading(StageSelectTileState& state) {
 
 Widgets CurrentContent(StageSelectTileState& state) {
   state.progressContainer = state.Owner().Add<UI_ProgressContainer>();
-  const auto battle = [&state](std::string_view icon, Colour colour) {
+  const auto battle = [&state](PictureName icon, Colour colour) {
     return PushButton("Battle", Amount(icon, Label(LocIDs::Battle, Type::Title), 96),
                       Bind(state, &StageSelectTileState::GoToBattleground), colour)
         .Size(theme::kPrimaryButton);
@@ -92,24 +92,24 @@ Widgets CurrentContent(StageSelectTileState& state) {
           .Height(84),
       ProgressStrip(*state.progressContainer),
       Rewards(state, LocIDs::Rewards),
-      battle("swords", theme::kGo).Into(state.attackBattleButton),
-      battle("boss", theme::kDanger).Into(state.bossBattleButton),
+      battle("icons/swords", theme::kGo).Into(state.attackBattleButton),
+      battle("icons/boss", theme::kDanger).Into(state.bossBattleButton),
   };
 }
 
 Widgets CompletedContent(StageSelectTileState& state) {
   return {
       Row({LevelHeading(state)}).Height(84),
-      Icon("trophy", 272),
+      Icon("icons/trophy", 272),
       Rewards(state, LocIDs::StageSelect_RewardsClaimed),
-      Amount("check", Label(LocIDs::Complete, Type::Lead), 84).Height(theme::kPrimaryButton.y),
+      Amount("icons/check", Label(LocIDs::Complete, Type::Lead), 84).Height(theme::kPrimaryButton.y),
   };
 }
 
 Widgets NextContent(StageSelectTileState& state) {
   return {
       Row({LevelHeading(state)}).Height(84),
-      Icon("lock", 272),
+      Icon("icons/lock", 272),
       Rewards(state, LocIDs::Rewards),
       Label(LocIDs::Unlocks_In_Replace, Type::Lead).Wrap().Height(theme::kPrimaryButton.y).Into(state.unlocksInLevel),
   };

@@ -80,8 +80,8 @@ Widget RarityStage(AnimalRarity rarity) {
                    .At(anchor::kBottom, {0, 10})});
 }
 
-Widget BundleItem(std::string sprite, Widget label) {
-  return Column({Picture(std::move(sprite)).Height(120), label.Height(48)})
+Widget BundleItem(Widget picture, Widget label) {
+  return Column({picture.Height(120), label.Height(48)})
       .On(Plate(theme::kInk.WithAlpha(0.3f), 26))
       .Pad({8, 14, 8, 10})
       .Gap(2)
@@ -107,7 +107,8 @@ Template CoinPackCard() {
             OfferCard(
                 pack, theme::kSky,
                 {Value({}, Type::Heading).Height(70).Into(pack.coinAmount), Showcase(Portrait().Into(pack.coinImage)),
-                 BuyButton(pack, "Buy", Amount("gem", Value().Into(pack.gemCosts), 52), Bind(pack, &UI_CoinPack::Buy))})
+                 BuyButton(pack, "Buy", Amount("icons/gem", Value().Into(pack.gemCosts), 52),
+                           Bind(pack, &UI_CoinPack::Buy))})
                 .BuildOn(object);
           }};
 }
@@ -148,9 +149,10 @@ Widget DealCard(Ref<UI_FeaturedAnimal>& field, bool isNew) {
             Box(std::move(stage)).Grow(),
             Label(Type::Lead).FontSize(44).Height(56).Into(deal.animalName),
             Label(Type::Caption).FontSize(30).Height(80).Into(deal.animalDescription),
-            Amount("timer", Label(LocIDs::Generic_Replacement, Type::Caption).Width(150).Into(deal.refreshTime), 44)
+            Amount("icons/timer", Label(LocIDs::Generic_Replacement, Type::Caption).Width(150).Into(deal.refreshTime),
+                   44)
                 .Height(48),
-            BuyButton(deal, name, Amount("gem", Label(LocIDs::Generic_Replacement).Into(deal.priceText), 52),
+            BuyButton(deal, name, Amount("icons/gem", Label(LocIDs::Generic_Replacement).Into(deal.priceText), 52),
                       Bind(deal, &UI_FeaturedAnimal::Buy)),
         });
   });
@@ -160,14 +162,16 @@ Widget CardPackCard(Ref<UI_CardPack>& field, CardPackTypes type) {
   const bool super = type == CardPackTypes::Super;
   const std::string name = super ? "SuperCardPack" : "CardPack";
   return WithOffer(name, field, [=](UI_CardPack& pack) {
-    const Widget count =
-        Amount("card", Value().Into(pack.cardsAmount), 56).FitWidth().Height(64).At(anchor::kBottomRight, {-6, 0});
+    const Widget count = Amount("icons/card", Value().Into(pack.cardsAmount), 56)
+                             .FitWidth()
+                             .Height(64)
+                             .At(anchor::kBottomRight, {-6, 0});
     return OfferCard(
         pack, super ? theme::kEpic : theme::kSky,
         {
             Label(super ? LocIDs::Store_SuperCardPack : LocIDs::Store_NormalCardPack).Height(64),
-            Showcase(Picture(Global::globalIcons().cardPackIcons[type]).Loop(Idle::Bob)).With({count}),
-            BuyButton(pack, name, Amount("gem", Value().Into(pack.currencyCost), 52).Into(pack.currencyIcon),
+            Showcase(RecordPicture(Global::globalIcons().cardPackIcons[type]).Loop(Idle::Bob)).With({count}),
+            BuyButton(pack, name, Amount("icons/gem", Value().Into(pack.currencyCost), 52).Into(pack.currencyIcon),
                       Bind(pack, &UI_CardPack::Buy)),
         });
   });
@@ -179,15 +183,21 @@ Widget BundleCard(Ref<UI_PremiumPack>& field, PremiumPackTypes type) {
   return WithOffer(name, field, [=](UI_PremiumPack& pack) {
     const auto& packIcons = Global::globalIcons().cardPackIcons;
     const Widget prize = Box({Rays(theme::kWhite.WithAlpha(0.8f), 380).At(anchor::kCentre),
-                              Icon(starter ? "gift" : "toybox", 250).At(anchor::kCentre).Loop(Idle::Wiggle)})
+                              Icon(starter ? PictureName("icons/gift") : PictureName("icons/toybox"), 250)
+                                  .At(anchor::kCentre)
+                                  .Loop(Idle::Wiggle)})
                              .Width(290);
     const Widget details = Column({
         Label(Type::Title).FontSize(66).Height(86).Into(pack.packName),
         Row({
-                BundleItem(starter ? "icons/coins_1" : "icons/coins_3", Value({}, Type::Small).Into(pack.coinAmount)),
-                BundleItem(starter ? "icons/gems_2" : "icons/gems_3", Value({}, Type::Small).Into(pack.gemAmount)),
-                BundleItem(packIcons[CardPackTypes::Basic], Label(Type::Small).Into(pack.cardPackAmount)),
-                BundleItem(packIcons[CardPackTypes::Super], Label(Type::Small).Into(pack.superCardPackAmount)),
+                BundleItem(Picture(starter ? PictureName("icons/coins_1") : PictureName("icons/coins_3")),
+                           Value({}, Type::Small).Into(pack.coinAmount)),
+                BundleItem(Picture(starter ? PictureName("icons/gems_2") : PictureName("icons/gems_3")),
+                           Value({}, Type::Small).Into(pack.gemAmount)),
+                BundleItem(RecordPicture(packIcons[CardPackTypes::Basic]),
+                           Label(Type::Small).Into(pack.cardPackAmount)),
+                BundleItem(RecordPicture(packIcons[CardPackTypes::Super]),
+                           Label(Type::Small).Into(pack.superCardPackAmount)),
             })
             .Gap(10),
         Row({Label(starter ? LocIDs::Store_FirstPurchase : LocIDs::Pack_Value_Best, Type::Small).Wrap().Grow(),

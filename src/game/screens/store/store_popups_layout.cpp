@@ -8,11 +8,11 @@ namespace {
 
 using namespace kit;
 
-Widget SaleLook(UI_SalePopup::InfoContainer& look, Colour colour, std::string_view centrepiece) {
+Widget SaleLook(UI_SalePopup::InfoContainer& look, Colour colour, PictureName centrepiece) {
   const Widget goods = Well(colour, {
                                         Rays(theme::kWhite.WithAlpha(0.6f), 400).At(anchor::kCentre),
-                                        Icon("coins_3", 220).At(anchor::kCentre, {-250, -50}),
-                                        Icon("gems_4", 220).At(anchor::kCentre, {250, -50}),
+                                        Icon("icons/coins_3", 220).At(anchor::kCentre, {-250, -50}),
+                                        Icon("icons/gems_4", 220).At(anchor::kCentre, {250, -50}),
                                         Icon(centrepiece, 320).At(anchor::kCentre).Loop(Idle::Wiggle),
                                     });
   return Column({
@@ -20,7 +20,7 @@ Widget SaleLook(UI_SalePopup::InfoContainer& look, Colour colour, std::string_vi
                     Widget(goods).Height(420),
                     Label(Type::Lead).Wrap().Into(look.bodyText1),
                     Label(Type::Body).Into(look.bodyText2),
-                    Amount("timer", Label().Into(look.timerText)).On(Plate(theme::kNavy, 44)).Size(640, 88),
+                    Amount("icons/timer", Label().Into(look.timerText)).On(Plate(theme::kNavy, 44)).Size(640, 88),
                 })
       .Into(look.rootContainer);
 }
@@ -48,9 +48,9 @@ void BuildSalePopup(SceneObject& parent) {
   sale.infoContainers.resize(3);
   Mount(popup, {Dialog(Label(LocIDs::Store_Sale, Type::Heading),
                        {
-                           SaleLook(sale.infoContainers[0], theme::kLegendary, "gift"),
-                           SaleLook(sale.infoContainers[1], theme::kNavy, "chest_kingdom"),
-                           SaleLook(sale.infoContainers[2], theme::kNormal, "pack_super"),
+                           SaleLook(sale.infoContainers[0], theme::kLegendary, "icons/gift"),
+                           SaleLook(sale.infoContainers[1], theme::kNavy, "icons/chest_kingdom"),
+                           SaleLook(sale.infoContainers[2], theme::kNormal, "icons/pack_super"),
                            PopupButton(popup, "VisitStore").Width(520),
                            PopupClose(popup),
                        },

@@ -1,7 +1,7 @@
 // The popup that offers coin or gem packs when the purse is short.
 #include "game/screens/store/ui_mini_store.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/core/master_manager.h"
 #include "game/progression/store/store_info.h"
 #include "game/progression/wallet/currency.h"
@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kShimmerSound = "UI_ChestShimmer";
+constexpr SoundName kShimmerSound = "UI_ChestShimmer";
 
 template <class Widget, class Pack>
 void Fill(SceneObject& shelf, const std::vector<Pack>& packs) {

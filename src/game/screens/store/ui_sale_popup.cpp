@@ -1,7 +1,7 @@
 // The popup that announces a sale.
 #include "game/screens/store/ui_sale_popup.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/core/global.h"
 #include "game/online/remote/remote_settings_manager.h"
 #include "game/ui/localisation/ui_loc_label_base.h"

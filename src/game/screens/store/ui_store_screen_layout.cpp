@@ -22,7 +22,7 @@ Widget Awning() {
 }
 
 Widget NoAdsBanner() {
-  return Row({Icon("ad", 90), Label(LocIDs::Store_NoAds).Grow()})
+  return Row({Icon("icons/ad", 90), Label(LocIDs::Store_NoAds).Grow()})
       .On(Card(theme::kDanger))
       .Pad({32, 8, 32, 22})
       .Height(150);
@@ -35,11 +35,11 @@ Widget FreeCoins(UI_StoreScreen& screen) {
                            .With({Dot()})
                            .Into(screen.adsWatchButton);
   return Row({
-                 Box({Rays(theme::kCoin, 220).At(anchor::kCentre), Icon("coins_2", 180).At(anchor::kCentre)})
+                 Box({Rays(theme::kCoin, 220).At(anchor::kCentre), Icon("icons/coins_2", 180).At(anchor::kCentre)})
                      .Width(210),
                  Column({
                             Label(LocIDs::Store_Title_FreeCoins, Type::Lead).Height(60),
-                            Amount("coin", Value({}, Type::Heading).Into(screen.adsCoinAmount)).Height(72),
+                            Amount("icons/coin", Value({}, Type::Heading).Into(screen.adsCoinAmount)).Height(72),
                             Label(LocIDs::Store_AdsWatched, Type::Caption).Height(44).Into(screen.adsWatched),
                         })
                      .Gap(2)
@@ -55,12 +55,12 @@ Widget FreeCoins(UI_StoreScreen& screen) {
 Widget VIPInvitation() {
   const Action open = [] { PanelManager::SwitchToScreen(PanelID::Store, PanelID::VIP); };
   const Widget card = Row({
-      Icon("crown", 150).Loop(Idle::Wiggle),
+      Icon("icons/crown", 150).Loop(Idle::Wiggle),
       Column({Label(LocIDs::VIP_Subscriptions, Type::Heading).Tint(theme::kCoin),
               Label(LocIDs::VIP_ClaimDaily, Type::Small)})
           .Gap(0)
           .Grow(),
-      Icon("arrow_right", 80),
+      Icon("icons/arrow_right", 80),
   });
   return Pressable("VIP", Widget(card).On(Card(theme::kNavy)).Pad({48, 8, 48, 24}).Height(210), open);
 }

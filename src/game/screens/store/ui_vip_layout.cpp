@@ -11,12 +11,13 @@ using namespace kit;
 
 Widget Crown(float size) {
   return Box({Rays(theme::kCoin.WithAlpha(0.7f), size * 1.5f).At(anchor::kCentre),
-              Icon("crown", size).At(anchor::kCentre).Loop(Idle::Bob)})
+              Icon("icons/crown", size).At(anchor::kCentre).Loop(Idle::Bob)})
       .Height(size);
 }
 
-Widget Benefit(std::string_view icon, LocIDs text) {
-  return Row({Icon(icon, 96), Label(text, Type::Body).Align(anchor::kLeft).Grow(), Icon("check", 56)}).Height(104);
+Widget Benefit(PictureName icon, LocIDs text) {
+  return Row({Icon(icon, 96), Label(text, Type::Body).Align(anchor::kLeft).Grow(), Icon("icons/check", 56)})
+      .Height(104);
 }
 
 Widget Plan(std::string name, LocIDs period, LocIDs saving, Ref<Text>& cost, Action buy) {
@@ -30,7 +31,7 @@ Widget Plan(std::string name, LocIDs period, LocIDs saving, Ref<Text>& cost, Act
   return card.With({Tag(Label(saving, Type::Small)).At(anchor::kTop, {0, 30})});
 }
 
-Widget Prize(std::string_view icon, Ref<Text>& amount) {
+Widget Prize(PictureName icon, Ref<Text>& amount) {
   return PrizeTile(icon, 190, {Value({}, Type::Heading).Into(amount)}).Grow();
 }
 
@@ -45,10 +46,10 @@ void BuildVIPPanel(SceneObject& parent) {
       Crown(280),
       Ribbon(Label(LocIDs::VIP_Subscriptions, Type::Heading), theme::kLegendary),
       Column({
-                 Benefit("gift", LocIDs::VIP_ClaimDaily),
-                 Benefit("timer", LocIDs::VIP_FasterDelayTimers),
-                 Benefit("perk", LocIDs::VIP_AllPerksUnlocked),
-                 Benefit("crown", LocIDs::VIP_CrownsForYourAnimals),
+                 Benefit("icons/gift", LocIDs::VIP_ClaimDaily),
+                 Benefit("icons/timer", LocIDs::VIP_FasterDelayTimers),
+                 Benefit("icons/perk", LocIDs::VIP_AllPerksUnlocked),
+                 Benefit("icons/crown", LocIDs::VIP_CrownsForYourAnimals),
              })
           .On(Card())
           .Pad({44, 32, 44, 46})
@@ -102,7 +103,7 @@ void BuildVIPRewardsPopup(SceneObject& parent) {
                        {
                            Crown(200),
                            Label(LocIDs::VIP_Subtext, Type::Body),
-                           Row({Prize("coins_2", rewards.coinsAmount), Prize("gems_2", rewards.gemsAmount)})
+                           Row({Prize("icons/coins_2", rewards.coinsAmount), Prize("icons/gems_2", rewards.gemsAmount)})
                                .Then(PopsInTurn)
                                .Then(CelebratesOnOpening),
                            PopupButton(popup, "Claim").Width(440),

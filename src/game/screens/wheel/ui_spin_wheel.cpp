@@ -1,13 +1,12 @@
 // The prize wheel: a few spins a day, the first ever free and the rest for an ad.
 #include "game/screens/wheel/ui_spin_wheel.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "game/art/sound_names.h"
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
-#include "game/core/save/save_manager.h"
 #include "game/online/ads/ad_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/wheel/spin_wheel_wedge.h"
@@ -72,9 +71,10 @@ void UI_SpinWheel::SpinWheel() {
   if (TotalSpins() < std::ssize(tickImages)) tickImages[TotalSpins()]->sprite = tickedIcon;
   auto& rewards = MasterManager::RewardsManager();
   rewards.IncrementSpinWheelSpins();
-  rewards.SetSpinsWheelSpins(TotalSpins());
-
   prize_ = SelectRandomItem();
+  // Paid here, so that the write that spends the spin holds its prize: a kill while the wheel turns loses neither.
+  if (prize_) paid_ = rewards.PaySpinWheelReward(spinWheelData.CurrencyItems.at(*prize_));
+  rewards.SetSpinsWheelSpins(TotalSpins());
   if (!prize_) return RefreshDisplay();
   if (closeButton) closeButton->SetActive(false);
   spinButtonAd->Owner().SetActive(false);
@@ -116,14 +116,8 @@ void UI_SpinWheel::FinishSpin() {
   wheelSpinCoroutine_.Stop();
   Audio::Stop("UI_SpinningWheel");
   Turn(StopAngle(*prize));
-  AwardItem(spinWheelData.CurrencyItems.at(*prize));
-  // In the same write as the spin.
-  MasterManager::SaveManager().RequestSave();
+  if (!MasterManager::Quitting()) MasterManager::RewardsManager().ShowSpinWheelPrize(std::exchange(paid_, {}));
   RefreshDisplay();
-}
-
-void UI_SpinWheel::AwardItem(const SpinWheelReward& reward) const {
-  MasterManager::RewardsManager().GetSpinWheelReward(reward);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/rewards/spin_wheel_data.h"
+#include "game/ui/kit/picture_names.h"
 
 namespace game {
 
@@ -20,7 +22,7 @@ class UI_SpinWheel : public Component {
   Ref<UILocLabelBase> remainingTimeText;
   Ref<Button> spinButtonFree, spinButtonAd;
   std::vector<Ref<SpinWheelWedge>> wedges;
-  std::string tickedIcon, untickedIcon;
+  PictureName tickedIcon, untickedIcon;
   // One for each of the day's spins.
   std::vector<Ref<Image>> tickImages;
   SpinWheelData spinWheelData;
@@ -31,9 +33,8 @@ class UI_SpinWheel : public Component {
 
   void Start() override;
   void Update() override;
-  // A spin that is cut short still pays.
+  // A spin that is cut short shows its prize at once; it was paid with the spin.
   void OnDisable() override { FinishSpin(); }
-  void OnApplicationQuit() override { FinishSpin(); }
 
   void Initialise();
   void RefreshDisplay();
@@ -47,7 +48,6 @@ class UI_SpinWheel : public Component {
   std::optional<int> SelectRandomItem() const;
   // Degrees clockwise that bring the slot under the pointer.
   float StopAngle(int slot) const;
-  void AwardItem(const SpinWheelReward& reward) const;
   void OnSpinWheelMultiplierExpired(int /*countdownId*/) const {}
 
  private:
@@ -57,8 +57,9 @@ class UI_SpinWheel : public Component {
 
   float spinTime_ = 0, slotSize_ = 0;
   RoutineHandle wheelSpinCoroutine_;
-  // The slot that the running spin will pay.
+  // The slot that the running spin has paid, and what it paid, to show when it stops.
   std::optional<int> prize_;
+  RewardsManager::PaidPrize paid_;
   bool hasSeenFTUE_ = false;
 };
 

@@ -50,7 +50,7 @@ Widget SpinButtons(UI_SpinWheel& screen) {
                  PrimaryButton("SpinFree", LocIDs::Spinwheel_Spin,
                                Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheelFree))
                      .Into(screen.spinButtonFree),
-                 PushButton("SpinAd", Amount("ad", spin, 90), Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheel))
+                 PushButton("SpinAd", Amount("icons/ad", spin, 90), Bind(screen, &UI_SpinWheel::ButtonEvent_SpinWheel))
                      .Size(theme::kPrimaryButton)
                      .Into(screen.spinButtonAd)
                      .Then(NeedsRewardedAd),
@@ -74,13 +74,13 @@ void BuildSpinWheelPanel(SceneObject& parent) {
   panel.OnAndroidBackButton.Subscribe(close);
 
   const int spins = Assets::Load<RewardSettings>("economy/rewards.json").spinWheelSpinsPerDay;
-  const Widget marks = Row(Widgets(spins, Icon("wheel", 76).Into(screen.tickImages)));
+  const Widget marks = Row(Widgets(spins, Icon("icons/wheel", 76).Into(screen.tickImages)));
   Mount(panel, {PrizeStage(40),
                 Column({
                            Ribbon(Label(LocIDs::SpinWheel_Title, Type::Heading), theme::kLegendary),
                            Space(20),
                            Box({Face(screen), Picture("wheel/rim"),
-                                Disc(theme::kCoin, 170, {Icon("star", 110).At(anchor::kCentre, {0, 8})}),
+                                Disc(theme::kCoin, 170, {Icon("icons/star", 110).At(anchor::kCentre, {0, 8})}),
                                 Picture("wheel/pointer").Size(110, 140).At(anchor::kTop, {0, 56})})
                                .Size(kWheelSize, kWheelSize),
                            Row({Label(LocIDs::Spinwheel_Daily), marks}).On(Plate()).Size(720, 110),

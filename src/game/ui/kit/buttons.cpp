@@ -46,19 +46,20 @@ Widget PrimaryButton(std::string name, LocIDs id, Action action) {
   return PushButton(std::move(name), Label(id, Type::Title), std::move(action)).Size(theme::kPrimaryButton);
 }
 
-Widget IconButton(std::string name, std::string_view icon, Action action, Colour colour, float size) {
+Widget IconButton(std::string name, PictureName icon, Action action, Colour colour, float size) {
   const Widget picture = Icon(icon, size * 0.68f).At(anchor::kCentre, {0, size * 0.05f});
   return Pressable(std::move(name), ButtonFace(colour, {picture}, std::min(1.f, size / 140)).Size(size, size),
                    std::move(action));
 }
 
 Widget CloseButton(Action action) {
-  return Pressable("Close", Disc(theme::kDanger, theme::kTouchSize, {Icon("cross", 62).At(anchor::kCentre, {0, 4})}),
+  return Pressable("Close",
+                   Disc(theme::kDanger, theme::kTouchSize, {Icon("icons/cross", 62).At(anchor::kCentre, {0, 4})}),
                    std::move(action));
 }
 
 Widget BackButton(Action action) {
-  return IconButton("Back", "back", std::move(action))
+  return IconButton("Back", "icons/back", std::move(action))
       .At(anchor::kTopLeft, {kCornerInset.x, -kCornerInset.y})
       .Enter(Entrance::FromTop);
 }
@@ -72,13 +73,13 @@ Widget TapArea(std::string name, Action action) {
 }
 
 Widget AdButton(std::string name, Widget label, Action action) {
-  return PushButton(std::move(name), Amount("ad", std::move(label), 72), std::move(action), theme::kAd);
+  return PushButton(std::move(name), Amount("icons/ad", std::move(label), 72), std::move(action), theme::kAd);
 }
 
 void NeedsRewardedAd(SceneObject& button) { button.Add<RewardedAdHandler>().button = button.Get<Button>(); }
 
 Widget Dot() {
-  return Disc(theme::kDanger, 54, {Icon("exclamation", 34).At(anchor::kCentre, {0, 2})})
+  return Disc(theme::kDanger, 54, {Icon("icons/exclamation", 34).At(anchor::kCentre, {0, 2})})
       .Named("Dot")
       .At(anchor::kTopRight, {12, 14})
       .Loop(Idle::Wiggle);

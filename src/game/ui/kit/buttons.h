@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/ui/kit/labels.h"
+#include "game/ui/kit/picture_names.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/widgets/notifier.h"
 
@@ -16,7 +17,7 @@ Widget TextButton(std::string name, LocIDs id, Action action, Colour colour = th
 // A screen's one main button.
 Widget PrimaryButton(std::string name, LocIDs id, Action action);
 // Square.
-Widget IconButton(std::string name, std::string_view icon, Action action, Colour colour = theme::kSky,
+Widget IconButton(std::string name, PictureName icon, Action action, Colour colour = theme::kSky,
                   float size = theme::kTouchSize);
 // Round and red; named "Close".
 Widget CloseButton(Action action);

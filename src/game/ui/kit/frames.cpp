@@ -83,20 +83,21 @@ Widget PopupClose(Popup& popup) {
   });
 }
 
-Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
+Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, PictureName icon, const std::vector<std::string>& buttons,
                        Colour colour) {
   Popup& popup = AddPopup(parent, id);
   Widget first = PopupButton(popup, buttons.at(0));
   Widgets content{PopupBody(popup),
                   buttons.size() == 1 ? first.Width(440) : Answers(first, PopupButton(popup, buttons[1], theme::kSky))};
-  if (!icon.empty()) content.insert(content.begin(), Icon(icon, 220).Loop(Idle::Bob));
+  if (!icon.Empty()) content.insert(content.begin(), Icon(icon, 220).Loop(Idle::Bob));
   Mount(popup, {Dialog(PopupTitle(popup), std::move(content), colour)});
   return popup;
 }
 
 Popup& AddLockedPopup(SceneObject& parent, PopupIDs id) {
   Popup& popup = AddPopup(parent, id);
-  Mount(popup, {Dialog({Icon("lock", 200).Loop(Idle::Wiggle), PopupBody(popup), PopupButton(popup, "Ok").Width(440)})});
+  Mount(popup,
+        {Dialog({Icon("icons/lock", 200).Loop(Idle::Wiggle), PopupBody(popup), PopupButton(popup, "Ok").Width(440)})});
   return popup;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/ui/kit/labels.h"
+#include "game/ui/kit/picture_names.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/panels/panel.h"
 #include "game/ui/popups/popup.h"
@@ -41,7 +42,7 @@ Widget AsPopupButton(Popup& popup, Widget button, Ref<UILocLabelBase>* label = n
 Widget PopupClose(Popup& popup);
 
 // A whole popup of a title, an icon (or none), a body and one or two buttons with those names, the first one green.
-Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, std::string_view icon, const std::vector<std::string>& buttons,
+Popup& AddMessagePopup(SceneObject& parent, PopupIDs id, PictureName icon, const std::vector<std::string>& buttons,
                        Colour colour = theme::kSky);
 
 // Says why something is locked. It has no title label, so a request's title is ignored.

@@ -44,7 +44,7 @@ Widget Label(Type type) {
       [](SceneObject& object) { object.Add<UILocLabelText>(LocIDs::Generic_Replacement, Substrings{""}); });
 }
 
-Widget Amount(std::string_view icon, Widget label, float iconSize) {
+Widget Amount(PictureName icon, Widget label, float iconSize) {
   return Row({Icon(icon, iconSize), std::move(label)}).Named("Amount").Gap(10);
 }
 
@@ -57,7 +57,7 @@ Widget Speech(LocIDs id) {
   return Card(theme::kPaper, {Label(id, Type::Lead).Wrap().Fill({40, 24, 40, 42})}).Size(760, 220);
 }
 
-Widget EmptyState(std::string_view icon, LocIDs id, Type type) {
+Widget EmptyState(PictureName icon, LocIDs id, Type type) {
   return Column({Icon(icon, 150).Tint(theme::kWhite.WithAlpha(0.75f)), Label(id, type).Wrap()})
       .Named("Empty")
       .Pad(theme::kMargin);

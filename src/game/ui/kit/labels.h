@@ -1,6 +1,7 @@
 // Widgets that are text. Every label shrinks to fit.
 #pragma once
 
+#include "game/ui/kit/picture_names.h"
 #include "game/ui/kit/widget.h"
 #include "game/ui/localisation/loc_ids.h"
 
@@ -25,12 +26,12 @@ Widget Label(Type type = Type::Strong);
 // Text that is the same in every language, such as a number. Bind its Text.
 Widget Value(std::string text = {}, Type type = Type::Strong);
 // An icon and a label side by side, as for a price. Binding it finds the icon's Image and the label.
-Widget Amount(std::string_view icon, Widget label = Value(), float iconSize = 60);
+Widget Amount(PictureName icon, Widget label = Value(), float iconSize = 60);
 // A number on a disc. Bind its Text.
 Widget Counter(Colour colour, float diameter, std::string text = {});
 // A lesson's words on a paper card.
 Widget Speech(LocIDs id);
 // What a list shows when it has nothing in it.
-Widget EmptyState(std::string_view icon, LocIDs id, Type type = Type::Strong);
+Widget EmptyState(PictureName icon, LocIDs id, Type type = Type::Strong);
 
 }  // namespace game::kit

@@ -74,7 +74,7 @@ Widget PrizeStage(float height, Colour colour) {
   return Backdrop(colour).With({PrizeLight(1500).At(anchor::kCentre, {0, height})});
 }
 
-Widget PrizeTile(std::string_view icon, float iconSize, Widgets lines) {
+Widget PrizeTile(PictureName icon, float iconSize, Widgets lines) {
   return Column({Icon(icon, iconSize)}).With(std::move(lines)).On(Well()).Pad({10, 24, 10, 16}).Gap(0);
 }
 

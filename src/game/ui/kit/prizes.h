@@ -1,6 +1,7 @@
 // Widgets for the moments when the player wins something.
 #pragma once
 
+#include "game/ui/kit/picture_names.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/kit/widget.h"
 
@@ -11,7 +12,7 @@ Widget PrizeLight(float size);
 // A backdrop with that light, `height` above the middle.
 Widget PrizeStage(float height, Colour colour = theme::kStage);
 // A hollow that holds a prize's icon above the lines that say how much of it there is.
-Widget PrizeTile(std::string_view icon, float iconSize, Widgets lines);
+Widget PrizeTile(PictureName icon, float iconSize, Widgets lines);
 
 // Bursts over the whole window from `height` above the middle, at each Celebrate.
 Widget Confetti(float height);

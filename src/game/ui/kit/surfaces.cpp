@@ -18,13 +18,12 @@ Widget Art(std::string name, std::string sprite, Image::Mode mode, Widgets child
   });
 }
 
-Widget Sliced(std::string name, std::string sprite, Edges slice, float scale, Widgets children) {
-  return Art(std::move(name), std::move(sprite), Image::Mode::Sliced, std::move(children))
-      .Setup([=](SceneObject& object) {
-        Image& image = *object.Get<Image>();
-        image.slice = slice;
-        image.artScale = scale;
-      });
+Widget Sliced(std::string name, PictureName picture, Edges slice, float scale, Widgets children) {
+  return Art(std::move(name), picture, Image::Mode::Sliced, std::move(children)).Setup([=](SceneObject& object) {
+    Image& image = *object.Get<Image>();
+    image.slice = slice;
+    image.artScale = scale;
+  });
 }
 
 Widget Painted(Widget widget, Colour colour) {
@@ -73,10 +72,11 @@ Widget ButtonFace(Colour colour, Widgets children, float scale) {
   return Painted(Sliced("Face", "kit/button", {42, 38, 42, 56}, scale, std::move(children)), colour);
 }
 
-Widget Icon(std::string_view name, float size) { return Picture(fmt::format("icons/{}", name)).Size(size, size); }
-Widget Picture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Fit); }
-Widget CoverPicture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Cover); }
-Widget TiledPicture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Tiled); }
+Widget Icon(PictureName picture, float size) { return Picture(picture).Size(size, size); }
+Widget Picture(PictureName picture) { return Art("Picture", picture, Image::Mode::Fit); }
+Widget RecordPicture(std::string sprite) { return Art("Picture", std::move(sprite), Image::Mode::Fit); }
+Widget CoverPicture(PictureName picture) { return Art("Picture", picture, Image::Mode::Cover); }
+Widget TiledPicture(PictureName picture) { return Art("Picture", picture, Image::Mode::Tiled); }
 Widget Portrait() { return Art("Portrait", "kit/nothing", Image::Mode::Fit); }
 Widget Glow(Colour colour, float size) { return Picture("kit/glow").Tint(colour).Size(size, size); }
 
@@ -84,8 +84,8 @@ Widget Rays(Colour colour, float size) {
   return Picture("kit/rays").Tint(colour).Size(size, size).Loop(Idle::SlowSpin);
 }
 
-Widget Spinner(float size) { return Icon("windup_key", size).Loop(Idle::Spin); }
-Widget PointingHand() { return Box({Icon("hand", 180).Loop(Idle::Bob)}).Size(180, 180).Tilt(180); }
+Widget Spinner(float size) { return Icon("icons/windup_key", size).Loop(Idle::Spin); }
+Widget PointingHand() { return Box({Icon("icons/hand", 180).Loop(Idle::Bob)}).Size(180, 180).Tilt(180); }
 
 Widget Bar(Colour colour, float height, Widgets children) {
   const float rim = std::clamp(height / 8, 3.f, 7.f), radius = height / 2 - rim;

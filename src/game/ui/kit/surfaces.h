@@ -1,6 +1,7 @@
 // Widgets that are pictures: cards and other surfaces, icons, bars and backdrops.
 #pragma once
 
+#include "game/ui/kit/picture_names.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/kit/widget.h"
 
@@ -25,14 +26,16 @@ Widget ButtonFace(Colour colour, Widgets children = {}, float scale = 1);
 // Changes the colour of any of the above but a Plate.
 void Recolour(Image& surface, Colour colour);
 
-// By its name in assets/art/icons.
-Widget Icon(std::string_view name, float size);
-// By its path below assets/art, keeping its shape.
-Widget Picture(std::string sprite);
+// A square picture, such as "icons/coin".
+Widget Icon(PictureName picture, float size);
+// Keeps its shape.
+Widget Picture(PictureName picture);
+// As Picture, for one that a record names and its reader has checked.
+Widget RecordPicture(std::string sprite);
 // Covers its rectangle, losing what sticks out.
-Widget CoverPicture(std::string sprite);
+Widget CoverPicture(PictureName picture);
 // Repeats from the bottom left.
-Widget TiledPicture(std::string sprite);
+Widget TiledPicture(PictureName picture);
 // Empty until code gives its Image a texture or a sprite.
 Widget Portrait();
 Widget Glow(Colour colour, float size);

@@ -200,6 +200,7 @@ NAMED_ENUM(LocIDs,
   Pvp_Full,
   Pvp_PublishEmpty,
   MergeAll_TopRank_Body,
+  Purchase_CannotSave,
   EndOfTable)
 // clang-format on
 

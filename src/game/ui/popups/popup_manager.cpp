@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/animation/animator.h"
+#include "game/ui/popups/alert_layer.h"
 
 namespace game {
 namespace {
@@ -13,19 +14,37 @@ enum class PopupState { Idle, PopupOpen };
 
 struct State {
   EnumArray<PopupIDs, Ref<Popup>> popups;
+  // Those below the alert layer, which never wait in the queue.
+  EnumArray<PopupIDs, bool> alerts{};
   std::deque<PopupInfo> pendingPopups;
-  Ref<Popup> currentActivePopup;
+  Ref<Popup> currentActivePopup, openAlert;
   PopupState currentPopupState = PopupState::Idle;
   bool isInitialized = false;
 };
 
 State& Shared() { return RunState<State>(); }
 
-void SetDarkenator(bool on) {
-  const Ref<Animator> darkenator = PopupManager::instance->popupDarkenator;
+void SetDarkenator(const Ref<Animator>& darkenator, bool on) {
   if (!darkenator) return;
   const std::string_view now = darkenator->CurrentState();
   if (on != (now == ui_state::kOn || now == ui_state::kOnIdle)) darkenator->Play(on ? ui_state::kOn : ui_state::kOff);
+}
+
+void SetDarkenator(bool on) { SetDarkenator(PopupManager::instance->popupDarkenator, on); }
+
+Ref<Animator> AlertDarkenator() {
+  const Ref<AlertLayer>& layer = PopupManager::instance->alerts;
+  return layer ? layer->darkenator : nullptr;
+}
+
+// Over whatever is open, which stays open below it.
+void ShowAlert(const PopupInfo& info) {
+  State& state = Shared();
+  const Ref<Popup> popup = state.popups[info.popupID];
+  if (state.openAlert && state.openAlert != popup) state.openAlert->TransitionPopupOff();
+  state.openAlert = popup;
+  SetDarkenator(AlertDarkenator(), info.showDarkenator.value_or(popup->showDarkenator));
+  popup->TransitionPopupOn(info, {});
 }
 
 }  // namespace
@@ -39,8 +58,9 @@ void PopupManager::Start() {
     Log::Info("Generic Popup Darkenator not in Use!");
   }
   if (!LoadPopups()) return;
-  for (const auto& popup : state.popups.values) {
-    if (popup) popup->InitPopup(CloseActivePopup, CloseActivePopup);
+  for (const PopupIDs id : EnumValues<PopupIDs>()) {
+    const Action close = state.alerts[id] ? CloseAlert : CloseActivePopup;
+    if (state.popups[id]) state.popups[id]->InitPopup(close, close);
   }
   state.isInitialized = true;
   ShowPendingPopups();
@@ -50,7 +70,10 @@ void PopupManager::Start() {
 void PopupManager::OnDestroy() { Shared() = {}; }
 
 bool PopupManager::LoadPopups() {
-  const auto found = Owner().GetAllInChildren<Popup>(Search::IncludeInactive);
+  auto found = Owner().GetAllInChildren<Popup>(Search::IncludeInactive);
+  const auto alerted = alerts ? alerts->Owner().GetAllInChildren<Popup>(Search::IncludeInactive) : decltype(found){};
+  for (const auto& popup : alerted) Shared().alerts[popup->popupID] = true;
+  found.insert(found.end(), alerted.begin(), alerted.end());
   for (const auto& popup : found) {
     if (std::exchange(Shared().popups[popup->popupID], popup)) {
       Log::Error("Another popup of the same ID {} is already Initisialised! Popup Manager Initialisation failed!",
@@ -66,6 +89,7 @@ void PopupManager::ShowOrEnqueuePopup(PopupInfo info, bool allowDuplicate) {
   const bool duplicate =
       IsPopupActive(info.popupID) || std::ranges::count(state.pendingPopups, info.popupID, &PopupInfo::popupID) > 0;
   if (duplicate && !allowDuplicate) return;
+  if (state.alerts[info.popupID] && state.isInitialized) return ShowAlert(info);
   EnqueuePopup(std::move(info));
   if (state.currentPopupState == PopupState::Idle && state.isInitialized) ShowPendingPopups();
 }
@@ -81,6 +105,11 @@ void PopupManager::ShowPendingPopups() {
     const Ref<Popup> popup = state.popups[info.popupID];
     if (!popup) {
       Log::Error("Popup '{}' not found in the hierarchy", EnumName(info.popupID));
+      continue;
+    }
+    // Asked for before the start, it takes no turn.
+    if (state.alerts[info.popupID]) {
+      ShowAlert(info);
       continue;
     }
     state.currentPopupState = PopupState::PopupOpen;
@@ -108,18 +137,34 @@ void PopupManager::CancelAllPopups() {
 
 void PopupManager::CancelPopup(PopupIDs id) {
   std::erase_if(Shared().pendingPopups, [id](const PopupInfo& info) { return info.popupID == id; });
-  if (IsPopupActive(id)) CloseActivePopup();
+  if (OpenAlert() && OpenAlert()->popupID == id) return CloseAlert();
+  if (PopupActive() && CurrentActivePopup()->popupID == id) CloseActivePopup();
+}
+
+void PopupManager::CloseAlert() {
+  const Ref<Popup> alert = std::exchange(Shared().openAlert, nullptr);
+  if (!alert) return;
+  alert->TransitionPopupOff();
+  SetDarkenator(AlertDarkenator(), false);
 }
 
 void PopupManager::ClearPendingPopups() { Shared().pendingPopups.clear(); }
 
 Ref<Popup> PopupManager::CurrentActivePopup() { return Shared().currentActivePopup; }
 
-bool PopupManager::IsPopupActive(PopupIDs id) { return PopupActive() && CurrentActivePopup()->popupID == id; }
+Ref<Popup> PopupManager::OpenAlert() { return Shared().openAlert; }
+
+bool PopupManager::IsPopupActive(PopupIDs id) {
+  return (PopupActive() && CurrentActivePopup()->popupID == id) || (OpenAlert() && OpenAlert()->popupID == id);
+}
 
 int PopupManager::PendingPopupCount() { return static_cast<int>(Shared().pendingPopups.size()); }
 
-bool PopupManager::PopupShowing() { return Shared().currentPopupState == PopupState::PopupOpen; }
+bool PopupManager::PopupShowing() {
+  const State& state = Shared();
+  const auto alertShowing = [&state](PopupIDs id) { return state.alerts[id] && state.popups[id]->IsShowing(); };
+  return state.currentPopupState == PopupState::PopupOpen || std::ranges::any_of(EnumValues<PopupIDs>(), alertShowing);
+}
 
 const EnumArray<PopupIDs, Ref<Popup>>& PopupManager::Popups() { return Shared().popups; }
 

@@ -1,8 +1,8 @@
 // Small companions of a button.
 #include "game/ui/widgets/button_behaviours.h"
 
-#include "engine/audio/audio.h"
 #include "engine/scene/input.h"
+#include "game/art/sound_names.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/widgets/fullscreen_blocker.h"
 #include "game/ui/widgets/super_button.h"
@@ -34,7 +34,7 @@ void VantrellAudioUITrigger::PlayAudio() const {
   throw std::logic_error("Unhandled audio type!");
 }
 
-void VantrellAudioUITrigger::StopAudio(std::string_view audioToStop) const {
+void VantrellAudioUITrigger::StopAudio(SoundName audioToStop) const {
   if (!ignore) Audio::Stop(audioToStop);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/art/sound_names.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class VantrellAudioUITrigger : public Component {
   explicit VantrellAudioUITrigger(UIAudioTriggerTypes sound = UIAudioTriggerTypes::In) : type(sound) {}
 
   void PlayAudio() const;
-  void StopAudio(std::string_view audioToStop) const;
+  void StopAudio(SoundName audioToStop) const;
   void OnSetButtonInteractable(bool interactable) { disabled = !interactable; }
 };
 

@@ -1,7 +1,7 @@
 // Plays a sound when the panel on its object starts to open or close.
 #include "game/ui/widgets/panel_audio_listener.h"
 
-#include "engine/audio/audio.h"
+#include "game/art/sound_names.h"
 #include "game/ui/panels/panel_manager.h"
 
 namespace game {
@@ -16,11 +16,11 @@ void PanelAudioListener::Start() {
 }
 
 void PanelAudioListener::PlayOnEnable() const {
-  if (!onEnableSound.empty()) Audio::Play(onEnableSound);
+  if (!onEnableSound.Empty()) Audio::Play(onEnableSound);
 }
 
 void PanelAudioListener::PlayOnDisable() const {
-  if (!onDisableSound.empty()) Audio::Play(onDisableSound);
+  if (!onDisableSound.Empty()) Audio::Play(onDisableSound);
 }
 
 }  // namespace game

@@ -1,15 +1,14 @@
 // Plays a sound when the panel on its object starts to open or close.
 #pragma once
 
-#include <string>
-
+#include "game/art/sound_names.h"
 #include "game/prelude.h"
 
 namespace game {
 
 class PanelAudioListener : public Component {
  public:
-  std::string onEnableSound, onDisableSound;
+  SoundName onEnableSound, onDisableSound;
 
   void PlayOnEnable() const;
   void PlayOnDisable() const;

@@ -1,9 +1,9 @@
 // A horizontal carousel that comes to rest on one element and shrinks its neighbours.
 #include "game/ui/widgets/scroll_snap.h"
 
-#include "engine/audio/audio.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
+#include "game/art/sound_names.h"
 
 namespace game {
 

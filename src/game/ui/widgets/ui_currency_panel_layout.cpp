@@ -14,9 +14,10 @@ Widget Purse(UI_CurrencyPanel& bar, Currency currency) {
   return Box({
                  Pill(84).Fill({30, 8, 0, 8}),
                  Value("0").Fill({104, 14, 88, 14}).Into(coins ? bar.coinText : bar.gemsText),
-                 Icon(coins ? "coin" : "gem", 100).At(anchor::kLeft),
+                 Icon(coins ? PictureName("icons/coin") : PictureName("icons/gem"), 100).At(anchor::kLeft),
                  TapArea(name, Bind(bar, tapOnAmount)).Fill({0, -6, 0, -6}).Into(bar.storeButtons),
-                 IconButton("Buy" + name, "plus", Bind(bar, &UI_CurrencyPanel::GoToStore, currency), theme::kPaper, 84)
+                 IconButton("Buy" + name, "icons/plus", Bind(bar, &UI_CurrencyPanel::GoToStore, currency),
+                            theme::kPaper, 84)
                      .At(anchor::kRight)
                      .Into(coins ? bar.CoinButton : bar.GemButton)
                      .Into(bar.storeButtons),

@@ -45,14 +45,14 @@ TEST_F(BattleManagerTest, EachKindOfArmyFightsToAnEndAndLeavesNothingBehind) {
     // A cloud that would outlast the battle, and a perk's loop cut off by its end.
     const Ref<ToxicCloud> cloud = Instantiate(ToxicCloud::Prefab()).Get<ToxicCloud>();
     cloud->Initialise(0, 1000, 1, FXTypes::ToxicCloudSmall, true);
-    Audio::Play("Perk_BoarLoop");
+    engine::Audio::Play("Perk_BoarLoop");
     Play("until EOR_Win 90\ntap EOR_Win/Menu\nuntil MainMenu 5\nwait 1");
     // A battle outside the campaign, as against another player, does not advance it.
     Play("expect level 4");
     OpenSetUp();
     EXPECT_FALSE(ProjectilePool::instance->Owner().GetInChildren<Projectile>());
     EXPECT_FALSE(cloud);
-    EXPECT_FALSE(Audio::IsPlaying("Perk_BoarLoop"));
+    EXPECT_FALSE(engine::Audio::IsPlaying("Perk_BoarLoop"));
     EXPECT_EQ(Battle().PlayerArmySize(), 2 * std::ssize(Battle().GetFromCurrent(0)->GetAnimals()));
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/base/temp_folder.h"
 #include "game/core/save/player_prefs_value_handler.h"
 #include "game/core/save/saved_keys.h"
+#include "game/core/save/saved_value_rules.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/services.h"
 #include "support/world_test.h"
@@ -50,23 +51,22 @@ TEST_F(SavedValuesTest, OnlyASaveReachesTheDeviceAndUnknownKeysSurviveIt) {
             R"("later that frame":6,"saved":5})");
 }
 
-TEST_F(SavedValuesTest, TakesWholeNumbersAtOrAboveTheLeastAndTreatsTheRestAsAbsent) {
-  constexpr int kAny = std::numeric_limits<int>::min();
+// A key that the game never writes, such as a newer build's, has no rule to break: it reads as it converts.
+TEST_F(SavedValuesTest, AKeyWithNoRuleReadsAsItsValueConverts) {
   const struct {
     const char* json;
-    int least, expected;
+    int expected;
   } cases[]{
-      {"4.0", kAny, 4},     {"\"12\"", kAny, 12}, {"true", kAny, 1},         {"-3", kAny, -3},
-      {"0", 0, 0},          {"-1", 0, -99},       {"\"-2\"", 0, -99},        {"2.5", kAny, -99},
-      {"null", kAny, -99},  {"[1]", kAny, -99},   {"4000000000", kAny, -99}, {"\"ten\"", kAny, -99},
-      {"1e300", kAny, -99},
+      {"4.0", 4},   {"\"12\"", 12}, {"true", 1},  {"false", 0},        {"-3", -3},       {"2.5", 2},     {"3.5", 4},
+      {"-2.5", -2}, {"null", 0},    {"[1]", -99}, {"4000000000", -99}, {"\"ten\"", -99}, {"1e300", -99},
   };
-  for (const auto& [json, least, expected] : cases) {
+  for (const auto& [json, expected] : cases) {
     Prefs::DeserialisePlayerPrefs(fmt::format(R"({{"k": {}}})", json));
-    EXPECT_EQ(Prefs::FindInt("k", least).value_or(-99), expected) << json << " from " << least;
+    EXPECT_EQ(Prefs::FindInt("k").value_or(-99), expected) << json;
   }
   Prefs::DeserialisePlayerPrefs(R"({"null": null, "number": 4})");
   EXPECT_EQ(Prefs::GetString("null", "a") + Prefs::GetString("number", "b"), "ab");
+  EXPECT_FALSE(Logged("cannot be read"));
 }
 
 TEST_F(SavedValuesTest, TakesOverAPlainEntryOnlyWhenItHasNoValueOfItsOwn) {
@@ -96,6 +96,7 @@ TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMen
     Prefs::SetInt(key, value);
   }
   Prefs::SetInt("AnimalUnlockFrontingID", 4);
+  Prefs::SetInt("PrefsAcceptedLocalNotifications", 0);
   Prefs::Save();
   Reopen();
   const auto sound = nlohmann::json::parse(device->GetString(Prefs::SavedValueKey));
@@ -114,6 +115,8 @@ TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMen
       {"Gems", "null", 46},
       {"Gems", "1.5", 46},
       {"Gems", "1e308", 46},
+      {"Gems", "true", 46},
+      {"PrefsAcceptedLocalNotifications", "10", 0},
       // The last good copy has none to give.
       {"Food", R"("zz")", -99},
   };
@@ -125,12 +128,11 @@ TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMen
     std::ofstream(folder.Path() / "preferences.json") << asWritten;
     Reopen();
     const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
-    const int least = LeastSaved(ParseEnum<SavedInts>(key).value());
     // A save that lands before the damage is met writes over the file, but not over its copy.
     Prefs::Save();
     device->Settle();
-    EXPECT_EQ(Prefs::FindInt(key, least).value_or(-99), expected);
-    EXPECT_EQ(Prefs::FindInt(key, least).value_or(-99), expected);
+    EXPECT_EQ(Prefs::FindInt(key).value_or(-99), expected);
+    EXPECT_EQ(Prefs::FindInt(key).value_or(-99), expected);
     EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.find(key) != line.npos; }), 1);
     EXPECT_TRUE(Logged(fmt::format("at SavedValues.{}, so it has been set aside as {}", key, copy.string())));
     EXPECT_EQ(ReadFile(copy), asWritten);
@@ -138,8 +140,8 @@ TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMen
     // Mended, the save is sound again.
     Prefs::Save();
     Reopen();
-    EXPECT_EQ(Prefs::FindInt(key, least).value_or(-99), expected);
-    EXPECT_EQ(Prefs::FindInt("AnimalUnlockFrontingID", LeastSaved(SavedInts::AnimalUnlockFrontingID)), 4);
+    EXPECT_EQ(Prefs::FindInt(key).value_or(-99), expected);
+    EXPECT_EQ(Prefs::FindInt("AnimalUnlockFrontingID"), 4);
     log.clear();
   }
   EXPECT_FALSE(
@@ -147,7 +149,135 @@ TEST_F(SavedValuesTest, AValueThatNoSoundSaveHoldsIsDamageThatTheLastGoodCopyMen
 
   // An id of none is no damage.
   Prefs::SetInt("AnimalUnlockFrontingID", -1);
-  EXPECT_EQ(Prefs::FindInt("AnimalUnlockFrontingID", LeastSaved(SavedInts::AnimalUnlockFrontingID)), -1);
+  EXPECT_EQ(Prefs::FindInt("AnimalUnlockFrontingID"), -1);
+}
+
+// Over every key that the game writes, in the store and as a plain entry: each value of a type or range that the game
+// never writes under it is found as the save is read, logged, kept aside as read, mended from the last good copy and
+// written back.
+TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeverWrites) {
+  using Json = nlohmann::json;
+  using Type = SavedValueRule::Type;
+  const std::vector<std::string> keys = EveryRuledSavedKey();
+  Json sound = Json::object();
+  for (int index = 0; const std::string& key : keys) {
+    const SavedValueRule rule = SavedValueRuleFor(key).value();
+    if (rule.type == Type::Text) {
+      sound[key] = "sound " + key;
+      Prefs::SetString(key, sound[key]);
+    } else {
+      sound[key] = std::clamp(1 + index++ % 5, rule.least, rule.most);
+      Prefs::SetInt(key, sound[key]);
+    }
+  }
+  Prefs::Save();
+  Reopen();
+
+  using Damage = std::function<Json(const SavedValueRule&)>;
+  const auto constant = [](Json value) { return [value](const SavedValueRule&) { return value; }; };
+  const auto otherScalar = [](const SavedValueRule& rule) { return rule.type == Type::Text ? Json(7) : Json("12"); };
+  const auto below = [](const SavedValueRule& rule) {
+    return rule.type == Type::Text ? Json(nullptr) : Json(std::int64_t{rule.least} - 1);
+  };
+  const auto above = [](const SavedValueRule& rule) {
+    return rule.type == Type::Text ? Json(-1.5) : Json(std::int64_t{rule.most} + 1);
+  };
+  const struct {
+    const char* what;
+    Damage damage;
+    // Whether the device can hold it as a plain entry.
+    bool plain;
+  } damages[]{
+      {"null", constant(nullptr), false},
+      {"true", constant(true), false},
+      {"false", constant(false), false},
+      {"a fraction", constant(2.5), true},
+      {"a list", constant(Json::array({1})), false},
+      {"an object", constant(Json::object({{"a", 1}})), false},
+      {"a scalar of another type", otherScalar, true},
+      {"below the range", below, false},
+      {"above the range", above, false},
+      {"far out", constant(1e300), false},
+  };
+  const auto file = folder.Path() / "preferences.json";
+  for (int number = 1; const auto& [what, damage, plain] : damages) {
+    for (const bool inTheStore : {true, false}) {
+      if (!inTheStore && !plain) continue;
+      SCOPED_TRACE(fmt::format("{}, {}", what, inTheStore ? "in the store" : "as a plain entry"));
+      Json damaged = Json::object();
+      for (const std::string& key : keys) damaged[key] = damage(SavedValueRuleFor(key).value());
+      const std::string asWritten = (inTheStore ? Json{{Prefs::SavedValueKey, damaged.dump()}} : damaged).dump();
+      std::ofstream(file) << asWritten;
+      log.clear();
+      Reopen();
+      const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
+      EXPECT_EQ(ReadFile(copy), asWritten);
+      device->Settle();
+      const Json written = Json::parse(Json::parse(ReadFile(file).value())[Prefs::SavedValueKey].get<std::string>());
+      for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const auto found = written.find(key);
+        ASSERT_NE(found, written.end());
+        // Each write sets the time anew.
+        if (key != Prefs::TimeLastSavedKey) EXPECT_EQ(*found, sound[key]);
+        const std::string where = inTheStore ? fmt::format("{}.{}", Prefs::SavedValueKey, key) : key;
+        EXPECT_TRUE(Logged(fmt::format("at {}, so it has been set aside as {}", where, copy.string())));
+      }
+      // The mended save is sound: the next start finds nothing to keep aside.
+      log.clear();
+      Reopen();
+      EXPECT_FALSE(Logged("cannot be read"));
+      std::filesystem::remove(file);
+      std::filesystem::copy_file(folder.Path() / "preferences.last-good.json", file);
+    }
+  }
+}
+
+// With no last good copy, a value that the game never writes is still damage, and reads as it converts if the game
+// could have written that, or else as absent.
+TEST_F(SavedValuesTest, WithNoLastGoodCopyDamageReadsAsItConverts) {
+  const struct {
+    const char *key, *damage;
+    std::optional<int> expected;
+  } cases[]{
+      {"Gems", "2.5", 2},
+      {"Gems", "3.5", 4},
+      {"Gems", "true", 1},
+      {"Gems", "false", 0},
+      {"Gems", "null", 0},
+      {"Gems", "-5", {}},
+      {"Gems", R"("zz")", {}},
+      {"Gems", R"("12")", 12},
+      {"SoundEnabled", "10", {}},
+      {"SoundEnabled", "0.4", 0},
+      {"CurrentDamageNerf", "3", {}},
+      {"Gems", "1e300", {}},
+  };
+  const auto file = folder.Path() / "preferences.json";
+  for (const auto& [key, damage, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{}: {}", key, damage));
+    device->Settle();
+    std::filesystem::remove(folder.Path() / "preferences.last-good.json");
+    const std::string asWritten =
+        nlohmann::json{{Prefs::SavedValueKey, fmt::format(R"({{"{}": {}}})", key, damage)}}.dump();
+    std::ofstream(file) << asWritten;
+    log.clear();
+    Reopen();
+    EXPECT_EQ(Prefs::FindInt(key), expected);
+    EXPECT_TRUE(Logged(fmt::format("cannot be read at SavedValues.{}", key)));
+    device->Settle();
+    EXPECT_EQ(Prefs::DeserialiseToDictionary(
+                  nlohmann::json::parse(ReadFile(file).value())[Prefs::SavedValueKey].get<std::string>())
+                  ->contains(key),
+              expected.has_value());
+  }
+  // A text key has no reading of another type.
+  device->Settle();
+  std::filesystem::remove(folder.Path() / "preferences.last-good.json");
+  std::ofstream(file) << nlohmann::json{{Prefs::SavedValueKey, R"({"ArmyInventory": 5})"}}.dump();
+  Reopen();
+  EXPECT_EQ(Prefs::FindString("ArmyInventory"), std::nullopt);
+  EXPECT_TRUE(Logged("cannot be read at SavedValues.ArmyInventory"));
 }
 
 TEST_F(SavedValuesTest, APlainWholeNumberThatCannotBeReadIsDamageToo) {

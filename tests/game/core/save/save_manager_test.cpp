@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/base/files.h"
@@ -10,7 +11,9 @@
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
+#include "game/core/save/player_prefs_value_handler.h"
 #include "game/core/save/save_bounds.h"
+#include "game/core/save/saved_value_rules.h"
 #include "game/progression/missions/mission.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "platform/store_cap.h"
@@ -309,18 +312,135 @@ TEST_F(SaveManagerTest, ADefaultThatAGetterTookWaitsForTheNextWrite) {
   EXPECT_EQ(Tables().GetInt(SavedInts::Food, 1), 9);
 }
 
+// Whatever a veteran's save holds in every key of the tables, the start goes on; what the game never writes under a key
+// gives way to the sound last good copy's value.
 TEST_F(SaveManagerTest, NoValueStopsTheStart) {
   using Value = test::SavedValues::mapped_type;
+  const std::string army = "2:0:3_2:1:5";
+  Boot(test::Veteran(9, {{"ArmyInventory", army}, {"Coins", 300}}));
+  Restart();
+  const std::string lastGood = ReadFile(profile.Path() / "preferences.last-good.json").value();
+  // As the game wrote it, with every kind that it unlocked.
+  const std::string written = nlohmann::json::parse(nlohmann::json::parse(lastGood)["SavedValues"].get<std::string>())
+                                  .at("ArmyInventory")
+                                  .get<std::string>();
   for (const Value& junk :
        {Value("-:_,-1:\xc3\xa9"), Value("99999999999"), Value(""), Value(-2'000'000'000), Value(2'147'483'647)}) {
     SCOPED_TRACE(testing::PrintToString(junk));
     test::SavedValues values;
     for (const auto name : EnumNames<SavedInts>()) values.emplace(name, junk);
     for (const auto name : EnumNames<SavedStrings>()) values.emplace(name, junk);
-    Boot(values);
+    WriteSave(values);
+    WriteFile("preferences.last-good.json", lastGood);
+    Boot();
+    // A text is what the army's codec makes of it; a number is of a type that the army never holds.
+    if (std::holds_alternative<int>(junk)) {
+      EXPECT_THAT(ExtendedPlayerPrefs::GetString("ArmyInventory"), testing::StartsWith(written));
+    }
     EXPECT_GT(MasterManager::ArmyManager().ArmySize(), 0);
+    EXPECT_EQ(Tables().GetInt(SavedInts::Coins), junk == Value(2'147'483'647) ? 2'147'483'647 : 300);
     Play("tap Splash/Start\nwait 2");
   }
+}
+
+// A text of a type that its key never holds is damage as an unreadable number is: a veteran keeps the army, the
+// formation and the timers of the last good copy, the save is kept aside as it was read, and the quit's write leaves
+// the last good copy sound.
+TEST_F(SaveManagerTest, ATextOfAnotherTypeTakesTheLastGoodValue) {
+  const test::SavedValues texts{{"ArmyInventory", "2:0:3_2:1:5"},
+                                {"CurrentFormation", "2:0:3:0,0:1,1"},
+                                {"DailyMissionsEndTime", "2030-01-16 12:00:00"}};
+  Boot(test::Veteran(9, texts));
+  Restart();
+  const auto lastGood = profile.Path() / "preferences.last-good.json";
+  const nlohmann::json sound = nlohmann::json::parse(ReadFile(lastGood).value());
+  // As the game wrote them.
+  const auto soundValues = nlohmann::json::parse(sound["SavedValues"].get<std::string>());
+  for (int number = 1; const char* damage : {"null", "5", "true", "2.5", "[1]"}) {
+    SCOPED_TRACE(damage);
+    auto saved = soundValues;
+    for (const auto& [key, value] : texts) saved[key] = nlohmann::json::parse(damage);
+    auto damaged = sound;
+    damaged["SavedValues"] = saved.dump();
+    Kill();
+    WriteFile("preferences.json", damaged.dump());
+    WriteFile("preferences.last-good.json", sound.dump());
+    log.clear();
+    Boot();
+    const auto copy = profile.Path() / fmt::format("preferences.damaged-{}.json", number++);
+    EXPECT_EQ(ReadFile(copy), damaged.dump());
+    for (const auto& [key, value] : texts) {
+      EXPECT_EQ(ExtendedPlayerPrefs::GetString(key), soundValues[key].get<std::string>()) << key;
+      EXPECT_TRUE(Logged(fmt::format("at SavedValues.{}, so it has been set aside as {}", key, copy.string()))) << key;
+    }
+    EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), 2);
+    Restart();
+    const auto kept =
+        nlohmann::json::parse(nlohmann::json::parse(ReadFile(lastGood).value())["SavedValues"].get<std::string>());
+    for (const auto& [key, value] : texts) EXPECT_EQ(kept[key], soundValues[key]) << key;
+  }
+}
+
+// The rules cover every key that the game puts in the store, or a value that it never writes there would go unmended:
+// the scripts that open every screen, chest, challenge and purchase write them all.
+TEST_F(SaveManagerTest, EveryKeyThatPlaySavesHasARule) {
+  const auto play = std::filesystem::canonical(Assets::Root()).parent_path() / "tests/play";
+  std::set<std::string> unruled;
+  for (const char* name : {"tour", "tour_chests", "shown_and_paid", "challenge_tries"}) {
+    SCOPED_TRACE(name);
+    Kill();
+    std::filesystem::remove_all(profile.Path());
+    const std::string script = ReadFile(play / fmt::format("{}.txt", name)).value();
+    const auto named = script.find("# profile: ") + std::string_view("# profile: ").size();
+    std::filesystem::copy(play / "profiles" / script.substr(named, script.find('\n', named) - named), profile.Path());
+    Launch();
+    Play(script);
+    Kill();
+    const auto file = nlohmann::json::parse(ReadFile(profile.Path() / "preferences.json").value());
+    const auto saved = nlohmann::json::parse(file.at("SavedValues").get<std::string>());
+    ASSERT_GT(saved.size(), 40u);
+    for (const auto& [key, value] : saved.items()) {
+      if (!SavedValueRuleFor(key)) unruled.insert(key);
+    }
+  }
+  EXPECT_EQ(unruled, std::set<std::string>{});
+}
+
+// Over every typed value that the running game holds: an entry of a type or range that it never writes for its type
+// takes the last good copy's, and the save is kept aside as it was read.
+TEST_F(SaveManagerTest, ATypedValueOfAnotherTypeTakesTheLastGoodEntry) {
+  using AnyValue = PlayerPrefsValueHandler::AnyValue;
+  Boot();
+  const auto handlers = PlayerPrefsValueHandler::GetSavedPlayerPrefs();
+  ASSERT_FALSE(handlers.empty());
+  auto sound = nlohmann::json::object(), damaged = nlohmann::json::object();
+  std::map<std::string, AnyValue> expected;
+  for (const auto& handler : handlers) {
+    // A time, which the game takes as it is while it has not run out.
+    const std::string text = FormatDateTime(Clock::Now());
+    const auto [good, bad, value] = std::visit(
+        [&](const auto& held) -> std::tuple<nlohmann::json, nlohmann::json, AnyValue> {
+          using T = std::decay_t<decltype(held)>;
+          if constexpr (std::same_as<T, bool>) return {1, "zz", true};
+          if constexpr (std::same_as<T, int>) return {3, "zz", 3};
+          if constexpr (std::same_as<T, float>) return {0.5, "zz", 0.5f};
+          if constexpr (std::same_as<T, std::string>) return {text, 7, text};
+        },
+        handler.value);
+    sound[handler.prefKey] = good;
+    damaged[handler.prefKey] = bad;
+    expected.emplace(handler.prefKey, value);
+  }
+  Kill();
+  WriteFile("preferences.last-good.json", sound.dump());
+  WriteFile("preferences.json", damaged.dump());
+  Boot();
+  for (const auto& handler : PlayerPrefsValueHandler::GetSavedPlayerPrefs()) {
+    if (!expected.contains(handler.prefKey)) continue;
+    EXPECT_EQ(handler.value, expected.at(handler.prefKey)) << handler.prefKey;
+    EXPECT_TRUE(Logged(fmt::format("cannot be read at {},", handler.prefKey))) << handler.prefKey;
+  }
+  EXPECT_EQ(ReadFile(profile.Path() / "preferences.damaged-1.json"), damaged.dump());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/scenes/launch.h"
 #include "game/screens/menu/ui_main_menu_screen.h"
+#include "game/ui/localisation/loc_manager.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/ui_manager.h"
 #include "platform/preferences.h"
@@ -221,6 +222,48 @@ TEST_F(SavePointsTest, AQuitOrALossOfFocusJustAfterBuyKeepsThePurchaseOnceWhatev
   }
 }
 
+// From the moment the disk refuses, nothing is paid for: the player hears why over the store, its sheet too, and the
+// store stays open. With the disk back, the next start holds neither the goods nor a record that would deliver them.
+TEST_F(SavePointsTest, WhileSavesFailAPurchaseTakesNoPaymentAndSaysSo) {
+  const struct {
+    const char* when;
+    const char* script;
+  } cases[]{
+      {"saves fail before the pack is chosen",
+       "focus off\nfocus on\nuntil SaveFailed 2\ntap SaveFailed/Ok\nwait 0.5\ntap MiniStore/GemPack1"},
+      {"saves fail while its sheet is up",
+       "tap MiniStore/GemPack1\nuntil Purchase 5\nfocus off\nfocus on\nuntil SaveFailed 2\nback\nuntil Purchase 1\n"
+       "tap Purchase/Buy"},
+      {"the purchase's own record is the first write refused",
+       "tap MiniStore/GemPack1\nuntil Purchase 5\ntap Purchase/Buy"},
+  };
+  for (const auto& [when, script] : cases) {
+    SCOPED_TRACE(when);
+    BootToMenu(Undisturbed(8, {{"Gems", 500}}));
+    Play("tap Currency/BuyGems\nuntil MiniStore 5");
+    std::filesystem::create_directory(File("preferences.json.new"));
+    Play(script);
+    Play("until SaveFailed 2");
+    EXPECT_TRUE(Shows(LocManager::Instance().Get(LocIDs::Purchase_CannotSave)));
+    EXPECT_FALSE(playtest::Look().sheet);
+    EXPECT_EQ(platform::Service<platform::Preferences>().GetString("Purchasing_Unconfirmed"), "");
+    Play("tap SaveFailed/Ok\nuntil MiniStore 1\nwait 1\nexpect gems 500");
+
+    std::filesystem::remove(File("preferences.json.new"));
+    Play("focus off\nfocus on");
+    KillAndRestart();
+    Play("tap Splash/Start\nuntil MainMenu 10\nwait 1\nexpect gems 500");
+  }
+
+  // What is owned for good is not owned after its refused record, so it can still be bought once the disk is back.
+  BootToMenu(Undisturbed(8));
+  std::filesystem::create_directory(File("preferences.json.new"));
+  Play(
+      "tap MainMenu/VIP\nuntil VIP 5\ntap VIP/Weekly\nuntil VIPPurchase 5\ntap VIPPurchase/Subscribe\n"
+      "until Purchase 5\ntap Purchase/Buy\nuntil SaveFailed 2");
+  EXPECT_EQ(platform::Service<platform::Preferences>().GetString("Purchasing_Owned"), "");
+}
+
 // Changes a saved value as the quit unloads it, as a screen that banks what it shows would.
 class ChangesAsItGoes : public Component {
  public:
@@ -257,13 +300,13 @@ TEST_F(SavePointsTest, WhatTheQuitsUnloadChangesReachesTheDiskAndUnaskedIsAFault
   }
 }
 
-TEST_F(SavePointsTest, SavingAgainTakesAwayOnlyTheSaveMessageThoughItStillWaitsItsTurn) {
+TEST_F(SavePointsTest, TheSaveMessageOpensAtOnceOverAnotherAndSavingAgainTakesAwayOnlyIt) {
   BootToMenu(Undisturbed(8));
   PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::Default, .popupBodyText = "Something else"});
   Play("until Default 2");
   std::filesystem::create_directory(File("preferences.json.new"));
-  Play("focus off\nfocus on\nwait 0.5");
-  EXPECT_EQ(PopupManager::PendingPopupCount(), 1) << "the save's message waits behind the other";
+  Play("focus off\nfocus on\nuntil SaveFailed 1");
+  EXPECT_TRUE(PopupManager::IsPopupActive(PopupIDs::Default)) << "the other stays open below it";
 
   std::filesystem::remove(File("preferences.json.new"));
   Play("focus off\nfocus on\nwait 0.5");

@@ -2,8 +2,10 @@
 #include "game/screens/end_of_round/ui_eor.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/text.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
+#include "game/screens/menu/ui_idle_rewards.h"
 #include "game/screens/menu/ui_nav.h"
 #include "game/screens/missions/ui_daily_mission_tile.h"
 #include "game/ui/panels/panel_manager.h"
@@ -81,6 +83,32 @@ TEST_F(EndOfRoundTest, AFullIdleChestIsOfferedOnceAfterItsCallout) {
   Play("clock 400000\nuntil Callouts 1\ntap Callouts/Idle\nuntil IdleRewards 5\nwait 1");
   EXPECT_EQ(playtest::Look().popup, std::nullopt);
   EXPECT_TRUE(Offers("IdleRewards/Triple"));
+}
+
+// The callout opens the idle chest with the menu, which brings the chest up to date as it is first shown and lays the
+// day's gift over it: once seen, the chest shows what its Collect pays. At level index 2 the tutorial has led past the
+// menu, so that this is the menu's first showing; two days away fill the chest, which is offered instead of the gift.
+TEST_F(EndOfRoundTest, TheIdleChestOpenedFromItsCalloutShowsWhatItPays) {
+  const std::pair<int, int> cases[] = {{2, 540}, {4, 540}, {4, 2 * 86400}};
+  for (const auto& [level, seconds] : cases) {
+    SCOPED_TRACE(fmt::format("level index {}, {} s", level, seconds));
+    // Each starts at noon, before the gift falls due.
+    Kill();
+    options.now = *MakeDateTime(2030, 1, 15, 12);
+    BootToSetUp(WithArmy(level, {{Animals::Boar, 6, {{2, 0}}}}, {{"NextVIPRewardTime", "2030-01-15 12:05:00"}}));
+    Play(fmt::format(
+        "tap BattlefieldSetUp/Start\nuntil EOR_Win 60\nclock {}\nuntil Callouts 1\ntap Callouts/Idle\nwait 1",
+        seconds));
+    if (Offers("VIPRewards/Claim")) Play("tap VIPRewards/Claim");
+    Play("until IdleRewards 5\nwait 0.5");
+    const auto& chest = *PanelManager::FindScreen<UI_IdleRewards>(PanelID::IdleRewards);
+    const std::pair shown{std::stoi(chest.coinsAmount->text), std::stoi(chest.gemsAmount->text)};
+    const auto before = playtest::Look();
+    Play("tap IdleRewards/Claim\nwait 1");
+    EXPECT_GT(shown.first, 0);
+    EXPECT_EQ(playtest::Look().coins - before.coins, shown.first);
+    EXPECT_EQ(playtest::Look().gems - before.gems, shown.second);
+  }
 }
 
 TEST_F(EndOfRoundTest, TheMissionsCalloutRaisesItsTabAndBackLeadsHome) {

@@ -144,7 +144,9 @@ TEST_P(InterruptedTicketBarTest, StillPaysWhatWasEarnedAndNoMore) {
 INSTANTIATE_TEST_SUITE_P(By, InterruptedTicketBarTest,
                          testing::Values(Interruption{"", false}, Interruption{"tap Nav/Home\nwait 2", false},
                                          Interruption{"focus off\nfocus on\nwait 2", false},
-                                         Interruption{"focus off", true}, Interruption{"clock 90000\nwait 2", false}));
+                                         Interruption{"focus off", true}, Interruption{"clock 90000\nwait 2", false},
+                                         // The rewards go in the claim's write, before the bar has reached them.
+                                         Interruption{"", true}));
 
 constexpr std::string_view kHeader = "MissionID\tGoals\tCoinReward\tGemReward\tTicketReward\tDescription";
 

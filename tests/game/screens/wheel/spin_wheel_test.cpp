@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/rect_transform.h"
+#include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/screens/wheel/spin_wheel_wedge.h"
@@ -66,12 +67,51 @@ TEST_F(SpinWheelTest, AToyPrizeCannotBeRerolledEvenWhereTheSetUpWouldOfferIt) {
   Play("tap NewCard/Close\nuntil MainMenu 5");
 }
 
+TEST_F(SpinWheelTest, AToyWonIsInTheArmyAtOnceAndRevealedOnlyOnceTheWheelStops) {
+  Open();
+  auto& slots = Screen().spinWheelData.CurrencyItems;
+  for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Chance = i == 2 ? 1 : 0;
+  slots[2].RewardType = SpinWheelReward::SpinWheelRewardType::Animal;
+  const int toys = MasterManager::ArmyManager().ArmySize();
+  Play("tap SpinWheel/SpinFree\nwait 1");
+  EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), toys + 1);
+  EXPECT_FALSE(PanelManager::IsPanelEnabled(PanelID::NewCard));
+  Play("until NewCard 10\nwait 1\nexpect buttons NewCard/Close");
+}
+
 TEST_F(SpinWheelTest, QuittingMidSpinKeepsThePrize) {
   Open();
   Play("tap SpinWheel/SpinFree\nwait 0.5");
   Restart();
   EXPECT_GT(playtest::Look().gems, 0);
   EXPECT_EQ(UI_SpinWheel::TotalSpins(), 1);
+}
+
+// The ad's spin and the prize of the wedge at index 2, 3 gems or a toy, reach the disk in one write: a kill at any
+// moment of the turn, with or without the save of a lost focus before it, keeps both.
+TEST_F(SpinWheelTest, AKillWhileTheWheelTurnsKeepsThePrizeWithTheSpin) {
+  struct Case {
+    std::string_view first;
+    double seconds;
+    bool toy;
+  };
+  const Case cases[] = {{"focus off", 0, false}, {"focus off", 0.5, false}, {"focus off", 1.5, false},
+                        {"focus off", 3, false}, {"", 1.5, false},          {"focus off", 0.5, true}};
+  for (const auto& [first, seconds, toy] : cases) {
+    SCOPED_TRACE(fmt::format("{} then a kill {} s later{}", first, seconds, toy ? ", a toy" : ""));
+    Open();
+    auto& slots = Screen().spinWheelData.CurrencyItems;
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Chance = i == 2 ? 1 : 0;
+    Play("tap SpinWheel/SpinFree\nuntil GenericReward 10\ntap GenericReward/Ok\nwait 1");
+    if (toy) slots[2].RewardType = SpinWheelReward::SpinWheelRewardType::Animal;
+    const int gems = playtest::Look().gems, toys = MasterManager::ArmyManager().ArmySize();
+    Play(fmt::format("tap SpinWheel/SpinAd\nuntil RewardedAd 5\nwait 6.5\ntap RewardedAd/Done\n{}\nwait {}", first,
+                     seconds));
+    KillAndRestart();
+    EXPECT_EQ(UI_SpinWheel::TotalSpins(), 2);
+    EXPECT_EQ(playtest::Look().gems, toy ? gems : gems + 3);
+    EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), toy ? toys + 1 : toys);
+  }
 }
 
 TEST_F(SpinWheelTest, SpinsReturnADayAfterTheFirstOnceAllAreUsed) {

@@ -1,8 +1,10 @@
-// The popup queue, and how a request fills a popup.
+// The popup queue, the alerts that need not wait in it, and how a request fills a popup.
 #include "game/ui/popups/popup_manager.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popups/alert_layer.h"
 #include "game/ui/widgets/super_button.h"
 #include "support/interface_test.h"
 
@@ -35,6 +37,50 @@ TEST_F(PopupManagerTest, ShowsRequestsOneAtATimeAndDropsDuplicates) {
   Settle();
   EXPECT_FALSE(PopupManager::PopupShowing());
   EXPECT_EQ(darkener.CurrentState(), "OffIdle");
+}
+
+// It opens over the open popup, which stays open below it, and the queue waits on that popup alone. The back key
+// answers the alert only; an alert asked for again takes the new content.
+TEST_F(PopupManagerTest, AnAlertOpensAtOnceOverTheOpenPopupWhichStaysOpenBelowIt) {
+  SceneObject& layer = CreateObject("Alerts");
+  layer.Add<Canvas>().sortOrder = 1;
+  AlertLayer& alerts = layer.Add<AlertLayer>();
+  alerts.darkenator = kit::AddOnOffAnimator(layer.AddChild("Darkenator"), kit::Fade);
+  const Popup& alert = kit::AddMessagePopup(layer, PopupIDs::SaveFailed, {}, {"Ok"});
+  PopupManager::instance->alerts = alerts;
+  const auto body = [&alert] { return alert.bodyText->Owner().Get<Text>()->text; };
+
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::YesNo});
+  PopupManager::ShowOrEnqueuePopup({});
+  Settle();
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed, .popupBodyText = "First"});
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed, .popupBodyText = "Dropped"});
+  Settle();
+  EXPECT_TRUE(alert.IsFullyShown());
+  EXPECT_EQ(body(), "First");
+  EXPECT_TRUE(yesNo.IsFullyShown());
+  EXPECT_EQ(PopupManager::PendingPopupCount(), 1);
+  EXPECT_EQ(alerts.darkenator->CurrentState(), "OnIdle");
+  EXPECT_EQ(darkener.CurrentState(), "OnIdle");
+
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed, .popupBodyText = "Second"}, true);
+  Settle();
+  EXPECT_EQ(body(), "Second");
+  PressBack();
+  Settle();
+  EXPECT_FALSE(alert.IsShowing());
+  EXPECT_EQ(alerts.darkenator->CurrentState(), "OffIdle");
+  EXPECT_TRUE(yesNo.IsFullyShown());
+
+  PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::SaveFailed});
+  Settle();
+  PopupManager::CancelPopup(PopupIDs::SaveFailed);
+  Settle();
+  EXPECT_FALSE(alert.IsShowing());
+  EXPECT_TRUE(yesNo.IsFullyShown()) << "cancelling the alert leaves the popup below it";
+  PopupManager::CloseActivePopup();
+  Settle();
+  EXPECT_TRUE(notice.IsFullyShown());
 }
 
 TEST_F(PopupManagerTest, AButtonActsOnceAndClosesEvenWhenItsActionFails) {

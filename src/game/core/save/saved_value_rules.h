@@ -1,0 +1,24 @@
+// What the game writes under each key of the saved-values store, by which a value it never writes is known as damage.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct SavedValueRule {
+  enum class Type { Whole, Text };
+  Type type = Type::Whole;
+  // For a whole number.
+  int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+};
+
+// None for a key that the game never writes, such as a newer build's, which the store keeps as it found it.
+std::optional<SavedValueRule> SavedValueRuleFor(std::string_view key);
+// Every key that a rule covers, a family's by each name the game gives it, for whoever must try them all.
+std::vector<std::string> EveryRuledSavedKey();
+
+}  // namespace game
