@@ -118,6 +118,8 @@ while IFS='|' read -r change said logged; do
   fi
 done <<'ROWS'
 sed -i 's/^StunTimes\t/StunTimez\t/' tables/Variables.tsv|assets/tables/Variables.tsv: line 6: unknown row "StunTimez"; the nearest known: "StunTimes"
+sed -i 's/^AttackSpeedVariance\t.*/AttackSpeedVariance\t-0.1/' tables/Variables.tsv|assets/tables/Variables.tsv: line 7: AttackSpeedVariance needs 2 numbers, not 1
+sed -i 's/^StunTimes\t.*/StunTimes\t0.75,nan,2.5/' tables/Variables.tsv|assets/tables/Variables.tsv: line 6: "nan" is no finite number, for StunTimes
 sed -i '1s/\tGoals\t/\tGoal\t/' tables/Missions.tsv|assets/tables/Missions.tsv: line 1: unknown column "Goal"; the nearest known: "Goals"
 sed -i '1s/^/\xEF\xBB\xBF/' tables/Missions.tsv tables/Variables.tsv texts/Loc_Strings.tsv|
 sed -i '1s/\tFrench\t/\tFRENCH\t/; 1s/^Key\t/KEY\t/' texts/Loc_Strings.tsv|

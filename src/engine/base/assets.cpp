@@ -2,7 +2,9 @@
 #include "engine/base/assets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -81,6 +83,21 @@ Listing Walk(std::string_view folder) {
   return listing;
 }
 
+// What the check listed, while it runs: nothing is added or taken away meanwhile, and its records name files hundreds
+// of times, each of which would otherwise cost a call to the system.
+std::atomic<const std::vector<std::string>*> listedByCheck = nullptr;
+
+// Pictures are read on other threads too.
+struct ReadWatch {
+  std::mutex mutex;
+  std::function<void(std::string_view)> watcher;
+};
+
+ReadWatch& Watch() {
+  static ReadWatch watch;
+  return watch;
+}
+
 }  // namespace
 
 const fs::path& Assets::Root() {
@@ -98,6 +115,7 @@ void Assets::SetRootForRun(fs::path root) {
 }
 
 bool Assets::Exists(std::string_view path) {
+  if (const auto* listed = listedByCheck.load()) return std::ranges::binary_search(*listed, path);
   std::error_code error;
   return fs::is_regular_file(Root() / path, error);
 }
@@ -118,7 +136,13 @@ void Assets::RequireFile(const Data& data, std::string_view name, std::string_vi
   data.FailNotAmong(name, std::vector<std::string_view>(names.begin(), names.end()), reason);
 }
 
+void Assets::WatchReads(std::function<void(std::string_view path)> watcher) {
+  const std::scoped_lock lock(Watch().mutex);
+  Watch().watcher = std::move(watcher);
+}
+
 std::string Assets::ReadText(std::string_view path) {
+  if (const std::scoped_lock lock(Watch().mutex); Watch().watcher) Watch().watcher(path);
   auto text = ReadFile(Root() / path);
   if (!text) throw AssetError(fmt::format("assets/{}: the file is missing or unreadable", path));
   return std::move(*text);
@@ -143,6 +167,10 @@ void Assets::CheckRecords(std::span<const RecordKind> kinds) {
   if (!listing.passedOver.empty()) {
     Log::Info("Passed over hidden files and editors' backups in assets/: {}", fmt::join(listing.passedOver, ", "));
   }
+  listedByCheck = &listing.files;
+  const struct Unlist {
+    ~Unlist() { listedByCheck = nullptr; }
+  } unlist;
   for (const std::string& path : listing.files) {
     const auto kind = std::ranges::find_if(kinds, [&](const RecordKind& each) { return each.Takes(path); });
     if (kind == kinds.end()) FailUntaken(kinds, path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -52,8 +53,12 @@ class Assets {
   static void RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,
                           std::string_view reason);
 
-  // These throw an AssetError for a missing or malformed file.
+  // These throw an AssetError for a missing or malformed file. Every read of a file below the root comes through
+  // ReadText.
   static std::string ReadText(std::string_view path);
+  // Tells `watcher`, on the reading thread, of each file that ReadText reads, until another or none is set: for a test
+  // that follows what a start reads.
+  static void WatchReads(std::function<void(std::string_view path)> watcher);
   // Checks nothing that is left unread: for a look at a few values. A record is read through ReadInto or Load.
   static Data ReadData(std::string_view path);
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/plain_json.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -27,16 +28,17 @@ std::optional<std::string> PathTo(const Json& from, const Json* target) {
 
 }  // namespace
 
-struct Data::Document {
-  // The keys that reads have asked an object for. Those it holds are marked by their place, for a model's reader asks
-  // each of its many pieces for every key that a piece may have.
-  struct Asked {
-    std::vector<bool> held;
-    std::vector<std::string> absent;
-  };
+// The keys that reads have asked an object for. Those it holds are marked by their place, for a model's reader asks
+// each of its many pieces for every key that a piece may have.
+struct Data::Asked {
+  std::vector<bool> held;
+  std::vector<std::string> absent;
+};
 
+struct Data::Document {
   Json root;
   std::string source;
+  // Node-based, so that a value may keep where its entry stands.
   mutable std::unordered_map<const Json*, Asked> asked;
 };
 
@@ -44,7 +46,9 @@ Data Data::Parse(std::string_view text, std::string source) {
   auto document = std::make_shared<Document>();
   document->source = std::move(source);
   std::string why;
-  auto root = ParseJson<Json>(text, JsonComments::Allowed, &why);
+  // The full parser reads, or refuses in its own words, whatever the quick one leaves.
+  auto root = ParsePlainJson(text, kDeepestJsonNesting);
+  if (!root) root = ParseJson<Json>(text, JsonComments::Allowed, &why);
   if (!root) throw AssetError(fmt::format("{}: {}", document->source, why));
   document->root = std::move(*root);
   return {document, document->root};
@@ -82,15 +86,24 @@ bool Data::IsObject() const { return value_->is_object(); }
 const nlohmann::ordered_json* Data::Find(std::string_view key) const {
   Check(IsObject(), "expected an object");
   const auto& members = value_->get_ref<const Json::object_t&>();
-  auto& asked = document_->asked[value_];
+  auto& asked = AskedOf();
   const auto found = std::ranges::find_if(members, [key](const auto& member) { return member.first == key; });
   if (found == members.end()) {
-    if (std::ranges::find(asked.absent, key) == asked.absent.end()) asked.absent.emplace_back(key);
+    if (std::ranges::find(asked.absent, key) == asked.absent.end()) {
+      // A reader that asks for one key it lacks asks for several, as a model's piece does for every other shape.
+      if (asked.absent.empty()) asked.absent.reserve(8);
+      asked.absent.emplace_back(key);
+    }
     return nullptr;
   }
   asked.held.resize(members.size());
   asked.held[static_cast<std::size_t>(found - members.begin())] = true;
   return &found->second;
+}
+
+Data::Asked& Data::AskedOf() const {
+  if (!asked_) asked_ = &document_->asked[value_];
+  return *asked_;
 }
 
 bool Data::Has(std::string_view key) const { return Find(key) != nullptr; }
@@ -148,7 +161,7 @@ std::vector<std::pair<std::string, Data>> Data::Members() const {
   Check(IsObject(), "expected an object");
   std::vector<std::pair<std::string, Data>> members;
   members.reserve(value_->size());
-  document_->asked[value_].held.assign(value_->size(), true);
+  AskedOf().held.assign(value_->size(), true);
   for (const auto& item : value_->items()) members.emplace_back(item.key(), Data{document_, item.value()});
   return members;
 }
@@ -158,9 +171,9 @@ void Data::Finish() const {
     for (const Data& item : Items()) item.Finish();
   }
   if (!value_->is_object()) return;
-  static const Document::Asked kNone;
+  static const Asked kNone;
   const auto found = document_->asked.find(value_);
-  const Document::Asked& asked = found == document_->asked.end() ? kNone : found->second;
+  const Asked& asked = found == document_->asked.end() ? kNone : found->second;
   std::size_t place = 0;
   for (const auto& item : value_->items()) {
     const Data member{document_, item.value()};

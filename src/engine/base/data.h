@@ -108,6 +108,7 @@ class Data {
 
  private:
   friend class Assets;
+  struct Asked;
   struct Document;
   Data(std::shared_ptr<const Document> document, const nlohmann::ordered_json& value)
       : document_(std::move(document)), value_(&value) {}
@@ -128,6 +129,8 @@ class Data {
       Finish();
     }
   }
+  // A reader asks one value for many keys, so it keeps where their record stands.
+  Asked& AskedOf() const;
   // The member under the key, if there is one; either way the key becomes known to this object.
   const nlohmann::ordered_json* Find(std::string_view key) const;
   // Fails on this object, which lacks the key, naming a key of its own that nothing asked for and may be misspelt.
@@ -139,6 +142,7 @@ class Data {
 
   std::shared_ptr<const Document> document_;
   const nlohmann::ordered_json* value_;
+  mutable Asked* asked_ = nullptr;
 };
 
 // Vectors are lists, and a Vec3 may be one number for all three. Colours are "#RRGGBB" or "#RRGGBBAA".

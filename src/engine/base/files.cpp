@@ -76,6 +76,9 @@ OpenFile OpenFile::Open(const std::filesystem::path& path, FileAccess access, st
   if (fstat(file.descriptor_, &status) != 0) {
     error = LastError();
   } else if (!(error = KindError(status.st_mode))) {
+    file.sizeWhenOpened_ = static_cast<std::uintmax_t>(status.st_size);
+    // A regular file's reads never wait, whatever the mode, and the start reads hundreds: a reader is spared the calls.
+    if (access == FileAccess::Read) return file;
     if (fcntl(file.descriptor_, F_SETFL, fcntl(file.descriptor_, F_GETFL) & ~O_NONBLOCK) == 0) return file;
     error = LastError();
   }
@@ -86,6 +89,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this != &other) {
     Close();
     descriptor_ = std::exchange(other.descriptor_, -1);
+    sizeWhenOpened_ = other.sizeWhenOpened_;
   }
   return *this;
 }
@@ -127,7 +131,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
   if (error.category() == NotAFileCategory()) throw NotAFile(fmt::format("{} is {}", path.string(), error.message()));
   if (!file) return std::nullopt;
   // The size is asked once: a file that grows meanwhile is read only as far as it was.
-  const auto size = file.Size();
+  const auto size = file.SizeWhenOpened();
   if (size > maxBytes) {
     throw FileTooLarge(
         fmt::format("{} holds {} bytes, more than the {} that such a file can need", path.string(), size, maxBytes));

@@ -44,7 +44,8 @@ class OpenFile {
   static OpenFile Open(const std::filesystem::path& path, FileAccess access, std::error_code& error);
 
   OpenFile() = default;
-  OpenFile(OpenFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  OpenFile(OpenFile&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)), sizeWhenOpened_(other.sizeWhenOpened_) {}
   OpenFile& operator=(OpenFile&& other) noexcept;
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -54,6 +55,8 @@ class OpenFile {
   int Descriptor() const { return descriptor_; }
 
   std::uintmax_t Size() const;
+  // As Open found it, which spares a reader of a whole file the call.
+  std::uintmax_t SizeWhenOpened() const { return sizeWhenOpened_; }
   // `length` bytes from `offset`, or none when it cannot read them all.
   std::optional<std::string> ReadAt(std::uintmax_t offset, std::size_t length) const;
   // Goes on after an interruption until all is written.
@@ -66,6 +69,7 @@ class OpenFile {
   explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
 
   int descriptor_ = -1;
+  std::uintmax_t sizeWhenOpened_ = 0;
 };
 
 // The largest asset is a few hundred KiB; this leaves room for any picture or table while a damaged one still fails

@@ -41,6 +41,15 @@ void Read(const Data& data, Rig& rig);
 struct Piece {
   enum class Side { Both, Friend, Enemy };
 
+  // A model's list of pieces grows as its file is spelt out, and would copy every outline each time it grew, for GLM's
+  // types do not say that they never throw.
+  Piece() = default;
+  Piece(const Piece&) = default;
+  Piece(Piece&&) noexcept = default;
+  Piece& operator=(const Piece&) = default;
+  Piece& operator=(Piece&&) noexcept = default;
+  ~Piece() = default;
+
   Shape shape;
   // From the shape's space to the model's, at rest.
   Mat4 transform{1};

@@ -16,6 +16,10 @@ const ParticleEffect& ParticleEffect::Load(std::string_view name) {
 }
 bool ParticleEffect::Exists(std::string_view name) { return Assets::Exists(EffectPath(name)); }
 
+void ParticleEffect::Require(const Data& data, std::string_view name) {
+  Assets::RequireFile(data, name, "effects/", ".json", "no such effect");
+}
+
 float ParticleEffect::Tail() const {
   float tail = 0;
   for (const Emitter& emitter : emitters) tail = std::max(tail, emitter.delay + emitter.life.max);

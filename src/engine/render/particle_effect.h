@@ -71,6 +71,8 @@ struct ParticleEffect {
   // `name` is the path below assets/effects without ".json", such as "SmokePuff". Valid until the run ends.
   static const ParticleEffect& Load(std::string_view name);
   static bool Exists(std::string_view name);
+  // Fails on `data`, which names the effect, unless there is one, with the nearest names.
+  static void Require(const Data& data, std::string_view name);
 
   // The longest that a particle can outlast the end of emission.
   float Tail() const;

@@ -1,8 +1,13 @@
 // The tuning table: named lists of numbers.
 #include "game/core/variables.h"
 
+#include <cmath>
+
+#include "engine/base/assets.h"
 #include "engine/base/strings.h"
 #include "engine/base/tsv_table.h"
+#include "game/battle/figures/figure_enums.h"
+#include "game/core/global.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -15,26 +20,56 @@ struct Table {
   EnumArray<Variables::Name, std::vector<float>> variables;
 };
 
-void Read(const TsvTable& table) {
+Table Read(const TsvTable& table) {
   table.RequireKeys(EnumNames<Variables::Name>());
   Table read;
   for (const auto& row : table.Rows()) {
-    auto& numbers = read.variables[*ParseEnum<Variables::Name>(row.Key())];
-    for (const std::string& part : Split(row.cells[1], ',')) {
+    const Variables::Name name = *ParseEnum<Variables::Name>(row.Key());
+    auto& numbers = read.variables[name];
+    const auto parts = Split(row.cells[1], ',');
+    // A reader indexes the list by what it counts, so a short one would stop the game only once play reached it.
+    if (const int count = Variables::Count(name); std::ssize(parts) != count) {
+      table.Fail(row.line,
+                 fmt::format("{} needs {} number{}, not {}", row.Key(), count, count == 1 ? "" : "s", parts.size()));
+    }
+    for (const std::string& part : parts) {
       const auto number = ParseFloat(part);
       if (!number) table.Fail(row.line, fmt::format("\"{}\" is no number, for {}", Trim(part), row.Key()));
+      if (!std::isfinite(*number)) {
+        table.Fail(row.line, fmt::format("\"{}\" is no finite number, for {}", Trim(part), row.Key()));
+      }
       numbers.push_back(*number);
     }
   }
-  RunState<Table>() = std::move(read);
+  return read;
 }
 
 }  // namespace
 
-void Variables::Init() { Read(TsvTable::Read(kPath, kColumns)); }
+int Variables::Count(Name name) {
+  switch (name) {
+    case Name::WaitTimeForBasicChest:
+    case Name::WaitTimeForEpicChest:
+    case Name::MaxSkipCostForBasicChest:
+    case Name::MaxSkipCostForEpicChest:
+      return 1;
+    case Name::StunTimes:
+      return kEnumCount<StunLevels>;
+    case Name::AttackSpeedVariance:
+      return 2;
+    case Name::CoinRewardMultiplier:
+      return Global::maxRank;
+  }
+  return 1;
+}
+
+// The shipped table is read once a run, by the start's check, and every later start of the managers takes that reading.
+void Variables::Init() {
+  RunState<Table>() = Assets::Keep<Table>(kPath, [] { return Read(TsvTable::Read(kPath, kColumns)); });
+}
 
 void Variables::ReadFromString(std::string_view text) {
-  Read(TsvTable(text, fmt::format("assets/{}", kPath), kColumns));
+  RunState<Table>() = Read(TsvTable(text, fmt::format("assets/{}", kPath), kColumns));
 }
 
 const std::vector<float>& Variables::GetFloats(Name name) { return RunState<Table>().variables[name]; }

@@ -27,9 +27,13 @@ class Variables {
   // One for each rank.
   static constexpr Name coinRewardMultiplier = Name::CoinRewardMultiplier;
 
+  // How many numbers a name's row holds: one, or one for each stun level or rank, or the two ends of a range.
+  static int Count(Name name);
+
   static void Init();
-  // A header naming the columns Name and Values, then a row for each name with numbers joined by commas. Throws an
-  // AssetError naming the line for a missing, unknown or repeated column or name, or a value that is no number.
+  // A header naming the columns Name and Values, then a row for each name with its count of numbers joined by commas.
+  // Throws an AssetError naming the line for a missing, unknown or repeated column or name, a row of another length,
+  // or a value that is no finite number.
   static void ReadFromString(std::string_view text);
 
   static const std::vector<float>& GetFloats(Name name);

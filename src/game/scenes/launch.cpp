@@ -30,7 +30,7 @@ void ReadOpponents(std::string_view path) { platform::backend::LoadBuiltInPlayer
 
 void ReadSettings(std::string_view) { platform::ReadShippedSettings(); }
 
-void ReadPrices(std::string_view path) { Assets::ReadInto(path, platform::SheetPurchasing::ReadPriceList); }
+void ReadPrices(std::string_view) { platform::SheetPurchasing::ShippedPrices(); }
 
 constexpr RecordKind kPlatformFiles[] = {
     {"backend/opponents.json", ReadOpponents},

@@ -21,8 +21,8 @@ struct LaunchOptions {
 // "540x960"; none unless both numbers are sensible for a window.
 std::optional<Vec2i> ParseScreenSize(std::string_view text);
 
-// The files under assets/ that the platform reads as the game launches, each with the platform's own reader, for the
-// start's check to read again by the same.
+// The files under assets/ that the platform reads as the game launches, each with the platform's own reader, which
+// keeps its reading for the run: the start's check takes the launch's rather than reading the file again.
 std::span<const RecordKind> PlatformFiles();
 
 // Opens the profile and asks for the loading scene. Throws a FatalError when the profile cannot be used.

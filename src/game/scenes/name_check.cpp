@@ -33,9 +33,11 @@ void AddRecordSounds(std::vector<NameUse>& sounds) {
     const std::string& id = areas[area].ambienceName;
     sounds.push_back({id, fmt::format("assets/{}: /areas/{}/ambienceName", kAreasFile, EnumName(area)), NoSound(id)});
   }
-  for (const auto& [type, projectile] : Assets::ReadDataOnce(kProjectilesFile)["projectiles"].Members()) {
-    const auto id = projectile.Get<std::string>("impactSound");
-    sounds.push_back({id, fmt::format("assets/{}: /projectiles/{}/impactSound", kProjectilesFile, type), NoSound(id)});
+  const auto& projectiles = Assets::Load<ProjectileRecipes>(kProjectilesFile).recipes;
+  for (const ProjectileType type : EnumValues<ProjectileType>()) {
+    const std::string& id = projectiles[type].impactSound;
+    sounds.push_back(
+        {id, fmt::format("assets/{}: /projectiles/{}/impactSound", kProjectilesFile, EnumName(type)), NoSound(id)});
   }
 }
 

@@ -55,14 +55,9 @@ void ReadComponent(std::string_view path) {
   Assets::ReadKeptInto(path, probe.Add<T>());
 }
 
-// For a component that reads its file as it is made.
-template <class T>
-void MakeComponent(std::string_view) {
-  SceneObject probe("RecordCheck");
-  probe.Add<T>();
-}
+void ReadCatalogue(std::string_view) { AnimalsContainer::Shipped(); }
 
-void ReadCatalogue(std::string_view) { AnimalsContainer{}; }
+void ReadEffectPools(std::string_view) { FXMaster::ShippedPools(); }
 
 void ReadSounds(std::string_view) { Sounds(); }
 
@@ -145,8 +140,8 @@ constexpr RecordKind kKinds[] = {
     {"ui/global_icons.json", Load<GlobalIcons>},
     {"units/catalogue.json", ReadCatalogue},
     {"units/defaults.json", ReadInParts},
-    {"units/effect_pools.json", MakeComponent<FXMaster>},
-    {"units/projectiles.json", MakeComponent<ProjectilePool>},
+    {"units/effect_pools.json", ReadEffectPools},
+    {"units/projectiles.json", Load<ProjectileRecipes>},
     {"units/sheen.json", Load<SavedAnimCurve>},
     {"units/toys/", Load<AnimalUnit>},
     {"units/weights.json", Load<WeightHandler>},

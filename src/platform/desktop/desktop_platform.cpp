@@ -123,10 +123,12 @@ void ProvideCommerce(const std::filesystem::path& profile) {
 
 }  // namespace
 
-Settings ReadShippedSettings() {
-  Settings settings;
-  engine::Assets::ReadInto("settings.json", TakeSettings(settings));
-  return settings;
+const Settings& ReadShippedSettings() {
+  return engine::Assets::Keep<Settings>("settings.json", [] {
+    Settings settings;
+    engine::Assets::ReadInto("settings.json", TakeSettings(settings));
+    return settings;
+  });
 }
 
 void ProvideDesktopServices(const DesktopOptions& options) {

@@ -17,8 +17,9 @@ struct DesktopOptions {
   backend::BuiltInPlayerReader builtInReader;
 };
 
-// assets/settings.json, before a profile's own are laid over it.
-Settings ReadShippedSettings();
+// assets/settings.json, before a profile's own are laid over it: read once a run, so the start's check and the launch
+// share one reading.
+const Settings& ReadShippedSettings();
 
 // Throws a FatalError when the profile cannot be written or another process is using it.
 void ProvideDesktopServices(const DesktopOptions& options);

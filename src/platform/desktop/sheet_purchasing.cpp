@@ -35,7 +35,12 @@ void AddToList(std::string_view preference, std::string entry) {
 
 }  // namespace
 
-SheetPurchasing::SheetPurchasing() : prices_(engine::Assets::ReadInto("store/prices.json", ReadPriceList)) {}
+SheetPurchasing::SheetPurchasing() : prices_(ShippedPrices()) {}
+
+const SheetPurchasing::PriceList& SheetPurchasing::ShippedPrices() {
+  constexpr std::string_view kPath = "store/prices.json";
+  return engine::Assets::Keep<PriceList>(kPath, [kPath] { return engine::Assets::ReadInto(kPath, ReadPriceList); });
+}
 
 SheetPurchasing::PriceList SheetPurchasing::ReadPriceList(const engine::Data& data) {
   PriceList prices{data.Get<std::string>("currency"), data.Get<std::string>("symbol"), data["cents"]};

@@ -29,6 +29,8 @@ class SheetPurchasing : public Purchasing, public engine::Tracked {
   };
 
   static PriceList ReadPriceList(const engine::Data& data);
+  // Read once a run, so the start's check and the purchasing share one reading.
+  static const PriceList& ShippedPrices();
 
  private:
   struct Listing {

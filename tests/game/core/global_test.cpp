@@ -1,6 +1,8 @@
 // The text formats, the tuning table and the report mail.
 #include "game/core/global.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/data.h"
 #include "engine/base/strings.h"
 #include "game/core/variables.h"
@@ -34,27 +36,39 @@ TEST_F(GlobalTest, AModelStageCountsTheStageRanksReached) {
 }
 
 TEST_F(GlobalTest, ReadsTheTuningTableAndRefusesBadLines) {
-  // Every name in its own row, the columns the other way round.
+  // Every name in its own row with as many numbers as it needs, the columns the other way round.
   std::string good = "Values\tName\r\n  \n";
-  for (const std::string_view name : EnumNames<Variables::Name>()) {
-    good += fmt::format("{}\t{}\r\n", name == "StunTimes" ? "-2.5, 1e1" : "3.9", name);
+  for (const Variables::Name name : EnumValues<Variables::Name>()) {
+    std::vector<std::string> values(Variables::Count(name), "3.9");
+    if (name == Variables::stunTimes) values = {"-2.5", " 1e1", "0"};
+    good += fmt::format("{}\t{}\r\n", fmt::join(values, ","), EnumName(name));
   }
   Variables::ReadFromString(good);
-  EXPECT_EQ(Variables::GetFloats(Variables::stunTimes), (std::vector{-2.5f, 10.f}));
+  EXPECT_EQ(Variables::GetFloats(Variables::stunTimes), (std::vector{-2.5f, 10.f, 0.f}));
   EXPECT_EQ(Variables::GetInt(Variables::stunTimes), -2);
   EXPECT_EQ(Variables::GetInt(Variables::coinRewardMultiplier), 3);
 
+  const std::string variance = "3.9,3.9\tAttackSpeedVariance";
   const std::pair<std::string, std::string> refused[] = {
       {ReplaceAll(good, "WaitTimeForBasicChest", "WaitTimeForBasicChst"),
        "line 3: unknown row \"WaitTimeForBasicChst\"; the nearest known: \"WaitTimeForBasicChest\""},
-      {ReplaceAll(good, "3.9\tAttackSpeedVariance\r\n", ""),
-       "line 9: the table ends without a row \"AttackSpeedVariance\""},
-      {good + "1\tStunTimes\n", "line 10: the row \"StunTimes\" repeats line 7"},
+      {ReplaceAll(good, variance + "\r\n", ""), "line 9: the table ends without a row \"AttackSpeedVariance\""},
+      {good + "1,2,3\tStunTimes\n", "line 10: the row \"StunTimes\" repeats line 7"},
       {ReplaceAll(good, "1e1", "x"), "line 7: \"x\" is no number, for StunTimes"},
       {ReplaceAll(good, "3.9\tMaxSkipCostForEpicChest", "\tMaxSkipCostForEpicChest"),
        "line 6: \"\" is no number, for MaxSkipCostForEpicChest"},
       {ReplaceAll(good, "3.9\tMaxSkipCostForEpicChest", "MaxSkipCostForEpicChest"), "line 6: 1 cells"},
       {"WaitTimeForBasicChest\t1\n", "line 1: unknown column \"WaitTimeForBasicChest\""},
+      // A reader indexes each list as far as its count, so a row of another length is refused at once.
+      {ReplaceAll(good, variance, "-0.1\tAttackSpeedVariance"), "line 8: AttackSpeedVariance needs 2 numbers, not 1"},
+      {ReplaceAll(good, "0\tStunTimes", "0,4\tStunTimes"), "line 7: StunTimes needs 3 numbers, not 4"},
+      {ReplaceAll(good, "3.9\tWaitTimeForBasicChest", "1,1\tWaitTimeForBasicChest"),
+       "line 3: WaitTimeForBasicChest needs 1 number, not 2"},
+      {ReplaceAll(good, "3.9,3.9\tCoinRewardMultiplier", "3.9\tCoinRewardMultiplier"),
+       "line 9: CoinRewardMultiplier needs 10 numbers, not 9"},
+      {ReplaceAll(good, "1e1", "nan"), "line 7: \"nan\" is no finite number, for StunTimes"},
+      {ReplaceAll(good, "1e1", "-inf"), "line 7: \"-inf\" is no finite number, for StunTimes"},
+      {ReplaceAll(good, "1e1", "1e39"), "line 7: \"1e39\" is no number, for StunTimes"},
   };
   for (const auto& [text, failure] : refused) {
     EXPECT_THAT([&] { Variables::ReadFromString(text); },

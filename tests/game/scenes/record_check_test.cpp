@@ -29,8 +29,8 @@ const std::map<std::string, std::string> kFiles{
     {"shaders/sprite.vert", "void main() {}"},
     {"tables/Variables.tsv",
      "Name\tValues\nWaitTimeForBasicChest\t1\nWaitTimeForEpicChest\t4\n"
-     "MaxSkipCostForBasicChest\t30\nMaxSkipCostForEpicChest\t90\nStunTimes\t0.5,1\n"
-     "AttackSpeedVariance\t0.1\nCoinRewardMultiplier\t1,2\n"},
+     "MaxSkipCostForBasicChest\t30\nMaxSkipCostForEpicChest\t90\nStunTimes\t0.5,1,2\n"
+     "AttackSpeedVariance\t-0.1,0.1\nCoinRewardMultiplier\t1,2,3,4,5,6,7,8,9,10\n"},
     {"levels/campaign/30.json", R"({"name": "Env_SwampName_10", "grid": [5, 3], "levels": [
        {"coins": 60, "army": [". . Boar1"]}, {"coins": 70, "army": ["Ram1 . Boar2"]}]})"},
     {"models/palette.json", R"({"paper": "#F4F0E8"})"},

@@ -28,16 +28,23 @@ void AddOnce(std::vector<T>& list, T value) {
 
 }  // namespace
 
-AnimalsContainer::AnimalsContainer() {
-  Assets::ReadInto("units/catalogue.json", [this](const Data& data) {
-    for (const Data& name : data["animals"].Items()) {
-      const AnimalUnit& unit = LoadAnimalUnit(name.As<std::string>());
-      name.Check(!FindAnimal(unit.id), "another entry has the same id");
-      animals_.push_back(unit);
-    }
-    data.Check(std::ranges::count(animals_, Animals::Boar, &AnimalUnit::animalEnum) > 0, "the Boar needs an entry");
+AnimalsContainer::AnimalsContainer() : animals_(Shipped()) { Initialise(); }
+
+const std::vector<AnimalUnit>& AnimalsContainer::Shipped() {
+  constexpr std::string_view kPath = "units/catalogue.json";
+  return Assets::Keep<std::vector<AnimalUnit>>(kPath, [kPath] {
+    return Assets::ReadInto(kPath, [](const Data& data) {
+      std::vector<AnimalUnit> animals;
+      for (const Data& name : data["animals"].Items()) {
+        const AnimalUnit& unit = LoadAnimalUnit(name.As<std::string>());
+        name.Check(std::ranges::find(animals, unit.id, &AnimalUnit::id) == animals.end(),
+                   "another entry has the same id");
+        animals.push_back(unit);
+      }
+      data.Check(std::ranges::count(animals, Animals::Boar, &AnimalUnit::animalEnum) > 0, "the Boar needs an entry");
+      return animals;
+    });
   });
-  Initialise();
 }
 
 void AnimalsContainer::Initialise() {

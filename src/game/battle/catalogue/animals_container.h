@@ -24,6 +24,8 @@ class AnimalsContainer {
 
   // With the entries that assets/units/catalogue.json lists.
   AnimalsContainer();
+  // Those entries, read once a run: the start's check and the game's catalogue share the reading.
+  static const std::vector<AnimalUnit>& Shipped();
   explicit AnimalsContainer(std::vector<AnimalUnit> animals) : animals_(std::move(animals)) {}
 
   // Builds the tables by rarity and by kind.

@@ -45,7 +45,12 @@ void FxTransformFollow::Follow() {
   Owner().SetRotation(followTarget_->Rotation());
 }
 
-FXMaster::FXMaster() : FXMaster(Assets::ReadInto("units/effect_pools.json", ReadPools)) {}
+FXMaster::FXMaster() : FXMaster(ShippedPools()) {}
+
+const std::vector<FXPool>& FXMaster::ShippedPools() {
+  constexpr std::string_view kPath = "units/effect_pools.json";
+  return Assets::Keep<std::vector<FXPool>>(kPath, [kPath] { return Assets::ReadInto(kPath, ReadPools); });
+}
 
 FXMaster::FXMaster(const std::vector<FXPool>& pools) {
   for (const FXPool& pool : pools) {

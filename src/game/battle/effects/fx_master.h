@@ -51,6 +51,8 @@ class FXMaster : public Component {
   // With the pools of assets/units/effect_pools.json.
   FXMaster();
   explicit FXMaster(const std::vector<FXPool>& pools);
+  // That file's pools, read once a run: the start's check and every effect master share the reading.
+  static const std::vector<FXPool>& ShippedPools();
 
   // Restarts a copy at the point. None for a kind without a pool, or without an effect master.
   static Ref<SceneObject> EmitFX(FXTypes fxType, Vec3 pos, const Ref<SceneObject>& followTarget = {},

@@ -3,46 +3,64 @@
 
 #include "engine/base/assets.h"
 #include "engine/physics/collider.h"
+#include "engine/render/model.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/particle_system.h"
 
 namespace game {
 namespace {
 
-void BuildProjectile(SceneObject& object, ProjectileType type, const Data& data) {
-  object.Add<ModelRenderer>(data.Get<std::string>("model"));
-  if (data.Has("trail")) object.Add<ParticleSystem>(data.Get<std::string>("trail"));
-  object.Add<Collider>(SphereShape{data.Get<float>("radius")}).isTrigger = true;
+using Recipe = ProjectileRecipes::Recipe;
+
+void Build(SceneObject& object, ProjectileType type, const Recipe& recipe) {
+  object.Add<ModelRenderer>(recipe.model);
+  if (recipe.trail) object.Add<ParticleSystem>(*recipe.trail);
+  object.Add<Collider>(SphereShape{recipe.radius}).isTrigger = true;
 
   auto& projectile = object.Add<Projectile>();
   projectile.type = type;
-  data.Required("impactFX", projectile.impactFX);
-  data.Required("impactSound", projectile.impactSound);
-  data.Required("arcCurve", projectile.arcCurve);
-  data.Required("minLifeSpan", projectile.minLifeSpan);
-  data.Required("maxLifeSpan", projectile.maxLifeSpan);
-  data.Optional("maintainUpRotation", projectile.maintainUpRotation);
-  data.Check(projectile.minLifeSpan > 0 && projectile.minLifeSpan <= projectile.maxLifeSpan,
-             "the life spans must be above 0 and in order");
+  projectile.impactFX = recipe.impactFX;
+  projectile.impactSound = recipe.impactSound;
+  projectile.arcCurve = recipe.arcCurve;
+  projectile.minLifeSpan = recipe.minLifeSpan;
+  projectile.maxLifeSpan = recipe.maxLifeSpan;
+  projectile.maintainUpRotation = recipe.maintainUpRotation;
 }
 
 }  // namespace
 
+void Read(const Data& data, ProjectileRecipes::Recipe& recipe) {
+  data.Required("model", recipe.model);
+  Model::Require(data["model"], "", recipe.model);
+  data.Optional("trail", recipe.trail);
+  if (recipe.trail) ParticleEffect::Require(data["trail"], *recipe.trail);
+  data.Required("radius", recipe.radius);
+  data.Required("impactFX", recipe.impactFX);
+  data.Required("impactSound", recipe.impactSound);
+  data.Required("arcCurve", recipe.arcCurve);
+  data.Required("minLifeSpan", recipe.minLifeSpan);
+  data.Required("maxLifeSpan", recipe.maxLifeSpan);
+  data.Optional("maintainUpRotation", recipe.maintainUpRotation);
+  data.Check(recipe.minLifeSpan > 0 && recipe.minLifeSpan <= recipe.maxLifeSpan,
+             "the life spans must be above 0 and in order");
+}
+
+void Read(const Data& data, ProjectileRecipes& recipes) {
+  data.Required("baseCount", recipes.baseCount);
+  data.Required("increaseByAtCapacity", recipes.increaseByAtCapacity);
+  data.Check(recipes.increaseByAtCapacity > 0, "\"increaseByAtCapacity\" must be above 0");
+  data.Required("projectiles", recipes.recipes);
+}
+
 ProjectilePool::ProjectilePool() : GrowingPool("Projectile") {
-  // Kept, so that each battle builds its pool from the file parsed once, and the start can check its names.
-  Assets::ReadKeptInto(kProjectilesFile, [this](const Data& data) {
-    data.Required("baseCount", baseCount);
-    data.Required("increaseByAtCapacity", increaseByAtCapacity);
-    data.Check(increaseByAtCapacity > 0, "\"increaseByAtCapacity\" must be above 0");
-    for (const ProjectileType type : EnumValues<ProjectileType>()) {
-      const Data entry = data["projectiles"][EnumName(type)];
-      templates.push_back(
-          {std::string(EnumName(type)), [=](SceneObject& object) { BuildProjectile(object, type, entry); }});
-      // Built once off the scene, so that the file is wholly read before it is finished.
-      SceneObject probe(templates.back().name);
-      BuildProjectile(probe, type, entry);
-    }
-  });
+  const auto& file = Assets::Load<ProjectileRecipes>(kProjectilesFile);
+  baseCount = file.baseCount;
+  increaseByAtCapacity = file.increaseByAtCapacity;
+  for (const ProjectileType type : EnumValues<ProjectileType>()) {
+    templates.push_back({std::string(EnumName(type)),
+                         [type, recipe = file.recipes[type]](SceneObject& object) { Build(object, type, recipe); }});
+  }
 }
 
 void ProjectilePool::OnCreate() {

@@ -19,9 +19,10 @@ UnitLoccationContainer ReadUnit(const Data& row, std::string_view cell) {
   const std::size_t digits = std::min(cell.find_first_of("0123456789"), cell.size());
   const auto kind = ParseEnum<Animals>(cell.substr(0, digits));
   unit.unitRank = ParseInt(cell.substr(digits)).value_or(0);
-  const auto refusal = fmt::format("\"{}\" is not a unit kind followed by a rank", cell);
-  if (!kind) row.FailNotAmong(cell.substr(0, digits), EnumNames<Animals>(), refusal);
-  row.Check(unit.unitRank >= 1 && unit.unitRank <= Global::maxRank, refusal);
+  // Worded only on a refusal: the campaign has thousands of cells.
+  const auto refusal = [cell] { return fmt::format("\"{}\" is not a unit kind followed by a rank", cell); };
+  if (!kind) row.FailNotAmong(cell.substr(0, digits), EnumNames<Animals>(), refusal());
+  if (unit.unitRank < 1 || unit.unitRank > Global::maxRank) row.Fail(refusal());
   unit.unitID = static_cast<int>(*kind);
   return unit;
 }

@@ -49,11 +49,7 @@ Stat ReadRow(const TsvTable& table, const TsvTable::Row& row) {
           .descritpion = *description};
 }
 
-}  // namespace
-
-void MissionsStats::Initialise() { ReadFromString(Assets::ReadText(Global::missionsPath)); }
-
-void MissionsStats::ReadFromString(std::string_view text) {
+MissionTable ReadTable(std::string_view text) {
   const TsvTable rows(text, fmt::format("assets/{}", Global::missionsPath), EnumNames<Column>());
   // Every type has its row, since a day's missions may draw any.
   rows.RequireKeys(EnumNames<Missions>());
@@ -62,8 +58,18 @@ void MissionsStats::ReadFromString(std::string_view text) {
     const Stat& stat = table.stats.emplace_back(ReadRow(rows, row));
     table.statsById.emplace(stat.missionID, stat);
   }
-  RunState<MissionTable>() = std::move(table);
+  return table;
 }
+
+}  // namespace
+
+// The shipped table is read once a run, by the start's check, and the mission manager takes that reading.
+void MissionsStats::Initialise() {
+  RunState<MissionTable>() = Assets::Keep<MissionTable>(
+      Global::missionsPath, [] { return ReadTable(Assets::ReadText(Global::missionsPath)); });
+}
+
+void MissionsStats::ReadFromString(std::string_view text) { RunState<MissionTable>() = ReadTable(text); }
 
 const std::vector<Stat>& MissionsStats::Stats() { return RunState<MissionTable>().stats; }
 

@@ -1,6 +1,7 @@
 // The reward economy: which unit a card, chest or pack gives, chest timers, the idle chest, tickets and the wheel.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -154,8 +155,8 @@ class RewardsManager : public Component, public RewardSettings {
     int armyID = -1, rank = 1;
     // A store pack, whose cards are in the record that its reveal shows.
     bool pack = false;
-    // Or an amount of a currency.
-    Currency currency = Currency::Coins;
+    // Or an amount of a currency; the wheel shows its popup even for 0.
+    std::optional<Currency> currency;
     int amount = 0;
   };
 
@@ -165,7 +166,8 @@ class RewardsManager : public Component, public RewardSettings {
   const TicketRewardItem* GetNextTicketReward(int currentTickets) const;
   // Pays and shows at once.
   void ClaimTicketReward(int ticketThreshold);
-  // Pays with nothing on screen, so that a claim's tickets and the rewards that they reach go in one write.
+  // Pays with nothing on screen, so that a claim's tickets and the rewards that they reach go in one write; the
+  // currency bar holds back a currency reward until it is shown.
   std::vector<PaidPrize> PayTicketReward(int ticketThreshold);
   void ShowTicketReward(const std::vector<PaidPrize>& paid) const;
 
@@ -182,7 +184,8 @@ class RewardsManager : public Component, public RewardSettings {
   void UpdateSpinWheel();
   // Pays at once and shows the prize.
   void GetSpinWheelReward(const SpinWheelReward& reward);
-  // Pays, with no sound and no change on screen, so that the spin and its prize reach the disk in one write.
+  // Pays, with no sound and no change on screen, so that the spin and its prize reach the disk in one write; the
+  // currency bar holds back a currency prize until it is shown.
   PaidPrize PaySpinWheelReward(const SpinWheelReward& reward);
   void ShowSpinWheelPrize(const PaidPrize& prize) const;
 

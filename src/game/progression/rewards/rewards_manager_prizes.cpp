@@ -74,7 +74,7 @@ std::vector<RewardsManager::PaidPrize> RewardsManager::PayTicketReward(int ticke
         paid.push_back(PayPack(*this, item.cardPackType, given));
         break;
       case RewardTypes::Currency:
-        wallet.AddToCurrencies(item.currencyAmount, item.currencyType, {}, /*updateOnScreen=*/false);
+        wallet.AddUnrevealed(item.currencyAmount, item.currencyType);
         paid.push_back({.currency = item.currencyType, .amount = item.currencyAmount});
         given.push_back(TransactionParameter::OfCurrency(item.currencyType, item.currencyAmount));
         break;
@@ -88,10 +88,7 @@ void RewardsManager::ShowTicketReward(const std::vector<PaidPrize>& paid) const 
   for (const PaidPrize& prize : paid) {
     ShowCard(prize);
     if (prize.pack) PanelManager::EnablePanel(PanelID::OpeningPack);
-    if (prize.amount != 0) {
-      MasterManager::InventoryManager().PlayCurrencyGetSound(prize.currency);
-      InventoryManager::RedrawCurrencyBar();
-    }
+    if (prize.currency) MasterManager::InventoryManager().Reveal(prize.amount, *prize.currency);
   }
 }
 
@@ -130,8 +127,8 @@ RewardsManager::PaidPrize RewardsManager::PaySpinWheelReward(const SpinWheelRewa
     prize = PayCard(id, std::clamp(reward.AnimalRank, 1, Global::maxRank), given);
   } else {
     prize = {.currency = reward.CurrencyType, .amount = reward.CurrencyAmount()};
-    MasterManager::InventoryManager().AddToCurrencies(prize.amount, prize.currency, {}, /*updateOnScreen=*/false);
-    given.push_back(TransactionParameter::OfCurrency(prize.currency, prize.amount));
+    MasterManager::InventoryManager().AddUnrevealed(prize.amount, reward.CurrencyType);
+    given.push_back(TransactionParameter::OfCurrency(reward.CurrencyType, prize.amount));
   }
   AnalyticsManager::SendTransactionEvent("spinWheelReward", AnalyticsManager::TransactionType::source, given);
   return prize;
@@ -141,9 +138,8 @@ void RewardsManager::ShowSpinWheelPrize(const PaidPrize& prize) const {
   if (prize.unit) {
     ShowCard(prize);
     Audio::Play("UI_In2");
-  } else if (prize.amount != 0) {
-    Audio::Play("UI_TripleReward");
-    InventoryManager::RedrawCurrencyBar();
+  } else if (prize.currency) {
+    MasterManager::InventoryManager().Reveal(prize.amount, *prize.currency, "UI_TripleReward");
     ShowRewardsPopup(prize.currency == Currency::Coins ? LevelRewards::Coins : LevelRewards::Gems, prize.amount);
   }
 }

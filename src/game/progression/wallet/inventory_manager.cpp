@@ -21,6 +21,10 @@ void PlayIfSet(SoundName sound) {
   if (!sound.Empty()) Audio::Play(sound);
 }
 
+void RedrawCurrencyBar() {
+  if (const auto& bar = MasterManager::UIManager().currencyPanel) bar->UpdateCurrencyOnScreen();
+}
+
 void OfferMiniStore(Currency missing) {
   const auto store = PopupManager::FindContent<UI_MiniStore>(PopupIDs::MiniStore);
   if (!store) return;
@@ -72,8 +76,22 @@ bool InventoryManager::HasEnoughCurrency(int amount, Currency currency, bool sho
 
 void InventoryManager::PlayCurrencyGetSound(Currency currency) const { PlayIfSet(currencyGetSounds[currency]); }
 
-void InventoryManager::RedrawCurrencyBar() {
-  if (const auto& bar = MasterManager::UIManager().currencyPanel) bar->UpdateCurrencyOnScreen();
+void InventoryManager::AddUnrevealed(int amount, Currency currency) {
+  AddToCurrencies(amount, currency, {}, /*updateOnScreen=*/false);
+  unrevealed_[currency] = SaturatingAdd(unrevealed_[currency], amount);
+}
+
+void InventoryManager::Reveal(int amount, Currency currency, SoundName audioToPlay) {
+  if (amount == 0) return;
+  unrevealed_[currency] = std::max(unrevealed_[currency] - amount, 0);
+  if (MasterManager::Quitting()) return;
+  PlayIfSet(audioToPlay.Empty() ? currencyGetSounds[currency] : audioToPlay);
+  RedrawCurrencyBar();
+}
+
+// What is held back may have been spent meanwhile.
+int InventoryManager::GetShownAmountOfCurrency(Currency currency) const {
+  return std::max(currencies_[currency] - unrevealed_[currency], 0);
 }
 
 void InventoryManager::AddToRewardsThisRound(int amount, Currency currency, bool showRewards) {

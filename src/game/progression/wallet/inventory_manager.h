@@ -29,8 +29,12 @@ class InventoryManager : public Component {
   bool RemoveFromCurrencies(int amount, Currency currency);
   bool HasEnoughCurrency(int amount, Currency currency, bool showPopupIfEmpty) const;
   void PlayCurrencyGetSound(Currency currency) const;
-  // Also shows, once its moment has come, an amount that was added without `updateOnScreen`.
-  static void RedrawCurrencyBar();
+  // Adds and saves an amount that an animation reveals later: the currency bar leaves it out until `Reveal`.
+  void AddUnrevealed(int amount, Currency currency);
+  // Puts an amount from `AddUnrevealed` on the bar, with the currency's own sound unless `audioToPlay` names one.
+  void Reveal(int amount, Currency currency, SoundName audioToPlay = {});
+  // What the currency bar shows.
+  int GetShownAmountOfCurrency(Currency currency) const;
 
   int GetRewardsThisRound(Currency currency, bool /*isChallengeLevel*/ = false) const {
     return rewardsThisRound_[currency];
@@ -54,6 +58,7 @@ class InventoryManager : public Component {
   EnumArray<Currency, int> currencies_;
   EnumArray<ChestTypes, int> chests_;
   EnumArray<Currency, int> rewardsThisRound_;
+  EnumArray<Currency, int> unrevealed_;
   bool hasInitialised_ = false;
 };
 

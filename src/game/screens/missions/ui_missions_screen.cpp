@@ -39,6 +39,11 @@ void UI_MissionsScreen::WhenEnabled() {
   Fill();
 }
 
+// The panels that a reveal opens must not come up while the game tears down; the rewards are paid already.
+void UI_MissionsScreen::WhenDisabled() {
+  if (!MasterManager::Quitting()) ShowPaidRewards();
+}
+
 void UI_MissionsScreen::Fill() {
   ShowPaidRewards();
   auto& missions = MasterManager::MissionManager();
@@ -85,7 +90,7 @@ void UI_MissionsScreen::UpdateProgress() {
     fillBar->SetValue(barEndVal_);
   }
   earnedTickets_ = MasterManager::MissionManager().NumberOfTickets();
-  PayEarnedRewards();
+  while (ClaimReward()) continue;
   earnedTicketText->text = std::to_string(earnedTickets_);
   updatingBar_ = true;
   updatingBarTime_ = 0;
@@ -118,13 +123,13 @@ void UI_MissionsScreen::ShowCountdown() {
   if (timerOnScreen) timerOnScreen->SetSubstituteStrings({Global::TimeFormattedString(shownSeconds_)});
 }
 
-void UI_MissionsScreen::PayEarnedRewards() {
+bool UI_MissionsScreen::ClaimReward() {
   auto& rewards = MasterManager::RewardsManager();
-  for (const TicketRewardItem* next = rewards.GetNextTicketReward(paidTickets_);
-       next && next->ticketUnlockThreshold <= earnedTickets_; next = rewards.GetNextTicketReward(paidTickets_)) {
-    paidTickets_ = next->ticketUnlockThreshold;
-    unshown_.push_back({paidTickets_, rewards.PayTicketReward(paidTickets_)});
-  }
+  const TicketRewardItem* next = rewards.GetNextTicketReward(paidTickets_);
+  if (!next || next->ticketUnlockThreshold > earnedTickets_) return false;
+  paidTickets_ = next->ticketUnlockThreshold;
+  unshown_.push_back({paidTickets_, rewards.PayTicketReward(paidTickets_)});
+  return true;
 }
 
 bool UI_MissionsScreen::ShowNextReward() {

@@ -27,10 +27,13 @@ class UI_MissionsScreen : public Component {
   void Update() override;
   void OnApplicationFocus(bool focused) override;
   void WhenEnabled();
-  void WhenDisabled() { ShowPaidRewards(); }
+  void WhenDisabled();
 
   // After a claim: pays at once the ticket rewards that it reaches, which the bar then shows as it passes them.
   void UpdateProgress();
+  // Pays the next ticket reward, if the claimed tickets have reached it, and leaves it for the bar to show; says
+  // whether it did.
+  bool ClaimReward();
   void SortTiles();
 
  private:
@@ -40,7 +43,6 @@ class UI_MissionsScreen : public Component {
   };
 
   void Fill();
-  void PayEarnedRewards();
   // The next reward that waits for the bar; says whether there was one.
   bool ShowNextReward();
   void ShowPaidRewards();

@@ -73,7 +73,7 @@ void UI_SpinWheel::SpinWheel() {
   rewards.IncrementSpinWheelSpins();
   prize_ = SelectRandomItem();
   // Paid here, so that the write that spends the spin holds its prize: a kill while the wheel turns loses neither.
-  if (prize_) paid_ = rewards.PaySpinWheelReward(spinWheelData.CurrencyItems.at(*prize_));
+  if (prize_) paid_ = AwardItem(spinWheelData.CurrencyItems.at(*prize_));
   rewards.SetSpinsWheelSpins(TotalSpins());
   if (!prize_) return RefreshDisplay();
   if (closeButton) closeButton->SetActive(false);
@@ -106,6 +106,10 @@ Routine UI_SpinWheel::Spin() {
     co_await WaitOneFrame();
   }
   FinishSpin();
+}
+
+RewardsManager::PaidPrize UI_SpinWheel::AwardItem(const SpinWheelReward& reward) const {
+  return MasterManager::RewardsManager().PaySpinWheelReward(reward);
 }
 
 void UI_SpinWheel::Turn(float degrees) { wheelTransform->SetLocalRotation(AngleAxis(-degrees, kForward)); }

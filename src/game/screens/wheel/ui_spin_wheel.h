@@ -48,6 +48,8 @@ class UI_SpinWheel : public Component {
   std::optional<int> SelectRandomItem() const;
   // Degrees clockwise that bring the slot under the pointer.
   float StopAngle(int slot) const;
+  // Pays the slot as the spin starts, to be shown when the wheel stops.
+  RewardsManager::PaidPrize AwardItem(const SpinWheelReward& reward) const;
   void OnSpinWheelMultiplierExpired(int /*countdownId*/) const {}
 
  private:

@@ -38,8 +38,8 @@ void UI_CurrencyPanel::UpdateCurrencyOnScreen() {
   // A count-up would otherwise end on an amount that is out of date.
   WhenDisabled();
   const InventoryManager& inventory = MasterManager::InventoryManager();
-  coinText->text = std::to_string(inventory.GetAmountOfCurrency(Currency::Coins));
-  gemsText->text = std::to_string(inventory.GetAmountOfCurrency(Currency::Gems));
+  coinText->text = std::to_string(inventory.GetShownAmountOfCurrency(Currency::Coins));
+  gemsText->text = std::to_string(inventory.GetShownAmountOfCurrency(Currency::Gems));
   inventory.onUpdateCurrencies.Raise();
 }
 

@@ -27,8 +27,9 @@ struct BuiltInPlayerReader {
   std::function<void(std::string_view key, const engine::Data& value)> readPublic;
 };
 
-// From an asset: a list of {"id", "name", "statistics": {...}, "publicData": {key: any JSON}}.
-std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const BuiltInPlayerReader& reader);
+// From an asset: a list of {"id", "name", "statistics": {...}, "publicData": {key: any JSON}}. Read once a run, so the
+// start's check and the back end share one reading.
+const std::vector<BuiltInPlayer>& LoadBuiltInPlayers(std::string_view path, const BuiltInPlayerReader& reader);
 
 class SqliteServer : public Server {
  public:

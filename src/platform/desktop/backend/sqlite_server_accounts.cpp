@@ -50,21 +50,23 @@ bool PasswordMatches(const std::string& hash, const std::string& password) {
 
 }  // namespace
 
-std::vector<BuiltInPlayer> LoadBuiltInPlayers(std::string_view path, const BuiltInPlayerReader& reader) {
-  return engine::Assets::ReadInto(path, [&reader](const engine::Data& file) {
-    std::vector<BuiltInPlayer> players;
-    for (const engine::Data& entry : file.Items()) {
-      BuiltInPlayer player{entry.Get<std::string>("id"), entry.Get<std::string>("name"), {}, {}};
-      for (const auto& [name, value] : entry["statistics"].Members(reader.statistics)) {
-        player.statistics[name] = value.As<int>();
+const std::vector<BuiltInPlayer>& LoadBuiltInPlayers(std::string_view path, const BuiltInPlayerReader& reader) {
+  return engine::Assets::Keep<std::vector<BuiltInPlayer>>(path, [path, &reader] {
+    return engine::Assets::ReadInto(path, [&reader](const engine::Data& file) {
+      std::vector<BuiltInPlayer> players;
+      for (const engine::Data& entry : file.Items()) {
+        BuiltInPlayer player{entry.Get<std::string>("id"), entry.Get<std::string>("name"), {}, {}};
+        for (const auto& [name, value] : entry["statistics"].Members(reader.statistics)) {
+          player.statistics[name] = value.As<int>();
+        }
+        for (const auto& [key, value] : entry["publicData"].Members()) {
+          reader.readPublic(key, value);
+          player.publicData[key] = value.Dump();
+        }
+        players.push_back(std::move(player));
       }
-      for (const auto& [key, value] : entry["publicData"].Members()) {
-        reader.readPublic(key, value);
-        player.publicData[key] = value.Dump();
-      }
-      players.push_back(std::move(player));
-    }
-    return players;
+      return players;
+    });
   });
 }
 

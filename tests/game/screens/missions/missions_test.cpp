@@ -4,6 +4,7 @@
 #include "engine/base/data.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/missions/mission_manager.h"
@@ -13,6 +14,7 @@
 #include "game/screens/missions/ui_missions_screen.h"
 #include "game/ui/localisation/loc_ids.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/ui_currency_panel.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -118,6 +120,23 @@ TEST_F(DailyMissionsTest, ASecondTapOnAClaimedRowFindsItStillThereAndPaysNothing
   EXPECT_EQ(playtest::Look().coins - coins, MissionsStats::StatsById().at(done.missionID).coinReward[done.difficulty]);
   // The claimed row has sunk once the bar filled, and the next stands in its place.
   EXPECT_EQ(Where("Missions/Go"), claim);
+}
+
+// Paid with the claim, the ticket bar's gems reach the currency bar only when the ticket bar reaches their mark, at the
+// end of its fill, even when something else redraws the currency bar meanwhile.
+TEST_F(DailyMissionsTest, ATicketRewardReachesTheCurrencyBarOnlyWithTheTicketBar) {
+  BootToMenu(test::Undisturbed(8));
+  Mission& done = Today().currentMissions.front();
+  done.progress = done.goal;
+  const int tickets = MissionsStats::StatsById().at(done.missionID).ticketReward[done.difficulty];
+  MasterManager::RewardsManager().ticketRewardItems = {{tickets, RewardTypes::Currency, {}, Currency::Gems, 1000}};
+  Play("tap Nav/Missions\nuntil Missions\ntap Missions/Claim\nwait 0.2");
+  auto& wallet = MasterManager::InventoryManager();
+  wallet.AddToCurrencies(1, Currency::Coins);
+  const std::string& bar = MasterManager::UIManager().currencyPanel->gemsText->text;
+  EXPECT_EQ(bar, std::to_string(wallet.GetAmountOfCurrency(Currency::Gems) - 1000));
+  Play("wait 1");
+  EXPECT_EQ(bar, std::to_string(wallet.GetAmountOfCurrency(Currency::Gems)));
 }
 
 // An interruption, and whether the game is then killed rather than quit.

@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/wheel/spin_wheel_wedge.h"
 #include "game/screens/wheel/ui_spin_wheel.h"
 #include "game/ui/panels/panel_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/widgets/ui_currency_panel.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -77,6 +81,28 @@ TEST_F(SpinWheelTest, AToyWonIsInTheArmyAtOnceAndRevealedOnlyOnceTheWheelStops) 
   EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), toys + 1);
   EXPECT_FALSE(PanelManager::IsPanelEnabled(PanelID::NewCard));
   Play("until NewCard 10\nwait 1\nexpect buttons NewCard/Close");
+}
+
+// A currency prize is in the wallet from the spin, but reaches the bar only with its popup when the wheel stops, even
+// when a coin from elsewhere redraws the bar meanwhile; an empty slot still shows its popup.
+TEST_F(SpinWheelTest, ACurrencyPrizeIsShownOnlyWhenTheWheelStopsAndAlways) {
+  for (const int gems : {3, 0}) {
+    SCOPED_TRACE(fmt::format("{} gems", gems));
+    Open();
+    auto& slots = Screen().spinWheelData.CurrencyItems;
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Chance = i == 2 ? 1 : 0;
+    slots[2].CurrencyAmounts = {gems};
+    const int before = playtest::Look().gems;
+    Play("tap SpinWheel/SpinFree\nwait 1");
+    MasterManager::InventoryManager().AddToCurrencies(1, Currency::Coins);
+    const std::string& bar = MasterManager::UIManager().currencyPanel->gemsText->text;
+    EXPECT_EQ(playtest::Look().gems, before + gems);
+    EXPECT_EQ(bar, std::to_string(before));
+    EXPECT_FALSE(playtest::Look().popup);
+    Play("until GenericReward 10");
+    EXPECT_TRUE(Shows(fmt::format("x{}", gems)));
+    EXPECT_EQ(bar, std::to_string(before + gems));
+  }
 }
 
 TEST_F(SpinWheelTest, QuittingMidSpinKeepsThePrize) {
