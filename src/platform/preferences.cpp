@@ -3,10 +3,13 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/base/rule_checks.h"
+#include "engine/canvas/button.h"
+#include "engine/scene/world.h"
 
 namespace platform {
 
@@ -31,9 +34,10 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetHolder(std::function<void()> gather, Changes changes) {
+void Preferences::SetHolder(std::function<void()> gather, Changes changes, std::string request) {
   gather_ = std::move(gather);
   changes_ = std::move(changes);
+  holderRequest_ = std::move(request);
 }
 
 void Preferences::RequestWriteThen(Written then) {
@@ -59,12 +63,13 @@ bool Preferences::WaitForWrites() {
 
 bool Preferences::WriteLastAndWait() {
   if (!requested_) {
-    const std::vector<std::string> changed = Changed();
+    const std::vector<std::string> changed = Changed(/*runEnded=*/true);
     requested_ = !changed.empty();
   }
   return WaitForWrites();
 }
 
+// Only what changed is copied into the mark: a frame that changed nothing costs no copy of a large save.
 std::vector<std::string> Preferences::ChangedSinceLastLook() {
   std::vector<std::string> changed;
   for (const auto& [key, value] : values_) {
@@ -74,7 +79,13 @@ std::vector<std::string> Preferences::ChangedSinceLastLook() {
   for (const auto& [key, value] : looked_) {
     if (!values_.contains(key)) changed.push_back(key);
   }
-  looked_ = values_;
+  for (const std::string& key : changed) {
+    if (const Value* value = Find(key)) {
+      looked_.insert_or_assign(key, *value);
+    } else {
+      looked_.erase(key);
+    }
+  }
   return changed;
 }
 
@@ -89,7 +100,7 @@ void Preferences::Store(Written then) {
 
 void Preferences::AfterLateUpdate() {
   if (requested_) return WriteGathered();
-  if (changes_ && engine::RuleChecks()) Changed();
+  if (changes_ && engine::RuleChecks()) Changed(/*runEnded=*/false);
 }
 
 void Preferences::BeginFrame() {
@@ -106,14 +117,27 @@ void Preferences::WriteGathered() {
   });
 }
 
-// A value changed with no request would be lost to a kill: where the rules are checked, that is a fault that names it.
-std::vector<std::string> Preferences::Changed() {
+// A value changed with no request would be lost to a kill: where the rules are checked, that is a fault that names it,
+// says when it changed and what asks for the write. The holder names its own values apart from the device's keys.
+std::vector<std::string> Preferences::Changed(bool runEnded) {
   std::vector<std::string> changed = changes_ ? changes_() : ChangedSinceLastLook();
-  if (!changed.empty() && engine::RuleChecks()) {
-    engine::Log::Fault(
-        std::logic_error(fmt::format("Saved values changed with no request for a save: {}", fmt::join(changed, ", "))));
-  }
+  if (changed.empty() || !engine::RuleChecks()) return changed;
+  const auto button = runEnded ? std::nullopt : engine::Button::ClickedThisFrame();
+  const std::string when =
+      runEnded ? "as the run ended"
+      : button ? fmt::format("in the frame that the button {} was tapped", *button)
+               : fmt::format("in a frame of the scene {} with no button tapped", engine::World::Current().SceneName());
+  const bool held = std::ranges::any_of(changed, [this](const std::string&key) { return !IsDeviceKey(key); }),
+             plain = std::ranges::any_of(changed, [this](const std::string&key) { return IsDeviceKey(key); });
+  std::vector<std::string> fixes;
+  if (held) fixes.push_back(fmt::format("{} for a saved value", holderRequest_));
+  if (plain) fixes.push_back("Preferences::RequestWrite() for a plain device key");
+  engine::Log::Fault(std::logic_error(
+      fmt::format("Saved values changed with no request for a save: {}, {}. Once the change is whole, call {}",
+                  fmt::join(changed, ", "), when, fmt::join(fixes, ", or "))));
   return changed;
 }
+
+bool Preferences::IsDeviceKey(std::string_view key) const { return values_.contains(key) || looked_.contains(key); }
 
 }  // namespace platform

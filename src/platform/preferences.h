@@ -28,6 +28,7 @@ class Preferences : private engine::System {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   // None when the key is absent.
   const Value* Find(std::string_view key) const;
+  const Values& All() const { return values_; }
 
   void SetInt(std::string_view key, int value) { values_[std::string(key)] = value; }
   void SetFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
@@ -43,8 +44,9 @@ class Preferences : private engine::System {
 
   // Whoever holds values that the store has not seen yet: `gather` puts them in before each write is made, so that
   // every write is of one moment. Where the rules are checked, `changes` runs at the end of each frame that asked for
-  // no write, and what it names changed without asking is a fault. One holder at a time; a second replaces the first.
-  void SetHolder(std::function<void()> gather, Changes changes = {});
+  // no write, and what it names changed without asking is a fault, which names `request` as the call that asks for a
+  // write of the holder's values. One holder at a time; a second replaces the first.
+  void SetHolder(std::function<void()> gather, Changes changes = {}, std::string request = "RequestWrite()");
   // The one way to save in play: one write at the end of this frame, of everything as it stands then, so that many
   // requests cost one. Writes are spaced out, and the last lands within a second of the request.
   void RequestWrite() { requested_ = true; }
@@ -93,10 +95,13 @@ class Preferences : private engine::System {
   void AfterLateUpdate() override;
   void BeginFrame() override;
   void WriteGathered();
-  std::vector<std::string> Changed();
+  // For the fault, says what ran in the frame that made the change, or that the run had ended.
+  std::vector<std::string> Changed(bool runEnded);
+  bool IsDeviceKey(std::string_view key) const;
 
   std::function<void()> gather_;
   Changes changes_;
+  std::string holderRequest_;
   bool requested_ = false;
   std::vector<Written> waiting_;
   // This base's answers, told at the start of the next frame, as storage would tell them.

@@ -77,6 +77,14 @@ std::string Goods::Text() const {
   return fmt::format("{} {} {}", coins, gems, ranks.empty() ? "." : fmt::to_string(fmt::join(ranks, ",")));
 }
 
+std::string Goods::Words() const {
+  std::vector<std::string> parts;
+  if (coins != 0) parts.push_back(fmt::format("{} coins", coins));
+  if (gems != 0) parts.push_back(fmt::format("{} gems", gems));
+  if (!units.empty()) parts.push_back(fmt::format("{} units", units.size()));
+  return parts.empty() ? "nothing" : fmt::to_string(fmt::join(parts, " and "));
+}
+
 std::optional<Goods> Goods::FromText(std::string_view text) {
   const auto fields = engine::Split(text, ' ');
   if (fields.size() != 3) return std::nullopt;
@@ -135,6 +143,9 @@ bool Adds(const Progress& from, const Progress& to, const GoodsTable& table) {
   if (!std::ranges::includes(from.paid, to.paid)) return false;
   std::vector<std::string> delivered;
   std::ranges::set_difference(from.paid, to.paid, std::back_inserter(delivered));
+  // What a delivery sets besides its goods, such as the flag of a first purchase, is no loss.
+  if (delivered.empty()) return from.Holds(to);
+  if (to.basicChests != from.basicChests || to.epicChests != from.epicChests || to.spins != from.spins) return false;
   const auto goods = GoodsOf(table, delivered);
   if (!goods || to.coins != engine::SaturatingAdd(from.coins, goods->coins) ||
       to.gems != engine::SaturatingAdd(from.gems, goods->gems) || to.level != from.level ||
@@ -146,6 +157,47 @@ bool Adds(const Progress& from, const Progress& to, const GoodsTable& table) {
   std::vector<int> ranks;
   for (const auto& [kind, armyID, rank] : added) ranks.push_back(rank);
   return RanksFit(std::move(ranks), goods->units);
+}
+
+}  // namespace monkey
+
+namespace monkey {
+
+// What a purchase's goods would have made of `from` that `to` lacks, such as "gems 510 expected, 10 held".
+std::string Shortfall(const Progress& from, const Progress& to, const Goods& goods) {
+  std::vector<std::string> missing;
+  const auto compare = [&](const char* what, int held, int before, int given) {
+    if (const int expected = engine::SaturatingAdd(before, given); held != expected) {
+      missing.push_back(fmt::format("{} {} expected, {} held", what, expected, held));
+    }
+  };
+  compare("coins", to.coins, from.coins, goods.coins);
+  compare("gems", to.gems, from.gems, goods.gems);
+  compare("units", static_cast<int>(to.army.size()), static_cast<int>(from.army.size()),
+          static_cast<int>(goods.units.size()));
+  return missing.empty() ? Progress::Differences(from, to) : fmt::to_string(fmt::join(missing, ", "));
+}
+
+std::optional<std::string> Unpaid(const Progress& from, const Progress& to, const GoodsTable& table) {
+  std::vector<std::string> left, kept;
+  std::ranges::set_difference(from.paid, to.paid, std::back_inserter(left));
+  if (!left.empty()) {
+    // A record written in the same moment is no part of the delivery.
+    Progress delivered = to;
+    std::ranges::set_intersection(from.paid, to.paid, std::back_inserter(kept));
+    delivered.paid = std::move(kept);
+    if (!Adds(from, delivered, table)) {
+      const auto goods = GoodsOf(table, left);
+      return fmt::format("the purchase {} was paid, and its record went without its goods ({}): {}",
+                         fmt::join(left, ", "), goods ? goods->Words() : "of a product unknown to the store",
+                         goods ? Shortfall(from, delivered, *goods) : Progress::Differences(from, delivered));
+    }
+  }
+  const bool prize = to.coins > from.coins || to.gems > from.gems || to.army.size() > from.army.size();
+  if (to.spins > from.spins && !prize) {
+    return fmt::format("a spin of the prize wheel was spent without its prize: {}", Progress::Differences(from, to));
+  }
+  return std::nullopt;
 }
 
 }  // namespace monkey

@@ -22,6 +22,8 @@ struct Goods {
   // One line without spaces at either end, which FromText reads back.
   std::string Text() const;
   static std::optional<Goods> FromText(std::string_view text);
+  // For a person, such as "500 gems and 3 units".
+  std::string Words() const;
 };
 
 // By product id.
@@ -38,7 +40,12 @@ std::optional<Goods> GoodsOf(const GoodsTable& table, const std::vector<std::str
 
 // Whether `to` is `from` with some of its recorded purchases delivered, and nothing else: their entries gone from the
 // record, their coins and gems added, and as many new units as they give at ranks they may come at, with the level
-// and the field as they were. With none delivered, they must be equal.
+// and the field, the chests and the spins as they were. With none delivered, they must hold the same.
 bool Adds(const Progress& from, const Progress& to, const GoodsTable& table);
+
+// What `to`, coming straight after `from`, took without what it owes for it, which a kill then would lose: a
+// purchase's record gone without its goods, or a spin of the prize wheel spent without a prize. None when it owes
+// nothing.
+std::optional<std::string> Unpaid(const Progress& from, const Progress& to, const GoodsTable& table);
 
 }  // namespace monkey

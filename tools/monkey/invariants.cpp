@@ -63,8 +63,12 @@ std::optional<std::string> CheckArmy() {
 
 }  // namespace
 
+std::string LoggedFault() {
+  return fmt::format("a fault was logged, {} in all, the last: {}", Log::FaultCount(), Log::LastFault());
+}
+
 std::optional<std::string> Invariants::Check(const playtest::View& view) {
-  if (Log::FaultCount() > 0) return "an exception was caught";
+  if (Log::FaultCount() > 0) return LoggedFault();
   if (auto problem = CheckScreens(view)) return problem;
   if (auto problem = CheckProgress(view)) return problem;
   if (!MasterManager::Instance() || !MasterManager::Initialized()) return std::nullopt;

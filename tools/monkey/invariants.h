@@ -8,6 +8,9 @@
 
 namespace monkey {
 
+// What went wrong once the log holds a fault, such as an exception or a broken rule: the last fault, and how many.
+std::string LoggedFault();
+
 class Invariants {
  public:
   // After every action. Says what is wrong, if anything is.

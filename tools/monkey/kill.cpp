@@ -40,6 +40,9 @@ constexpr auto kLongestSitting = 30s;
 constexpr auto kPoll = 2ms;
 // An aimed sitting that finds no moment to aim at within this much play after the first is killed at random.
 constexpr auto kLongestAim = 3s;
+// One aimed at a payment looks for its moment this long, since a purchase or a spin takes some finding, and kills
+// this long after it if no write comes first: longer than the pace of saves, so that the moment's own write can land.
+constexpr std::chrono::milliseconds kLongestPaymentAim = 20s, kAfterPayment = 1s;
 // A sitting that is to close itself at a purchase, and makes none, is closed this long after its play.
 constexpr auto kWaitForPurchase = 5s;
 // The game has this long to quit after SIGTERM: its last save and the teardown take a fraction of a second.
@@ -108,6 +111,7 @@ void WriteOrders(const ChildOrders& orders) {
                   {"lastAction", orders.lastAction},
                   {"checkSave", orders.checkSave},
                   {"eager", orders.eager},
+                  {"seeking", static_cast<int>(orders.seeking)},
                   {"closeAfterPurchase", orders.closeAfterPurchase.value_or(-1)}};
   std::ofstream(orders.journal / kOrders) << json.dump();
 }
@@ -123,6 +127,7 @@ ChildOrders ReadOrders(const fs::path& journal) {
           .lastAction = json.at("lastAction"),
           .checkSave = json.at("checkSave"),
           .eager = json.at("eager"),
+          .seeking = static_cast<Seeking>(json.at("seeking").get<int>()),
           .closeAfterPurchase = json.at("closeAfterPurchase") < 0
                                     ? std::nullopt
                                     : std::optional(json.at("closeAfterPurchase").get<int>())};
@@ -166,6 +171,17 @@ void ReadJournal(const fs::path& journal, KilledSitting& sitting) {
 // Whether a purchase is paid for and not yet delivered; unknown counts as so.
 bool Paying(const std::optional<KilledSitting::Change>& change) { return !change || !change->progress.paid.empty(); }
 
+// Whether `to` is a moment of that kind after `from`.
+bool IsMoment(Ending::Paying at, const Progress& from, const Progress& to) {
+  using enum Ending::Paying;
+  const auto adds = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return !std::ranges::includes(a, b);
+  };
+  if (at == Record) return adds(from.paid, to.paid);
+  if (at == Delivery) return adds(to.paid, from.paid);
+  return to.spins > from.spins;
+}
+
 // Each write of the save replaces the file, so a new file is a new write.
 std::optional<ino_t> SaveFile(const fs::path& profile) {
   struct stat status {};
@@ -191,8 +207,28 @@ Verdict KilledSitting::Judge(const std::optional<Progress>& before, const std::o
     shown.push_back(change.progress);
   }
   if (shown.empty()) return {};
-  const auto recent = shown.begin() + static_cast<std::ptrdiff_t>(first);
+  // Goods come only once their record is written, so from the state that first showed the record of a purchase
+  // delivered since, the disk holds the record or the goods, whatever the patience.
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    for (const std::string& entry : shown[i - 1].paid) {
+      if (std::ranges::binary_search(shown[i].paid, entry)) continue;
+      const auto recorded =
+          std::ranges::find_if(shown, [&](const Progress& one) { return std::ranges::binary_search(one.paid, entry); });
+      first = std::max(first, static_cast<std::size_t>(recorded - shown.begin()));
+    }
+  }
+  // A moment that took something without what it owes for it is a loss, which a kill then makes on disk.
+  std::vector<std::optional<std::string>> owes(shown.size());
+  for (std::size_t i = 1; i < shown.size(); ++i) owes[i] = Unpaid(shown[i - 1], shown[i], goods);
   const Progress& disk = *onDisk;
+  for (std::size_t i = first; i < shown.size(); ++i) {
+    if (owes[i] && disk.Holds(shown[i])) return {Lost, fmt::format("on disk, {}", *owes[i])};
+  }
+  if (const auto owed = std::ranges::find_if(owes, [](const auto& one) { return one.has_value(); });
+      owed != owes.end()) {
+    return {Lost, fmt::format("{}, which a kill at that moment loses", **owed)};
+  }
+  const auto recent = shown.begin() + static_cast<std::ptrdiff_t>(first);
   const Verdict kept{disk.paid.empty() ? AsShown : PurchaseAtNextStart};
   // The goods of a purchase follow the write of its record, so the end may fall after they were shown and before they
   // were written. The next start delivers them, so the disk may lack them, and nothing else.
@@ -216,6 +252,9 @@ KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const 
   std::optional<ino_t> saveFile = SaveFile(orders.profile);
   std::size_t changesSeen = 0;
   bool payingBefore = false;
+  // For a kill aimed at a payment: the last change seen, and when its moment came.
+  std::optional<Progress> lastSeen;
+  std::optional<Moment> paidAt;
   const pid_t child = Spawn(self, orders.journal);
   int status = 0;
   bool exited = false;
@@ -237,6 +276,15 @@ KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const 
     const bool aiming = ending.way == AimedKill && !(loaded && now - *loaded >= playFor + kLongestAim);
     if (orders.closeAfterPurchase) {
       if (!endAt && loaded && now - *loaded >= play + kWaitForPurchase) endAt = now;
+    } else if (ending.way == AimedAtPayment) {
+      for (; changesSeen < changes.size() && !paidAt; ++changesSeen) {
+        auto change = ReadChange(changes[changesSeen]);
+        if (!change) continue;
+        if (lastSeen && IsMoment(ending.at, *lastSeen, change->progress)) paidAt = change->at;
+        lastSeen = std::move(change->progress);
+      }
+      if (paidAt && ((lastWrite && *lastWrite >= *paidAt) || now >= *paidAt + kAfterPayment)) endAt = now;
+      if (!paidAt && loaded && now - *loaded >= kLongestPaymentAim) endAt = now;
     } else if (aiming) {
       for (; changesSeen < changes.size(); ++changesSeen) {
         const auto change = ReadChange(changes[changesSeen]);
@@ -245,7 +293,7 @@ KilledSitting PlayAndEnd(const fs::path& self, const ChildOrders& orders, const 
         const bool paying = Paying(change), delivery = std::exchange(payingBefore, paying);
         // A write may end before its frame does, and then the change that its frame showed is on disk already.
         if (played && !unwritten && !paying && !delivery && lastWrite && change->at > *lastWrite &&
-            SaveOnDisk(orders.profile) != change->progress) {
+            !change->progress.Holds(SaveOnDisk(orders.profile).value_or(Progress{}))) {
           unwritten = change->at;
         }
       }
@@ -308,6 +356,8 @@ int PlayAsChild(const fs::path& journal) {
   engine::Generator random(orders.whimSeed);
   Sitting sitting(options, orders.checkSave, notes);
   sitting.eager = orders.eager;
+  sitting.seeking = orders.seeking;
+  sitting.checkPayments = false;
   sitting.closeRequest = &closeRequest;
   sitting.closeAfterPurchase = orders.closeAfterPurchase;
 

@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "monkey/goods.h"
 #include "monkey/progress.h"
+#include "monkey/whims.h"
 
 namespace monkey {
 
@@ -25,6 +26,7 @@ struct ChildOrders {
   engine::DateTime now;
   int actions = 0, lastAction = 0;
   bool checkSave = true, eager = false;
+  Seeking seeking = Seeking::Nothing;
   // If set, the child closes itself this many frames after it sees a purchase paid for, whose goods may not have come
   // yet: a parent's signal would come too late to fall among those few frames.
   std::optional<int> closeAfterPurchase;
@@ -40,9 +42,21 @@ struct Ending {
     AimedKill,
     // SIGTERM, upon which the game quits as its window would.
     Quit,
+    // SIGKILL at the first write after the first moment of the kind `at`, or a little later if no write comes: where
+    // the disk must hold what was paid or what it bought. If no such moment comes, at random.
+    AimedAtPayment,
+  };
+  enum class Paying {
+    // A purchase's record, before its goods.
+    Record,
+    // The goods of a purchase, and the end of its record.
+    Delivery,
+    // A spin of the prize wheel: its cost, and its prize.
+    Spin,
   };
   Way way = Way::Kill;
   std::chrono::duration<double> aim{};
+  Paying at = Paying::Record;
 };
 
 // How the save on disk after a kill or a quit stood to what the game had shown.

@@ -22,6 +22,9 @@ constexpr std::chrono::milliseconds kAimBeyondPatience{50};
 constexpr int kActionsToAim = 3000;
 // A purchase's goods come a few frames after its record is written.
 constexpr int kFramesInFlight = 12;
+// A kill aimed at a payment takes each of these in turn.
+constexpr monkey::Ending::Paying kPaymentsAimedAt[]{monkey::Ending::Paying::Delivery, monkey::Ending::Paying::Spin,
+                                                    monkey::Ending::Paying::Record};
 
 // What the last change of progress before the end was.
 std::string EndMoment(const monkey::KilledSitting& sitting) {
@@ -29,6 +32,8 @@ std::string EndMoment(const monkey::KilledSitting& sitting) {
   if (changes.size() < 2) return "none";
   const monkey::Progress &before = changes[changes.size() - 2].progress, &after = changes.back().progress;
   if (after.level > before.level) return "win";
+  if (after.spins > before.spins) return "spin";
+  if (after.basicChests + after.epicChests != before.basicChests + before.epicChests) return "chest";
   if (after.army.size() > before.army.size()) return after.coins < before.coins ? "buy" : "gift";
   if (after.army.size() < before.army.size()) return after.coins > before.coins ? "sale" : "merge";
   if (after.gems != before.gems) return "purchase";
@@ -95,14 +100,22 @@ class Monkey final : public monkey::Journal {
       const auto before = monkey::SaveOnDisk(options_.launch.profile);
       const int killsBefore = ended_;
       const monkey::Ending ending{quits             ? Way::Quit
-                                  : ended_ % 2 == 0 ? Way::AimedKill
-                                                    : Way::Kill,
-                                  patience + kAimBeyondPatience};
+                                  : ended_ % 3 == 0 ? Way::AimedKill
+                                  : ended_ % 3 == 1 ? Way::Kill
+                                                    : Way::AimedAtPayment,
+                                  patience + kAimBeyondPatience, kPaymentsAimedAt[(ended_ / 3) % 3]};
       const std::optional<int> closeAfterPurchase =
           quits && ended_ % 3 == 1 ? std::optional(random_.Range(0, kFramesInFlight + 1)) : std::nullopt;
       // An aimed kill waits for its moment, so its sitting must not run out of actions first.
-      const int actions = random_.Range(200, 2000) + (ending.way == Way::AimedKill ? kActionsToAim : 0);
-      const monkey::KilledSitting sitting = PlayKilled(actionsDone_ + actions, true, ending, closeAfterPurchase);
+      const bool aimed = ending.way == Way::AimedKill || ending.way == Way::AimedAtPayment;
+      const int actions = random_.Range(200, 2000) + (aimed ? kActionsToAim : 0);
+      using monkey::Seeking;
+      const Seeking seeking = ending.way == Way::AimedAtPayment && ending.at == monkey::Ending::Paying::Spin
+                                  ? Seeking::Spins
+                              : ending.way == Way::AimedAtPayment || closeAfterPurchase ? Seeking::Purchases
+                                                                                        : Seeking::Nothing;
+      const monkey::KilledSitting sitting =
+          PlayKilled(actionsDone_ + actions, true, ending, closeAfterPurchase, seeking);
       starts += killsBefore > 0;
       startsWithPurchase_ += sitting.start == monkey::kStartWithPurchase;
       if ((problem = sitting.problem) || !sitting.endedAt) continue;
@@ -119,9 +132,13 @@ class Monkey final : public monkey::Journal {
         continue;
       }
       fmt::print("{} {}: lost {}\n", end, ended_, verdict.lost);
-      for (const std::string& what : {"coins", "gems", "level", "army", "field", "paid"}) {
-        if (verdict.lost.find(what + ' ') != std::string::npos) ++losses[what];
-      }
+      // Each loss under the first of these that it names: a payment's first, whatever else it moved.
+      static constexpr std::string_view kKinds[]{"purchase", "prize wheel", "coins", "gems",   "level",
+                                                 "army",     "field",       "paid",  "chests", "spins"};
+      const auto kind = std::ranges::find_if(kKinds, [&](std::string_view what) {
+        return verdict.lost.find(fmt::format("{} ", what)) != std::string::npos;
+      });
+      ++losses[kind == std::end(kKinds) ? "other values" : std::string(*kind)];
       if (!failure) {
         failure = quits ? fmt::format("a quit lost what the screen had shown: {}", verdict.lost)
                         : fmt::format("a kill lost what the screen had shown {} s before it: {}", patience.count(),
@@ -145,10 +162,11 @@ class Monkey final : public monkey::Journal {
         "seed {}: {} {}s in {} actions, {} of them with a purchase in flight, the last change before each being: "
         "{}\n",
         seed_, ended_, end, actionsDone_, inFlight, tally(moments));
-    fmt::print("{} kept all that was shown {}, {} of them with a purchase that the next start delivers; losses: {}\n",
+    // A run cut short by a problem counts only the losses before it, so it says which problem that was.
+    fmt::print("{} kept all that was shown {}, {} of them with a purchase that the next start delivers; losses: {}{}\n",
                asShown + withPurchase,
                quits ? std::string("up to the quit") : fmt::format("{} s before the kill", patience.count()),
-               withPurchase, tally(losses));
+               withPurchase, tally(losses), problem ? fmt::format(", before it stopped on this: {}", *problem) : "");
     fmt::print("{} next starts, {} of them as the save on disk, {} of those with a purchase delivered\n", starts,
                starts - (problem && problem->starts_with(monkey::kStartDiffers)), startsWithPurchase_);
     return !failure && !problem;
@@ -176,14 +194,15 @@ class Monkey final : public monkey::Journal {
     monkey::Sitting sitting(options_, checkSave, *this);
     if (auto problem = sitting.Play(actionsDone_, lastAction, random_)) return problem;
     sitting.Player().Quit();
-    if (Log::FaultCount() > 0) return "an exception was caught";
+    if (Log::FaultCount() > 0) return monkey::LoggedFault();
     options_.now = std::chrono::floor<std::chrono::seconds>(Clock::Now());
     return std::nullopt;
   }
 
   // In a child process, from a launch to a SIGKILL or a quit.
   monkey::KilledSitting PlayKilled(int lastAction, bool checkSave, const monkey::Ending& ending,
-                                   std::optional<int> closeAfterPurchase = std::nullopt) {
+                                   std::optional<int> closeAfterPurchase = std::nullopt,
+                                   monkey::Seeking seeking = monkey::Seeking::Nothing) {
     BeginSitting();
     const monkey::ChildOrders orders{.profile = options_.launch.profile,
                                      .journal = scratch_.Path() / "child",
@@ -194,6 +213,7 @@ class Monkey final : public monkey::Journal {
                                      .lastAction = lastAction,
                                      .checkSave = checkSave,
                                      .eager = eager_,
+                                     .seeking = seeking,
                                      .closeAfterPurchase = closeAfterPurchase};
     monkey::KilledSitting sitting = monkey::PlayAndEnd(fs::read_symlink("/proc/self/exe"), orders, ending, random_);
     script_ = sitting.script;

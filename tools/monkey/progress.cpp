@@ -5,17 +5,21 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/base/json_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/run_state.h"
 #include "engine/base/strings.h"
 #include "game/battle/army/army_manager.h"
 #include "game/core/master_manager.h"
 #include "game/core/save/extended_player_prefs.h"
 #include "game/core/save/saved_keys.h"
 #include "game/progression/levels/level_manager.h"
+#include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "platform/desktop/sheet_purchasing.h"
 #include "platform/preferences.h"
@@ -99,6 +103,95 @@ std::string PaidText(const std::vector<std::string>& paid) {
   return paid.empty() ? "." : fmt::to_string(fmt::join(paid, ","));
 }
 
+// The keys of the fields that Progress holds typed, and the store's own key.
+bool Typed(std::string_view key) {
+  using enum game::SavedInts;
+  using enum game::SavedStrings;
+  static const std::vector<std::string_view> kTyped{Store::SavedValueKey,
+                                                    platform::SheetPurchasing::kUnconfirmedPreference,
+                                                    engine::EnumName(Coins),
+                                                    engine::EnumName(Gems),
+                                                    engine::EnumName(CurrentCampaignLevel),
+                                                    engine::EnumName(BasicChests),
+                                                    engine::EnumName(EpicChests),
+                                                    engine::EnumName(SpinWheelSpinsToday),
+                                                    engine::EnumName(ArmyInventory),
+                                                    engine::EnumName(CurrentFormation)};
+  return std::ranges::find(kTyped, key) != kTyped.end() ||
+         std::ranges::find(kMovesOnItsOwn, key) != std::end(kMovesOnItsOwn);
+}
+
+// A plain preference's text, the same whether read from the running store or from the file.
+std::string PlainText(const platform::Preferences::Value& value) {
+  if (const int* whole = std::get_if<int>(&value)) return std::to_string(*whole);
+  if (const float* number = std::get_if<float>(&value)) return Json(double{*number}).dump();
+  return Json(std::get<std::string>(value)).dump();
+}
+
+// As the preference file reads it back; none for what it would set aside.
+std::optional<platform::Preferences::Value> PlainValue(const Json& json) {
+  if (json.is_string()) return json.get<std::string>();
+  if (json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>())) return json.get<int>();
+  if (json.is_number_float()) return static_cast<float>(json.get<double>());
+  return std::nullopt;
+}
+
+struct MemberText {
+  std::string operator()(std::monostate) const { return "null"; }
+  std::string operator()(const Store::RawJson& raw) const { return raw.text; }
+  std::string operator()(const auto& plain) const { return Json(plain).dump(); }
+};
+
+// The store's members over the plain preferences.
+Progress::Values ValuesOf(const Progress::Values& plain, const Store::Dictionary& members,
+                          const std::function<bool(std::string_view)>& defaulted) {
+  Progress::Values values;
+  for (const auto& [key, text] : plain) {
+    if (!Typed(key)) values.insert_or_assign(key, text);
+  }
+  for (const auto& [key, value] : members) {
+    if (Typed(key)) continue;
+    std::string text = std::visit(MemberText{}, value);
+    values.insert_or_assign(key, defaulted(key) ? kMayBeAbsent + text : std::move(text));
+  }
+  return values;
+}
+
+std::string_view Bare(const std::string& text) {
+  return text.starts_with(kMayBeAbsent) ? std::string_view(text).substr(1) : std::string_view(text);
+}
+
+// What differs between two sets of values, a default taken meeting its absence, each text shortened.
+std::vector<std::string> ValueDifferences(const Progress::Values& shown, const Progress::Values& kept) {
+  const auto shorten = [](std::string_view text) {
+    return text.size() > 40 ? fmt::format("{}...", text.substr(0, 37)) : std::string(text);
+  };
+  std::set<std::string_view> keys;
+  for (const auto& [key, text] : shown) keys.insert(key);
+  for (const auto& [key, text] : kept) keys.insert(key);
+  std::vector<std::string> found;
+  for (const std::string_view key : keys) {
+    const auto before = shown.find(key), after = kept.find(key);
+    if (before == shown.end()) {
+      if (!after->second.starts_with(kMayBeAbsent))
+        found.push_back(fmt::format("with {} {}", key, shorten(Bare(after->second))));
+    } else if (after == kept.end()) {
+      if (!before->second.starts_with(kMayBeAbsent))
+        found.push_back(fmt::format("without {} {}", key, shorten(Bare(before->second))));
+    } else if (Bare(before->second) != Bare(after->second)) {
+      found.push_back(fmt::format("{} {} -> {}", key, shorten(Bare(before->second)), shorten(Bare(after->second))));
+    }
+  }
+  return found;
+}
+
+// The running game's values as last written out, with what they were written from.
+struct LastValues {
+  platform::Preferences::Values device;
+  Store::Dictionary members;
+  Progress::Values values;
+};
+
 // The saved values, with the plain preferences of the file behind them, as the store looks for a key it lacks.
 class SavedValues {
  public:
@@ -132,13 +225,26 @@ class SavedValues {
 
 }  // namespace
 
+// The values come last, as one JSON object, since their texts may hold spaces.
 std::string Progress::Text() const {
-  return fmt::format("{} {} {} {} {} {}", coins, gems, level, ArmyText(army), FormationText(formation), PaidText(paid));
+  return fmt::format("{} {} {} {} {} {} {} {} {} {}", coins, gems, level, ArmyText(army), FormationText(formation),
+                     PaidText(paid), basicChests, epicChests, spins, Json(values).dump());
 }
 
 std::optional<Progress> Progress::FromText(std::string_view text) {
-  const auto fields = engine::Split(text, ' ');
-  if (fields.size() != 6) return std::nullopt;
+  constexpr std::size_t kFields = 9;
+  std::vector<std::string> fields;
+  for (std::size_t start = 0; fields.size() < kFields;) {
+    const auto space = text.find(' ', start);
+    if (space == text.npos) return std::nullopt;
+    fields.emplace_back(text.substr(start, space - start));
+    start = space + 1;
+    if (fields.size() == kFields) text.remove_prefix(start);
+  }
+  const auto chests = engine::ParseInt(fields[6]), epics = engine::ParseInt(fields[7]),
+             spins = engine::ParseInt(fields[8]);
+  const auto values = engine::ParseJson(text);
+  if (!chests || !epics || !spins || !values || !values->is_object()) return std::nullopt;
   const auto coins = engine::ParseInt(fields[0]), gems = engine::ParseInt(fields[1]),
              level = engine::ParseInt(fields[2]);
   auto army = ReadArmy(fields[3]);
@@ -149,7 +255,31 @@ std::optional<Progress> Progress::FromText(std::string_view text) {
                   *level,
                   std::move(*army),
                   std::move(*formation),
-                  fields[5] == "." ? std::vector<std::string>{} : Entries(fields[5])};
+                  fields[5] == "." ? std::vector<std::string>{} : Entries(fields[5]),
+                  *chests,
+                  *epics,
+                  *spins,
+                  values->get<Values>()};
+}
+
+Progress Progress::Unrenewed() const {
+  Progress progress = *this;
+  std::erase_if(progress.values, [](const auto& value) {
+    const auto& [key, text] = value;
+    const auto json = engine::ParseJson(Bare(text));
+    if (json && json->is_string() && engine::ParseDateTime(json->template get<std::string>())) return true;
+    return std::ranges::any_of(kRenewedAtStart, [&](std::string_view renewed) {
+      return renewed.starts_with('_') ? key.ends_with(renewed) : key == renewed;
+    });
+  });
+  return progress;
+}
+
+bool Progress::Holds(const Progress& other) const {
+  Progress mine = *this, theirs = other;
+  mine.values.clear();
+  theirs.values.clear();
+  return mine == theirs && ValueDifferences(values, other.values).empty();
 }
 
 std::string Progress::Differences(const Progress& shown, const Progress& kept) {
@@ -160,6 +290,9 @@ std::string Progress::Differences(const Progress& shown, const Progress& kept) {
   compare("coins", shown.coins, kept.coins);
   compare("gems", shown.gems, kept.gems);
   compare("level", shown.level, kept.level);
+  compare("basic chests", shown.basicChests, kept.basicChests);
+  compare("epic chests", shown.epicChests, kept.epicChests);
+  compare("spins", shown.spins, kept.spins);
   std::vector<Progress::Unit> missing, extra;
   std::ranges::set_difference(shown.army, kept.army, std::back_inserter(missing));
   std::ranges::set_difference(kept.army, shown.army, std::back_inserter(extra));
@@ -175,6 +308,7 @@ std::string Progress::Differences(const Progress& shown, const Progress& kept) {
   std::ranges::set_difference(kept.paid, shown.paid, std::back_inserter(recorded));
   if (!forgotten.empty()) found.push_back(fmt::format("paid without {}", PaidText(forgotten)));
   if (!recorded.empty()) found.push_back(fmt::format("paid with {}", PaidText(recorded)));
+  std::ranges::move(ValueDifferences(shown.values, kept.values), std::back_inserter(found));
   return fmt::to_string(fmt::join(found, ", "));
 }
 
@@ -197,8 +331,25 @@ std::optional<Progress> ProgressInGame() {
     progress.formation.emplace_back(record.armyID, record.pivotTile.x, record.pivotTile.y);
   }
   std::ranges::sort(progress.formation);
-  progress.paid =
-      Entries(platform::Service<platform::Preferences>().GetString(platform::SheetPurchasing::kUnconfirmedPreference));
+  const auto& device = platform::Service<platform::Preferences>();
+  progress.paid = Entries(device.GetString(platform::SheetPurchasing::kUnconfirmedPreference));
+  const game::InventoryManager& wallet = MasterManager::InventoryManager();
+  progress.basicChests = wallet.GetAmountOfChests(game::ChestTypes::BasicChest);
+  progress.epicChests = wallet.GetAmountOfChests(game::ChestTypes::EpicChest);
+  progress.spins = MasterManager::RewardsManager().SpinWheelSpins();
+  // Where the rules are checked, each frame's end and each write has gathered the managers' tables into the store.
+  // Most frames change none of it, and comparing costs less than writing the texts afresh.
+  auto& last = engine::RunState<LastValues>();
+  static const Store::Dictionary kNone;
+  const Store::Dictionary& members = Store::Values() ? *Store::Values() : kNone;
+  if (last.values.empty() || last.device != device.All() || last.members != members) {
+    last.device = device.All();
+    last.members = members;
+    Progress::Values plain;
+    for (const auto& [key, value] : device.All()) plain.emplace(key, PlainText(value));
+    last.values = ValuesOf(plain, members, Store::HoldsTakenDefault);
+  }
+  progress.values = last.values;
   return progress;
 }
 
@@ -214,6 +365,11 @@ std::optional<Progress> SaveOnDisk(const std::filesystem::path& profile) {
   if (entry == file->end() || !entry->is_string()) return std::nullopt;
   auto saved = Store::DeserialiseToDictionary(entry->get<std::string>());
   if (!saved) return std::nullopt;
+  Progress::Values plain;
+  for (const auto& [key, member] : file->items()) {
+    if (const auto value = PlainValue(member)) plain.emplace(key, PlainText(*value));
+  }
+  Progress::Values all = ValuesOf(plain, *saved, [](std::string_view) { return false; });
   const SavedValues values(std::move(*saved), std::move(*file));
 
   auto units = ReadArmy(values.Text(engine::EnumName(game::SavedStrings::ArmyInventory)));
@@ -227,7 +383,11 @@ std::optional<Progress> SaveOnDisk(const std::filesystem::path& profile) {
                   number(CurrentCampaignLevel),
                   std::move(*units),
                   std::move(*places),
-                  paid && paid->is_string() ? Entries(paid->get<std::string>()) : std::vector<std::string>{}};
+                  paid && paid->is_string() ? Entries(paid->get<std::string>()) : std::vector<std::string>{},
+                  number(BasicChests),
+                  number(EpicChests),
+                  number(SpinWheelSpinsToday),
+                  std::move(all)};
 }
 
 }  // namespace monkey

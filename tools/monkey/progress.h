@@ -1,8 +1,9 @@
-// What a player would miss after a restart: the coins, the gems, the level, the army and where it stands, and the
-// purchases paid for whose goods are still to come.
+// What a player would miss after a restart: the coins, the gems, the level, the army and where it stands, the chests,
+// the spins of the prize wheel, the purchases paid for whose goods are still to come, and every other saved value.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@ struct Progress {
 
   // Army id and pivot tile of each unit on the field, sorted.
   using Place = std::tuple<int, int, int>;
+  using Values = std::map<std::string, std::string, std::less<>>;
 
   int coins = 0, gems = 0, level = 0;
   std::vector<Unit> army;
@@ -23,8 +25,18 @@ struct Progress {
   // The record of purchases paid for and not yet delivered, as "transaction:product", sorted. A start delivers what
   // a save holds.
   std::vector<std::string> paid;
+  // As the wallet and the wheel hold them, for a count that its owner changed and never stored.
+  int basicChests = 0, epicChests = 0, spins = 0;
+  // Every other value of the save, as JSON text by key: the saved-values store over the plain preferences, less those
+  // above and kMovesOnItsOwn. A value that a getter took as its default while absent reads kMayBeAbsent before its
+  // text, since a save may lack it: the key reads as the same default again.
+  Values values;
 
   bool operator==(const Progress&) const = default;
+  // Whether the two hold the same, a default taken meeting its absence.
+  bool Holds(const Progress& other) const;
+  // Without the values in kRenewedAtStart.
+  Progress Unrenewed() const;
 
   // One line, which FromText reads back.
   std::string Text() const;
@@ -33,6 +45,16 @@ struct Progress {
   // they agree.
   static std::string Differences(const Progress& shown, const Progress& kept);
 };
+
+// Values that change with no move of the player's, and that no save need keep: when the store was last written.
+inline constexpr std::string_view kMovesOnItsOwn[] = {"LastTimeSaved"};
+inline constexpr char kMayBeAbsent = '~';
+// Values that a start renews once their time has come, however long ago that was: the day's missions and their count
+// unseen, the idle stores, and each challenge's tries and level (an entry that begins with '_' ends a key); and every
+// wait, a value that reads as a date, which a start also moves when the clock was set back. A start is held to the
+// rest; play, kills and quits to all.
+inline constexpr std::string_view kRenewedAtStart[] = {"DailyMissions",      "UnviewedMissions", "CurrentCoinCoffiers",
+                                                       "CurrentGemCoffiers", "_timesAttempted",  "_currentIndex"};
 
 // The running game's; none until it has loaded.
 std::optional<Progress> ProgressInGame();

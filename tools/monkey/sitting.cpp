@@ -27,8 +27,9 @@ Sitting::Sitting(playtest::PlayerOptions options, bool checkSave, Journal& journ
     : journal_(journal),
       saved_(checkSave ? SaveOnDisk(options.launch.profile) : std::nullopt),
       player_(CallingBack(std::move(options), [this] { AfterFrame(); })) {
-  // A save may reach the disk before its frame ends. The subscription ends with the player's run.
-  game::ExtendedPlayerPrefs::BeforeSave().Subscribe([this] {
+  // A save may reach the disk before its frame ends, with all that was gathered for it. The subscription ends with the
+  // player's run.
+  game::ExtendedPlayerPrefs::Gathered().Subscribe([this] {
     if (auto now = ProgressInGame()) Note(std::move(*now));
   });
 }
@@ -59,7 +60,7 @@ void Sitting::CheckStart(const Progress& now) {
 }
 
 // On the first frame, and on one that delivers a purchase, what changed since `before` must be the goods of the
-// purchases delivered since, and nothing else.
+// purchases delivered since, and nothing else but what the start renews.
 void Sitting::CheckDelivery(const Progress& before, const Progress& now) {
   const bool first = framesAwaiting_++ == 0;
   const auto delivered =
@@ -68,8 +69,10 @@ void Sitting::CheckDelivery(const Progress& before, const Progress& now) {
     if (framesAwaiting_ > kFramesToDeliver) {
       problem_ = fmt::format("{}: the purchases {} were never delivered", kStartDiffers, fmt::join(awaiting_, ", "));
     }
-  } else if (!Adds(before, now, goods_)) {
-    problem_ = fmt::format("{}: {}", kStartDiffers, Progress::Differences(before, now));
+  } else if (!Adds(before.Unrenewed(), now.Unrenewed(), goods_)) {
+    problem_ =
+        fmt::format("{}: {}", kStartDiffers,
+                    Unpaid(before, now, goods_).value_or(Progress::Differences(before.Unrenewed(), now.Unrenewed())));
   } else if (!first && awaiting_.empty()) {
     journal_.Started(kStartWithPurchase);
   }
@@ -77,6 +80,11 @@ void Sitting::CheckDelivery(const Progress& before, const Progress& now) {
 
 void Sitting::Note(Progress now) {
   if (now == last_) return;
+  if (goods_.empty()) goods_ = GoodsInGame();
+  if (checkPayments && last_ && !problem_) {
+    if (auto unpaid = Unpaid(*last_, now, goods_))
+      problem_ = fmt::format("{}, which a kill at that moment loses", *unpaid);
+  }
   last_ = std::move(now);
   journal_.Changed(*last_);
 }
@@ -87,7 +95,7 @@ std::optional<std::string> Sitting::Play(int& actions, int lastAction, engine::G
     journal_.Looked(view);
     if (problem_) return problem_;
     if (auto problem = invariants_.Check(view)) return problem;
-    for (const std::string& command : NextWhim(view, random, eager)) {
+    for (const std::string& command : NextWhim(view, random, eager, seeking)) {
       if (player_.HasQuit()) break;
       journal_.Command(command);
       const auto answer = playtest::RunCommand(player_, command);
@@ -97,7 +105,7 @@ std::optional<std::string> Sitting::Play(int& actions, int lastAction, engine::G
     }
   }
   if (problem_) return problem_;
-  if (engine::Log::FaultCount() > 0) return "an exception was caught";
+  if (engine::Log::FaultCount() > 0) return LoggedFault();
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "monkey/goods.h"
 #include "monkey/invariants.h"
 #include "monkey/progress.h"
+#include "monkey/whims.h"
 #include "playtest/player.h"
 #include "playtest/view.h"
 
@@ -28,7 +29,7 @@ class Journal {
   virtual void Command(const std::string& line) = 0;
   // After each action.
   virtual void Looked(const playtest::View&) {}
-  // On the first frame after loading, on every frame that changes it, and before each save, so that nothing reaches
+  // On the first frame after loading, on every frame that changes it, and as each write goes, so that nothing reaches
   // the disk unheard.
   virtual void Changed(const Progress&) {}
   // How the start held the save on disk: kStartAsSaved or kStartWithPurchase.
@@ -42,6 +43,10 @@ class Sitting {
 
   // Plays more to progress than chance would.
   bool eager = false;
+  Seeking seeking = Seeking::Nothing;
+  // Whether a moment that takes something without what it owes for it is a problem here; a killed child's parent
+  // judges it instead, with the save that the kill left.
+  bool checkPayments = true;
   // Set by a signal handler: once it is set, the game quits at the end of the frame, as its window does.
   const volatile std::sig_atomic_t* closeRequest = nullptr;
   // If set, the game raises SIGTERM that many frames after it shows a purchase paid for and not yet delivered.

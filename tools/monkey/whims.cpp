@@ -53,6 +53,16 @@ std::string ButtonThatProgresses(const playtest::View& view, Generator& random) 
   return ButtonFor(view, kJobs).value_or(ButtonTowardsBattle(view, random));
 }
 
+// What pays: a pack or gems in the store and the sheet's Buy, or a spin of the prize wheel and the ad before it.
+std::string ButtonThatPays(const playtest::View& view, Generator& random, Seeking seeking) {
+  std::array kPurchases{"/Buy", "/SuperCardPack", "/CardPack", "/BuyGems", "/Store", "/Close"};
+  std::array kSpins{"/SpinFree", "/SpinAd", "/Done", "/SpinWheel", "/Home", "/Close"};
+  const std::span<const char*> jobs = seeking == Seeking::Spins ? std::span<const char*>(kSpins) : kPurchases;
+  // Mostly the first that shows, so that it gets there, but now and then another way.
+  if (random.Range(0, 4) == 0) std::rotate(jobs.begin(), jobs.begin() + random.Range(0, std::ssize(jobs)), jobs.end());
+  return ButtonFor(view, jobs).value_or(AnyButton(view, random));
+}
+
 std::string AnyThing(const playtest::View& view, Generator& random) {
   const int kind = random.Range(0, 4);
   if (kind < 2 && !view.units.empty()) return Target(Pick(view.units, random).at);
@@ -61,7 +71,10 @@ std::string AnyThing(const playtest::View& view, Generator& random) {
 
 }  // namespace
 
-std::vector<std::string> NextWhim(const playtest::View& view, Generator& random, bool eager) {
+std::vector<std::string> NextWhim(const playtest::View& view, Generator& random, bool eager, Seeking seeking) {
+  if (seeking != Seeking::Nothing && !view.fighting && random.Range(0, 5) < 3) {
+    return {"tap " + ButtonThatPays(view, random, seeking)};
+  }
   // Without this nearly every battle would be given up.
   if (view.fighting && random.Range(0, eager ? 12 : 3) > 0) return {"wait 2"};
   if (eager && random.Range(0, 5) < 3) return {"tap " + ButtonThatProgresses(view, random)};

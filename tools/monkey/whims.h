@@ -9,7 +9,11 @@
 
 namespace monkey {
 
+// What a player makes for, besides whatever chance brings.
+enum class Seeking { Nothing, Purchases, Spins };
+
 // One action, as the playtest commands that carry it out. An eager player buys, merges, opens and fights more often.
-std::vector<std::string> NextWhim(const playtest::View& view, engine::Generator& random, bool eager = false);
+std::vector<std::string> NextWhim(const playtest::View& view, engine::Generator& random, bool eager = false,
+                                  Seeking seeking = Seeking::Nothing);
 
 }  // namespace monkey

@@ -1,6 +1,9 @@
 // Buttons, and the base that they share with the other controls.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/base/event.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/rect_transform.h"
@@ -29,6 +32,9 @@ class Button : public Control {
   bool IsPressed() const { return pressed_; }
   // What a tap does: raises `onClick` if the button accepts input.
   virtual void Click();
+  // The path of names from the root to the button last clicked in this frame, for a fault to say what ran; none when
+  // no button was clicked.
+  static std::optional<std::string> ClickedThisFrame();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -71,6 +71,93 @@ TEST(KilledSittingTest, KeepsWhatWasShownWithinThePatienceOrLacksExactlyTheRecor
   }
 }
 
+// Whatever the patience, a payment answered stays on disk as its record or its goods, and a moment that took a payment
+// without what it owes is a loss.
+TEST(KilledSittingTest, APaymentStaysOnDiskAsItsRecordOrItsGoodsWhateverThePatience) {
+  const Progress launched{100, 10, 3, {{2, 0, 1}}, {{0, 1, 1}}, {}};
+  const Progress paying = Paying(launched, {kGems});
+  Progress confirmed = launched, bought = launched, spun = launched, won = launched;
+  bought.gems = 510;
+  // The record gone before its goods came, as a confirmation written on its own would leave it.
+  confirmed.values = {{"Purchasing_Transactions", "1"}};
+  spun.spins = 1;
+  won = spun;
+  won.coins = 150;
+  const Moment start{};
+  const GoodsTable goods{{"gems_500", {0, 500, {}}}};
+  const auto sitting = [&](std::vector<std::pair<std::chrono::milliseconds, Progress>> shown) {
+    KilledSitting one{.goods = goods};
+    for (auto& [at, progress] : shown) one.changes.push_back({start + at, std::move(progress)});
+    one.endedAt = start + 500ms;
+    return one;
+  };
+  const struct {
+    const char* name;
+    KilledSitting sitting;
+    Progress disk;
+    Kept kept;
+    const char* lost = "";
+  } cases[]{
+      {"delivered, and the disk before the payment", sitting({{100ms, paying}, {200ms, bought}}), launched, Kept::Lost,
+       "paid without local-1:gems_500"},
+      {"delivered, and the record on disk", sitting({{100ms, paying}, {200ms, bought}}), paying,
+       Kept::PurchaseAtNextStart},
+      {"not yet delivered, and the disk before the payment", sitting({{100ms, paying}}), launched, Kept::AsShown},
+      {"the record gone before its goods, on disk", sitting({{100ms, paying}, {150ms, confirmed}, {200ms, bought}}),
+       confirmed, Kept::Lost,
+       "on disk, the purchase local-1:gems_500 was paid, and its record went without its goods "
+       "(500 gems): gems 510 expected, 10 held"},
+      {"the record gone before its goods, and the goods on disk",
+       sitting({{100ms, paying}, {150ms, confirmed}, {200ms, bought}}), bought, Kept::Lost,
+       "which a kill at that moment loses"},
+      {"a spin before its prize, on disk", sitting({{100ms, spun}, {300ms, won}}), spun, Kept::Lost,
+       "on disk, a spin of the prize wheel was spent without its prize"},
+      {"a spin with its prize", sitting({{100ms, won}}), won, Kept::AsShown},
+      {"a spin with its prize, and the disk before it", sitting({{100ms, won}}), launched, Kept::AsShown},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    const Verdict verdict = one.sitting.Judge(launched, one.disk, 1s);
+    EXPECT_EQ(verdict.kept, one.kept);
+    EXPECT_NE(verdict.lost.find(one.lost), std::string::npos) << verdict.lost;
+  }
+}
+
+// Every saved value counts, as the line that the child writes carries it, and a default taken meets its absence.
+TEST(ProgressTest, ComparesEverySavedValueAndReadsItsLineBack) {
+  Progress shown{100, 10, 3, {{2, 0, 1}}, {}, {kGems}, 1, 2, 1};
+  shown.values = {{"DailyMissions", R"("Win:Easy:2 of 3")"}, {"Food", "~0"}, {"Sound", "1"}};
+  EXPECT_EQ(Progress::FromText(shown.Text()), shown);
+  const auto kept = [&](auto change) {
+    Progress disk = shown;
+    change(disk);
+    return disk;
+  };
+  const struct {
+    const char* name;
+    Progress disk;
+    const char* differs;
+  } cases[]{
+      {"the same", shown, ""},
+      {"without the default", kept([](Progress& p) { p.values.erase("Food"); }), ""},
+      {"with the default written", kept([](Progress& p) { p.values["Food"] = "0"; }), ""},
+      {"another value in its place", kept([](Progress& p) { p.values["Food"] = "3"; }), "Food 0 -> 3"},
+      {"a value lost", kept([](Progress& p) { p.values.erase("Sound"); }), "without Sound 1"},
+      {"a value never shown", kept([](Progress& p) { p.values["Gift"] = "1"; }), "with Gift 1"},
+      {"a chest never stored", kept([](Progress& p) { p.basicChests = 0; }), "basic chests 1 -> 0"},
+      {"a spin unsaved", kept([](Progress& p) { p.spins = 0; }), "spins 1 -> 0"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    EXPECT_EQ(shown.Holds(one.disk), std::string_view(one.differs).empty());
+    EXPECT_NE(Progress::Differences(shown, one.disk).find(one.differs), std::string::npos);
+  }
+  // A start may renew the day's missions, a challenge's tries and any wait, and nothing else.
+  Progress renewed = shown;
+  renewed.values.insert({{"BasicChestEndTime", R"("2030-01-31 13:05:00")"}, {"Forest_timesAttempted", "2"}});
+  EXPECT_EQ(renewed.Unrenewed().values, (Progress::Values{{"Food", "~0"}, {"Sound", "1"}}));
+}
+
 TEST(GoodsTest, AddsExactlyTheGoodsOfWhatWasDeliveredAndNothingElse) {
   const GoodsTable table{{"pack", {50, 5, {{1, 2}, {1, 2}, {3, 3}}}}, {"nothing", {}}};
   const Progress before{100, 10, 3, {{2, 0, 1}}, {{0, 1, 1}}, {"local-1:pack", "local-2:nothing"}};

@@ -26,7 +26,9 @@ struct Store {
   std::optional<Dictionary> lastGood;
   // Values that a getter took as its default while absent, which an absent key reads as again.
   Dictionary defaults;
-  Event<> beforeSave, replaced;
+  // The store as the last write or check held it.
+  std::optional<Dictionary> written;
+  Event<> beforeSave, gathered, replaced;
 };
 
 std::optional<Dictionary>& SavedValues() { return RunState<Store>().savedValues; }
@@ -182,15 +184,18 @@ void MendOnRead(std::string_view key) {
   if (MendStored(key) || MendPlain(key)) ExtendedPlayerPrefs::Save();
 }
 
-// Everything that the device's next write is to hold.
+// Everything that the device's next write is to hold: the only place that serialises the store.
 void Gather() {
+  auto& store = RunState<Store>();
   if (SavedValues()) {
     ExtendedPlayerPrefs::BeforeSave().Raise();
     ExtendedPlayerPrefs::SetInt(ExtendedPlayerPrefs::TimeLastSavedKey,
                                 ToInt(TotalSeconds(Clock::UtcNow() - ExtendedPlayerPrefs::EpochTime)));
     Device().SetString(ExtendedPlayerPrefs::SavedValueKey, ExtendedPlayerPrefs::SerialisePlayerPrefs());
+    store.written = *SavedValues();
   }
   PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
+  store.gathered.Raise();
 }
 
 // A plain entry taken over on first read is as safe as it was.
@@ -201,17 +206,18 @@ bool TakenOver(std::string_view key, const Value& value) {
   return taken == value || (AsInt(taken) && AsInt(taken) == AsInt(value));
 }
 
-// The members of the store that differ from what the last write or check held.
-void AddChangedMembers(const platform::Preferences::Value* before, std::vector<std::string>& changed) {
-  const auto* text = std::get_if<std::string>(before);
-  const Dictionary old =
-      text ? ExtendedPlayerPrefs::DeserialiseToDictionary(*text).value_or(Dictionary{}) : Dictionary{};
-  const Dictionary& now = Loaded();
+// The members of the store that differ from what the last write or check held, compared as values: a check costs no
+// serialising, however large the save.
+void AddChangedMembers(std::vector<std::string>& changed) {
+  auto& store = RunState<Store>();
+  const Dictionary& now = *SavedValues();
+  if (store.written == now) return;
+  static const Dictionary kNone;
+  const Dictionary& old = store.written ? *store.written : kNone;
   const auto name = [](std::string_view key) { return fmt::format("{}.{}", ExtendedPlayerPrefs::SavedValueKey, key); };
-  const Dictionary& defaults = RunState<Store>().defaults;
   const auto isDefault = [&](const std::string& key, const Value& value) {
-    const auto found = defaults.find(key);
-    return found != defaults.end() && found->second == value;
+    const auto found = store.defaults.find(key);
+    return found != store.defaults.end() && found->second == value;
   };
   for (const auto& [key, value] : now) {
     if (key == ExtendedPlayerPrefs::TimeLastSavedKey) continue;
@@ -222,21 +228,19 @@ void AddChangedMembers(const platform::Preferences::Value* before, std::vector<s
   for (const auto& [key, value] : old) {
     if (!now.contains(key)) changed.push_back(name(key));
   }
+  store.written = now;
 }
 
 // Every saved value that differs from what the last write or look held, a member of the store by its own name.
 std::vector<std::string> ChangedSinceLastLook() {
-  Gather();
-  const auto* entry = Device().FindLastLooked(ExtendedPlayerPrefs::SavedValueKey);
-  const std::optional<platform::Preferences::Value> before = entry ? std::optional(*entry) : std::nullopt;
   std::vector<std::string> changed;
+  if (SavedValues()) ExtendedPlayerPrefs::BeforeSave().Raise();
+  PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
   for (std::string& key : Device().ChangedSinceLastLook()) {
-    if (key != ExtendedPlayerPrefs::SavedValueKey) {
-      changed.push_back(std::move(key));
-    } else if (SavedValues()) {
-      AddChangedMembers(before ? &*before : nullptr, changed);
-    }
+    // The device's copy of the store changes only in a write, or when it is emptied.
+    if (key != ExtendedPlayerPrefs::SavedValueKey || !SavedValues()) changed.push_back(std::move(key));
   }
+  if (SavedValues()) AddChangedMembers(changed);
   return changed;
 }
 
@@ -308,11 +312,12 @@ void ExtendedPlayerPrefs::Load() {
     values = ReadDeviceEntry();
   }
   SavedValues() = std::move(values).value_or(Dictionary{});
+  RunState<Store>().written = SavedValues();
   // The repair is written back, as any change is.
   if (MendAll()) Device().RequestWrite();
 }
 
-void ExtendedPlayerPrefs::Watch() { Device().SetHolder(Gather, ChangedSinceLastLook); }
+void ExtendedPlayerPrefs::Watch() { Device().SetHolder(Gather, ChangedSinceLastLook, "SaveManager::RequestSave()"); }
 
 void ExtendedPlayerPrefs::Save() {
   Loaded();
@@ -321,10 +326,23 @@ void ExtendedPlayerPrefs::Save() {
 
 Event<>& ExtendedPlayerPrefs::BeforeSave() { return RunState<Store>().beforeSave; }
 
+Event<>& ExtendedPlayerPrefs::Gathered() { return RunState<Store>().gathered; }
+
+const ExtendedPlayerPrefs::Dictionary* ExtendedPlayerPrefs::Values() {
+  return SavedValues() ? &*SavedValues() : nullptr;
+}
+
 Event<>& ExtendedPlayerPrefs::Replaced() { return RunState<Store>().replaced; }
 
 void ExtendedPlayerPrefs::TookDefault(std::string_view key) {
   if (const Value* value = Stored(key)) RunState<Store>().defaults.insert_or_assign(std::string(key), *value);
+}
+
+bool ExtendedPlayerPrefs::HoldsTakenDefault(std::string_view key) {
+  const auto& defaults = RunState<Store>().defaults;
+  const auto found = defaults.find(key);
+  const Value* value = Stored(key);
+  return found != defaults.end() && value && *value == found->second;
 }
 
 DateTime ExtendedPlayerPrefs::GetTimeLastSaved() { return EpochTime + std::chrono::seconds(GetInt(TimeLastSavedKey)); }

@@ -60,12 +60,18 @@ class ExtendedPlayerPrefs {
   static void Save();
   // Raised before the store goes into each write, for whoever holds values that it has not seen yet.
   static Event<>& BeforeSave();
+  // Raised once everything is in the device for a write, just before it goes: what the write holds.
+  static Event<>& Gathered();
+  // The store as it stands; none when it was never loaded.
+  static const Dictionary* Values();
   // Raised when an import replaces what is in memory, for whoever holds values read from it.
   static Event<>& Replaced();
   // For a getter that stored its default for a key that was absent: the next write holds it, but a kill before then
   // loses nothing, since the key reads as the same default again. So the check of unasked changes passes it by, while
   // it holds that value.
   static void TookDefault(std::string_view key);
+  // Whether the key still holds the default that a getter took for it.
+  static bool HoldsTakenDefault(std::string_view key);
   // In UTC.
   static DateTime GetTimeLastSaved();
 

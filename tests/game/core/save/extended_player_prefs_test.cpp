@@ -328,11 +328,15 @@ TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesI
     const char* what;
     std::function<void()> change;
     const char* named;
+    // What the fault tells a newcomer to call.
+    const char* fix = nullptr;
   } cases[]{
-      {"a saved value", [] { Prefs::SetInt("Coins", 41); }, "SavedValues.Coins"},
-      {"a device key", [&] { device->SetString("Purchasing_Unconfirmed", "local-1:gems"); }, "Purchasing_Unconfirmed"},
-      {"a typed value", [] { PlayerPrefsValueHandler::SetBool("bought", true); }, "bought"},
-      {"a deletion", [] { Prefs::DeleteKey("Coins"); }, "SavedValues.Coins"},
+      {"a saved value", [] { Prefs::SetInt("Coins", 41); }, "SavedValues.Coins", "SaveManager::RequestSave()"},
+      {"a device key", [&] { device->SetString("Purchasing_Unconfirmed", "local-1:gems"); }, "Purchasing_Unconfirmed",
+       "Preferences::RequestWrite()"},
+      {"a typed value", [] { PlayerPrefsValueHandler::SetBool("bought", true); }, "bought",
+       "Preferences::RequestWrite()"},
+      {"a deletion", [] { Prefs::DeleteKey("Coins"); }, "SavedValues.Coins", "SaveManager::RequestSave()"},
       {"one asked for",
        [] {
          Prefs::SetInt("Coins", 42);
@@ -346,10 +350,10 @@ TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesI
          Prefs::TookDefault("fresh");
        },
        nullptr},
-      {"that default changed", [] { Prefs::SetInt("fresh", 2); }, "SavedValues.fresh"},
+      {"that default changed", [] { Prefs::SetInt("fresh", 2); }, "SavedValues.fresh", "SaveManager::RequestSave()"},
       {"the time of the last save", [&] { RunSeconds(2); }, nullptr},
   };
-  for (const auto& [what, change, named] : cases) {
+  for (const auto& [what, change, named, fix] : cases) {
     SCOPED_TRACE(what);
     log.clear();
     change();
@@ -361,7 +365,9 @@ TEST_F(SavedValuesTest, AChangeWithNoRequestByTheEndOfItsFrameIsAFaultThatNamesI
       continue;
     }
     EXPECT_EQ(faults, 1);
-    EXPECT_TRUE(Logged(fmt::format("Saved values changed with no request for a save: {}", named)));
+    EXPECT_TRUE(
+        Logged(fmt::format("Saved values changed with no request for a save: {}, in a frame of the scene", named)));
+    EXPECT_TRUE(Logged(fmt::format("with no button tapped. Once the change is whole, call {}", fix)));
     ++expectedFaults;
   }
 }
