@@ -66,13 +66,16 @@ void InputManager::SetInputLocked(bool locked) {
 }
 
 void InputManager::GetInput() {
-  const Vec2 pointer = Input::PointerPosition();
-  const bool touchesMenu = Input::CurrentTouch() && PanelManager::IsPanelEnabled(PanelID::MainMenu) &&
+  // A press belongs to what lay topmost where it began: any graphic there takes it, a sheet's backdrop or a dimmer as
+  // much as a button, and a press still held once what covered the chest has gone stays not the chest's.
+  const auto touch = Input::CurrentTouch();
+  const bool touchesMenu = touch && touch->phase == TouchPhase::Began &&
+                           PanelManager::IsPanelEnabled(PanelID::MainMenu) &&
                            !PanelManager::IsCovered(PanelID::MainMenu) && !PopupManager::PopupShowing() &&
-                           !Pointer::ClickTargetAt(pointer);
+                           !Pointer::IsOverInterface(touch->position);
   if (touchesMenu) {
     const auto hit =
-        Physics::Raycast(MasterManager::AreaManager().GetCamera(MenuAreas::Menu)->ScreenPointToRay(pointer));
+        Physics::Raycast(MasterManager::AreaManager().GetCamera(MenuAreas::Menu)->ScreenPointToRay(touch->position));
     if (hit && hit->object->tag == "IdleChest") PanelManager::EnablePanel(PanelID::IdleRewards);
   }
   if (PanelManager::IsPanelEnabled(PanelID::CollectionDetails)) {

@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/text_input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/core/master_manager.h"
 #include "game/core/variables.h"
+#include "game/progression/areas/area_manager.h"
 #include "game/progression/rewards/rewards_manager.h"
 #include "game/progression/wallet/inventory_manager.h"
 #include "game/screens/menu/ui_main_menu_screen.h"
@@ -40,6 +43,13 @@ class MainMenuTest : public test::GameTest {
     return seen;
   }
   void WatchAd() { Play("until RewardedAd 2\nwait 10\ntap RewardedAd/Done\nwait 1"); }
+
+  // Where a tap reaches the diorama's idle chest.
+  static Vec2 DioramaChest() {
+    const Vec3 centre = World::Current().FindWithTag("IdleChest")->Get<Collider>()->WorldBounds().center;
+    return playtest::FlipY(Vec2(MasterManager::AreaManager().GetCamera(MenuAreas::Menu)->WorldToScreenPoint(centre)));
+  }
+  static bool ChestPanelOpened() { return PanelManager::IsPanelEnabled(PanelID::IdleRewards); }
 
   static int Chests(ChestTypes type) { return MasterManager::InventoryManager().GetAmountOfChests(type); }
   static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
@@ -173,6 +183,30 @@ TEST_F(MainMenuTest, ATabPressedWhileAChestIsOpeningDoesNotOpenUnderIt) {
   player().Tap(*tab);
   Play("until Unlock 2\nwait 1");
   EXPECT_FALSE(playtest::IsFullyShown("Collection"));
+}
+
+// What lies over the chest takes the press, whether it answers it or only blocks it, and keeps it while it is held.
+TEST_F(MainMenuTest, OnlyAPressThatNothingCoversReachesTheDioramasChest) {
+  OpenMenu(8);
+  Play("tap MainMenu/Leaderboard\nuntil Leaderboard 5");
+  player().Tap(DioramaChest());
+  EXPECT_FALSE(ChestPanelOpened()) << "through a sheet's backdrop";
+  Play("tap Leaderboard/Close\nwait 1");
+  player().Tap(DioramaChest());
+  EXPECT_TRUE(ChestPanelOpened()) << "uncovered";
+
+  // A second press on the day's gift, as it closes, held until it has gone.
+  BootToMenu(test::Veteran(8));
+  Play("until VIPRewards 5\ntap VIPRewards/Claim");
+  ASSERT_TRUE(PopupManager::PopupShowing());
+  player().Drag(DioramaChest(), DioramaChest());
+  EXPECT_FALSE(PopupManager::PopupShowing());
+  EXPECT_FALSE(ChestPanelOpened()) << "after the day's gift";
+
+  OpenMenu(6, {{"Has_Seen_Chest_FTUE", 0}, {"BasicChests", 1}});
+  ASSERT_FALSE(Offers("MainMenu/Battle")) << "the tutorial is not on";
+  player().Tap(DioramaChest());
+  EXPECT_FALSE(ChestPanelOpened()) << "through the chest tutorial's dimmer";
 }
 
 TEST_F(MainMenuTest, CompensationIsPaidOnce) {
