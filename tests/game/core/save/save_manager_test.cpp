@@ -16,6 +16,8 @@
 #include "game/core/save/saved_value_rules.h"
 #include "game/progression/missions/mission.h"
 #include "game/progression/rewards/rewards_manager.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 #include "platform/store_cap.h"
 #include "support/game_test.h"
 
@@ -92,6 +94,8 @@ TEST_F(SaveManagerTest, AnArmyWhoseRepairWritesMegabytesIsReadBackWholeFromEithe
   Boot({{"ArmyInventory", fmt::to_string(fmt::join(std::vector<std::string>(kCopies, "2:0:10"), "_"))}});
   log.clear();
   Restart();
+  // Each write puts the save and then its copy; one still under way would catch them apart.
+  ASSERT_TRUE(platform::Service<platform::Preferences>().WaitForWrites());
   const auto file = profile.Path() / "preferences.json";
   EXPECT_GT(std::filesystem::file_size(file), 4'500'000u);
   EXPECT_EQ(ReadFile(file), ReadFile(profile.Path() / "preferences.last-good.json"));
@@ -195,6 +199,7 @@ TEST_F(SaveManagerTest, AnArmyPastItsBoundKeepsItsFirstUnitsAndTheSaveAsFoundAnd
 
     log.clear();
     Restart();
+    ASSERT_TRUE(platform::Service<platform::Preferences>().WaitForWrites());
     const std::string written = ReadFile(file).value();
     EXPECT_LE(written.size(), platform::kMaxStoreBytes);
     EXPECT_EQ(ReadFile(profile.Path() / "preferences.last-good.json"), written);
