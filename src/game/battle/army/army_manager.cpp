@@ -61,6 +61,12 @@ void ArmyManager::LoadNewAnimalQueue() {
   }
 }
 
+// The reader skips a piece that is no id, but a text with none at all is no queue that the game writes.
+bool ArmyManager::QueueTextReads(std::string_view text) {
+  return text.empty() ||
+         std::ranges::any_of(Split(text, ','), [](const std::string& piece) { return ParseInt(piece).has_value(); });
+}
+
 void ArmyManager::GiveStartingArmy() {
   armyIDs_.clear();
   for (UnitLoccationContainer record : startingArmy) {

@@ -93,6 +93,8 @@ class ArmyManager : public Component {
   // Army ids of new units that wait to be put on the grid, oldest first.
 
   std::vector<int> GetNewAnimalQueue() const { return newAnimalQueue_; }
+  // Whether the saved queue's reader finds an id in the text (save/saved_value_rules.h).
+  static bool QueueTextReads(std::string_view text);
   void ClearNewAnimalQueue();
   void RemoveLastFromNewAnimalQueue();
 

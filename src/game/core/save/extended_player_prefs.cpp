@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/json_text.h"
 #include "engine/base/strings.h"
@@ -28,6 +29,8 @@ struct Store {
   Dictionary defaults;
   // The store as the last write or check held it.
   std::optional<Dictionary> written;
+  // Codec texts left as found for their readers to repair, which were kept aside once already.
+  std::set<std::string, std::less<>> keptAsFound;
   Event<> beforeSave, gathered, replaced;
 };
 
@@ -79,14 +82,20 @@ std::optional<int> AsInt(const Value& value) {
 
 // Whether the game writes that value under a key of that rule.
 bool Fits(const Value& value, const SavedValueRule& rule) {
-  if (rule.type == SavedValueRule::Type::Text) return std::holds_alternative<std::string>(value);
+  if (rule.type != SavedValueRule::Type::Whole) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && WrittenText(rule.type, *text);
+  }
   const auto* whole = std::get_if<std::int64_t>(&value);
   return whole && *whole >= rule.least && *whole <= rule.most;
 }
 
 // What a value that the game never writes stands for once no sound copy is left: its documented reading, if that is
-// one the game writes. A text has none.
+// one the game writes. Another text has none, but the army's or the formation's stays as it is, for its reader to
+// keep what it can and compensate the rest.
 std::optional<Value> Converted(const Value& value, const SavedValueRule& rule) {
+  using enum SavedValueRule::Type;
+  if ((rule.type == Army || rule.type == Formation) && std::holds_alternative<std::string>(value)) return value;
   const auto whole = rule.type == SavedValueRule::Type::Whole ? AsInt(value) : std::nullopt;
   if (!whole || *whole < rule.least || *whole > rule.most) return std::nullopt;
   return std::int64_t{*whole};
@@ -135,10 +144,13 @@ bool MendStored(std::string_view key) {
   const auto found = values.find(key);
   const auto rule = SavedValueRuleFor(key);
   if (found == values.end() || !rule || Fits(found->second, *rule)) return false;
+  auto& keptAsFound = RunState<Store>().keptAsFound;
+  if (keptAsFound.contains(key)) return false;
   Device().KeepAside(StoredName(key));
   if (const Value* good = LastGoodValue(key); good && Fits(*good, *rule)) {
     found->second = *good;
   } else if (auto converted = Converted(found->second, *rule)) {
+    if (*converted == found->second) keptAsFound.emplace(key);
     found->second = std::move(*converted);
   } else {
     values.erase(found);
@@ -306,6 +318,7 @@ void ExtendedPlayerPrefs::Load() {
   Watch();
   RunState<Store>().lastGood.reset();
   RunState<Store>().defaults.clear();
+  RunState<Store>().keptAsFound.clear();
   auto values = ReadDeviceEntry();
   if (!values) {
     Device().SetAside(SavedValueKey);
@@ -353,6 +366,7 @@ bool ExtendedPlayerPrefs::DeserialisePlayerPrefs(std::string_view input) {
   if (!values && !IsBlankOrNull(input)) return false;
   SavedValues() = values.value_or(Dictionary{});
   RunState<Store>().defaults.clear();
+  RunState<Store>().keptAsFound.clear();
   Replaced().Raise();
   Save();
   return values.has_value();

@@ -170,42 +170,56 @@ std::optional<T> Written(const platform::Preferences::Value& entry) {
   return std::nullopt;
 }
 
-}  // namespace
+template <class T>
+void Write(std::string_view key, const T& value) {
+  if constexpr (std::same_as<T, std::string>) {
+    Device().SetString(key, value);
+  } else if constexpr (std::same_as<T, float>) {
+    Device().SetFloat(key, value);
+  } else {
+    Device().SetInt(key, value);
+  }
+}
 
 // An entry that the game never writes for T is damage, as in the saved-values store: the save is kept aside as it was
 // read, and the last good copy's entry, if sound, takes its place, or else the device's reading of it as T. Either is
 // written back, so that it is mended once.
 template <class T>
-T ValueHandler<T>::HandlePrefGet() const {
-  const auto* entry = Device().Find(PlayerPrefKey());
-  if (!entry) return defaultValue_;
+T Read(std::string_view key, const T& defaultValue) {
+  const auto* entry = Device().Find(key);
+  if (!entry) return defaultValue;
   if (const auto written = Written<T>(*entry)) return *written;
-  Device().KeepAside(PlayerPrefKey());
-  const auto* lastGood = Device().FindLastGood(PlayerPrefKey());
+  Device().KeepAside(key);
+  const auto* lastGood = Device().FindLastGood(key);
   auto mended = lastGood ? Written<T>(*lastGood) : std::nullopt;
   if (!mended) {
     if constexpr (std::same_as<T, std::string>) {
-      mended = Device().GetString(PlayerPrefKey(), defaultValue_);
+      mended = Device().GetString(key, defaultValue);
     } else if constexpr (std::same_as<T, float>) {
-      mended = Device().GetFloat(PlayerPrefKey(), defaultValue_);
+      mended = Device().GetFloat(key, defaultValue);
     } else {
-      mended = static_cast<T>(Device().GetInt(PlayerPrefKey(), defaultValue_));
+      mended = static_cast<T>(Device().GetInt(key, defaultValue));
     }
   }
-  HandlePrefSet(*mended);
+  Write(key, *mended);
   Device().RequestWrite();
   return *mended;
 }
 
+}  // namespace
+
+int PlayerPrefsValueHandler::ReadInt(std::string_view key, int defaultValue) { return Read(key, defaultValue); }
+
+bool PlayerPrefsValueHandler::ReadBool(std::string_view key, bool defaultValue) { return Read(key, defaultValue); }
+
+template <class T>
+T ValueHandler<T>::HandlePrefGet() const {
+  return Read(PlayerPrefKey(), defaultValue_);
+}
+
 template <class T>
 void ValueHandler<T>::HandlePrefSet(const T& value) const {
-  if constexpr (std::same_as<T, std::string>) {
-    Device().SetString(PlayerPrefKey(), value);
-  } else if constexpr (std::same_as<T, float>) {
-    Device().SetFloat(PlayerPrefKey(), value);
-  } else {
-    Device().SetInt(PlayerPrefKey(), value);
-  }
+  Write(PlayerPrefKey(), value);
 }
 
 template class ValueHandler<bool>;

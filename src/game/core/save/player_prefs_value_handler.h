@@ -58,6 +58,9 @@ class PlayerPrefsValueHandler : public Tracked {
   static void SetBool(std::string_view playerPrefKey, bool newValue);
   static void SetString(std::string_view playerPrefKey, std::string newValue);
   static bool HasKey(std::string_view playerPrefKey);
+  // A plain device preference read afresh, with no handler kept, and mended as a handler's is if it is of another type.
+  static int ReadInt(std::string_view key, int defaultValue);
+  static bool ReadBool(std::string_view key, bool defaultValue);
 
  protected:
   explicit PlayerPrefsValueHandler(std::string key);

@@ -66,6 +66,12 @@ class SaveManager : public Component {
   std::vector<UnitLoccationContainer> LoadCurrentFormation();
   void SaveCurrentFormation(std::vector<UnitLoccationContainer>& formation);
 
+  // Whether each codec's reader finds in a text something that the game writes (save/saved_value_rules.h).
+  static bool ArmyTextReads(std::string_view text);
+  static bool FormationTextReads(std::string_view text);
+  static bool MissionsTextReads(std::string_view text);
+  static bool KindsTextReads(std::string_view text);
+
   // These repair in place, queue compensation for any damage, and answer true when there was none. `sendAnalytic` is
   // for what the save held: a repair of it that changes what the player owns keeps the save aside as it was found.
   bool ValidateArmy(ArmyTable& army, bool sendAnalytic);

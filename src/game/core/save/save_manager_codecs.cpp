@@ -33,23 +33,29 @@ std::optional<E> ReadMember(std::string_view text) {
   return ParseEnum<E>(Trim(text)).value_or(E{});
 }
 
-std::optional<Mission> ReadMission(const Fields& fields) {
+// What names a mission, which needs no table: none for a record too short, or of a member that is none.
+std::optional<Mission> ReadMissionNames(const Fields& fields) {
   if (fields.size() < kMissionFields) return std::nullopt;
   const auto type = ReadMember<Missions>(fields[0]);
   const auto difficulty = ReadMember<MissionDifficulty>(fields[1]);
-  if (!type || !difficulty || !MissionsStats::StatsById().contains(*type)) return std::nullopt;
-
+  if (!type || !difficulty) return std::nullopt;
   Mission mission{.missionID = *type, .difficulty = *difficulty};
-  mission.goal = MissionsStats::StatsById().at(*type).goals[*difficulty];
-  // Past its goal a mission could never be completed.
-  mission.progress = std::clamp(IntOrZero(fields[2]), 0, std::max(mission.goal, 0));
-  mission.claimed = ToLower(Trim(fields[3])) == "true";
-  mission.notified = mission.Complete();
   if (*type == Missions::KillSpecificAnimals) {
     const auto animal = fields.size() > kMissionFields ? ReadMember<Animals>(fields[kMissionFields]) : std::nullopt;
     if (!animal) return std::nullopt;
     mission.animal = *animal;
   }
+  return mission;
+}
+
+std::optional<Mission> ReadMission(const Fields& fields) {
+  auto mission = ReadMissionNames(fields);
+  if (!mission || !MissionsStats::StatsById().contains(mission->missionID)) return std::nullopt;
+  mission->goal = MissionsStats::StatsById().at(mission->missionID).goals[mission->difficulty];
+  // Past its goal a mission could never be completed.
+  mission->progress = std::clamp(IntOrZero(fields[2]), 0, std::max(mission->goal, 0));
+  mission->claimed = ToLower(Trim(fields[3])) == "true";
+  mission->notified = mission->Complete();
   return mission;
 }
 
@@ -64,6 +70,32 @@ std::optional<UnitLoccationContainer> ReadPlacement(const Fields& fields) {
   const auto anchor = ReadTile(fields[3]), pivot = ReadTile(fields[4]);
   if (!anchor || !pivot) return std::nullopt;
   return UnitLoccationContainer{IntOrZero(fields[0]), IntOrZero(fields[1]), IntOrZero(fields[2]), *anchor, *pivot};
+}
+
+struct FormationReading {
+  Formation placements;
+  int unread = 0;
+  // Whether a record had to be joined again after a minus sign split it.
+  bool rejoined = false;
+};
+
+FormationReading ReadFormation(const std::optional<std::string>& text) {
+  const Fields pieces = Pieces(text, '-');
+  FormationReading reading;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    Fields fields = Split(pieces[i], ':');
+    // The minus sign of a -1 is also the separator, so such a record comes in two pieces.
+    if (i > 0 && fields.size() < kFormationFields && fields[0] == "1") {
+      reading.rejoined = true;
+      fields = Split(pieces[i - 1] + ':' + pieces[i], ':');
+    }
+    if (const auto placement = ReadPlacement(fields)) {
+      reading.placements.push_back(*placement);
+    } else {
+      ++reading.unread;
+    }
+  }
+  return reading;
 }
 
 }  // namespace
@@ -139,31 +171,17 @@ void SaveManager::SaveArmyValues(ArmyTable& army) {
 }
 
 Formation SaveManager::LoadCurrentFormation() {
-  const std::string text = runtimeStrings_[SavedStrings::CurrentFormation].value_or("");
-  const Fields pieces = Pieces(text, '-');
-  Formation formation;
-  bool repaired = false;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    Fields fields = Split(pieces[i], ':');
-    // The minus sign of a -1 is also the separator, so such a record comes in two pieces.
-    if (i > 0 && fields.size() < kFormationFields && fields[0] == "1") {
-      Log::Error("Attempting to repair -1 value in formation save.");
-      repaired = true;
-      fields = Split(pieces[i - 1] + ':' + pieces[i], ':');
-    }
-    if (const auto placement = ReadPlacement(fields)) {
-      formation.push_back(*placement);
-    } else {
-      Log::Error("Invalid save format for player unit formation");
-    }
-  }
-  if (repaired) {
+  const auto& text = runtimeStrings_[SavedStrings::CurrentFormation];
+  FormationReading reading = ReadFormation(text);
+  if (reading.rejoined) Log::Error("Attempting to repair -1 value in formation save.");
+  for (int i = 0; i < reading.unread; ++i) Log::Error("Invalid save format for player unit formation");
+  if (reading.rejoined) {
     Log::Info("[SaveManager] Enqueing Error Compensation from borked save");
     MasterManager::RewardsManager().QueueErrorCompensation(false);
   }
-  Log::Info("Loaded formation {}", text);
-  ValidateFormation(formation, true);
-  return formation;
+  Log::Info("Loaded formation {}", text.value_or(""));
+  ValidateFormation(reading.placements, true);
+  return std::move(reading.placements);
 }
 
 void SaveManager::SaveCurrentFormation(Formation& formation) {
@@ -175,6 +193,33 @@ void SaveManager::SaveCurrentFormation(Formation& formation) {
   }
   // A toy placed, moved or recalled is worth keeping through a crash, as is every change of the army.
   SetString(SavedStrings::CurrentFormation, Join(pieces, "-"));
+}
+
+// A text that holds pieces and not one record is no army that the game writes. One of which only some records read is
+// repaired as it is read.
+bool SaveManager::ArmyTextReads(std::string_view text) {
+  const Fields pieces = Pieces(std::string(text), '_');
+  return pieces.empty() ||
+         std::ranges::any_of(pieces, [](const std::string& piece) { return Split(piece, ':').size() >= kArmyFields; });
+}
+
+bool SaveManager::FormationTextReads(std::string_view text) {
+  return text.empty() || !ReadFormation(std::string(text)).placements.empty();
+}
+
+// A set with one record that does not read is lost whole as it is read.
+bool SaveManager::MissionsTextReads(std::string_view text) {
+  return std::ranges::all_of(Pieces(std::string(text), '-'),
+                             [](const std::string& piece) { return ReadMissionNames(Split(piece, ':')).has_value(); });
+}
+
+// A piece that is no number would be read as the kind numbered 0. An empty one is a minus sign's.
+bool SaveManager::KindsTextReads(std::string_view text) {
+  const Fields pieces = Pieces(std::string(text), '-');
+  const auto number = [](const std::string& piece) { return ParseInt(piece).has_value(); };
+  return pieces.empty() || (std::ranges::any_of(pieces, number) && std::ranges::all_of(pieces, [&](const auto& piece) {
+                              return piece.empty() || number(piece);
+                            }));
 }
 
 }  // namespace game

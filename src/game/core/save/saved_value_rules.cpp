@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animal_enums.h"
 #include "game/core/global.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/save/saved_keys.h"
 #include "game/prelude.h"
 #include "game/progression/levels/areas.h"
@@ -15,7 +17,37 @@ namespace {
 
 using Type = SavedValueRule::Type;
 
-constexpr SavedValueRule kAnyWhole{}, kFlag{.least = 0, .most = 1}, kCount{.least = 0}, kText{.type = Type::Text};
+constexpr SavedValueRule kAnyWhole{}, kFlag{.least = 0, .most = 1}, kCount{.least = 0}, kText{.type = Type::Text},
+    kTime{.type = Type::Time};
+
+// What each text of the save table holds.
+constexpr SavedValueRule StringRule(SavedStrings id) {
+  switch (id) {
+    case SavedStrings::PlayerName:
+      return kText;
+    case SavedStrings::CurrentFormation:
+      return {.type = Type::Formation};
+    case SavedStrings::ArmyInventory:
+      return {.type = Type::Army};
+    case SavedStrings::DailyMissions:
+      return {.type = Type::Missions};
+    case SavedStrings::UnlockedAnimals:
+    case SavedStrings::UnlockQueue:
+      return {.type = Type::Kinds};
+    case SavedStrings::NewAnimalQueue:
+      return {.type = Type::Queue};
+    case SavedStrings::BasicChestEndTime:
+    case SavedStrings::EpicChestEndTime:
+    case SavedStrings::DailyMissionsEndTime:
+    case SavedStrings::PreviousIdleTimer:
+    case SavedStrings::StoreAdStartTime:
+    case SavedStrings::NextVIPRewardTime:
+    case SavedStrings::LastStoreRefreshDate:
+    case SavedStrings::SpinWheelRefreshTime:
+      return kTime;
+  }
+  return kText;
+}
 
 struct Named {
   std::string_view key;
@@ -45,7 +77,7 @@ constexpr std::array kOthers{
     Named{"Store_FPP_Bought", kFlag},
     Named{"NoAds", kFlag},
     Named{"InterstitialsShownToday", kCount},
-    Named{"FirstInterstitialToday", kText},
+    Named{"FirstInterstitialToday", kTime},
     Named{"Offerwall_Total_Credits", kCount},
     Named{"AwaitingErrorCompensation", kFlag},
     Named{"ErrorCompensationVersion", kText},
@@ -57,13 +89,15 @@ constexpr std::array kOthers{
     Named{"CardsBought", kCount},
     Named{"LifetimeCoins", kCount},
     Named{"LifetimeGems", kCount},
-    Named{"firstPlayDateTime", kText},
+    Named{"firstPlayDateTime", kTime},
     Named{"Locale", kText},
+    // The player's own, a plain device preference.
+    Named{"PlayFabLoginEmail", kText},
 };
 
 // Each challenge's, after its name.
 constexpr std::array kChallengeFields{
-    Named{"resetTime", kText},      Named{"timesAttempted", kCount}, Named{"currentIndex", kCount},
+    Named{"resetTime", kTime},      Named{"timesAttempted", kCount}, Named{"currentIndex", kCount},
     Named{"hasBeenFronted", kFlag}, Named{"hasBeenViewed", kFlag},
 };
 
@@ -86,10 +120,32 @@ std::optional<SavedValueRule> ChallengeRule(std::string_view key) {
 std::optional<SavedValueRule> SavedValueRuleFor(std::string_view key) {
   if (const auto id = ParseEnum<SavedInts>(key))
     return SavedValueRule{.least = LeastSaved(*id), .most = MostSaved(*id)};
-  if (ParseEnum<SavedStrings>(key)) return kText;
+  if (const auto id = ParseEnum<SavedStrings>(key)) return StringRule(*id);
   if (const auto other = std::ranges::find(kOthers, key, &Named::key); other != kOthers.end()) return other->rule;
   if (key.starts_with(kLargestRankPrefix) && ParseInt(key.substr(kLargestRankPrefix.size()))) return kRank;
   return ChallengeRule(key);
+}
+
+bool WrittenText(Type type, std::string_view text) {
+  switch (type) {
+    case Type::Whole:
+      return false;
+    case Type::Text:
+      return true;
+    case Type::Time:
+      return text.empty() || ParseDateTime(text).has_value();
+    case Type::Army:
+      return SaveManager::ArmyTextReads(text);
+    case Type::Formation:
+      return SaveManager::FormationTextReads(text);
+    case Type::Missions:
+      return SaveManager::MissionsTextReads(text);
+    case Type::Kinds:
+      return SaveManager::KindsTextReads(text);
+    case Type::Queue:
+      return ArmyManager::QueueTextReads(text);
+  }
+  return false;
 }
 
 std::vector<std::string> EveryRuledSavedKey() {

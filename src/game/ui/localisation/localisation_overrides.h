@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "game/core/save/player_prefs_value_handler.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -15,16 +16,15 @@ struct Configuration {
   static constexpr std::string_view LocCSVFileName = "Loc_Strings";
 };
 
-// Plain device preferences, so that the language is known before the saved values are.
+// Plain device preferences, so that the language is known before the saved values are. One of another type is damage,
+// as in the saved values.
 class SaveSystem {
  public:
   static void Save() { Device().RequestWrite(); }
-  static int GetInt(std::string_view key, int defaultValue) { return Device().GetInt(key, defaultValue); }
-  static void SetInt(std::string_view key, int value) { Device().SetInt(key, value); }
-  static std::string GetString(std::string_view key, std::string_view defaultValue) {
-    return Device().GetString(key, defaultValue);
+  static int GetInt(std::string_view key, int defaultValue) {
+    return PlayerPrefsValueHandler::ReadInt(key, defaultValue);
   }
-  static void SetString(std::string_view key, std::string value) { Device().SetString(key, std::move(value)); }
+  static void SetInt(std::string_view key, int value) { Device().SetInt(key, value); }
 
  private:
   static platform::Preferences& Device() { return platform::Service<platform::Preferences>(); }

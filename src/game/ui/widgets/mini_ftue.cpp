@@ -1,6 +1,8 @@
 // Shows the first hint of a list that the player has not yet dismissed.
 #include "game/ui/widgets/mini_ftue.h"
 
+#include "game/core/save/player_prefs_value_handler.h"
+
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -15,7 +17,7 @@ void MiniFTUE::OnEnable() {
   if (!ftueHierarchy) return;
   currentFTUE_ = nullptr;
   for (const auto& hint : ftues) {
-    if (!currentFTUE_ && platform::Service<platform::Preferences>().GetInt(KeyOf(*hint)) == 0) currentFTUE_ = hint;
+    if (!currentFTUE_ && !PlayerPrefsValueHandler::ReadBool(KeyOf(*hint), false)) currentFTUE_ = hint;
     hint->SetActive(hint == currentFTUE_);
   }
   ftueHierarchy->SetActive(static_cast<bool>(currentFTUE_));

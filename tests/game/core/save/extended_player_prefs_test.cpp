@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/base/temp_folder.h"
@@ -159,11 +160,33 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
   using Json = nlohmann::json;
   using Type = SavedValueRule::Type;
   const std::vector<std::string> keys = EveryRuledSavedKey();
+  // A text as the game writes it under a key of each type.
+  const auto soundText = [](Type type, const std::string& key) -> std::string {
+    switch (type) {
+      case Type::Whole:
+      case Type::Text:
+        return "sound " + key;
+      case Type::Time:
+        return FormatDateTime(Clock::Now());
+      case Type::Army:
+        return "1:0:2_3:-1:-1";
+      case Type::Formation:
+        return "1:0:2:0,0:1,0";
+      case Type::Missions:
+        return "KillAnimals:Easy:3:False-KillSpecificAnimals:Hard:0:True:Wolf";
+      case Type::Kinds:
+        return "1-4";
+      case Type::Queue:
+        return "3,5";
+    }
+    return {};
+  };
   Json sound = Json::object();
   for (int index = 0; const std::string& key : keys) {
     const SavedValueRule rule = SavedValueRuleFor(key).value();
-    if (rule.type == Type::Text) {
-      sound[key] = "sound " + key;
+    if (rule.type != Type::Whole) {
+      sound[key] = soundText(rule.type, key);
+      ASSERT_TRUE(WrittenText(rule.type, sound[key].get<std::string>())) << key;
       Prefs::SetString(key, sound[key]);
     } else {
       sound[key] = std::clamp(1 + index++ % 5, rule.least, rule.most);
@@ -173,14 +196,23 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
   Prefs::Save();
   Reopen();
 
-  using Damage = std::function<Json(const SavedValueRule&)>;
-  const auto constant = [](Json value) { return [value](const SavedValueRule&) { return value; }; };
-  const auto otherScalar = [](const SavedValueRule& rule) { return rule.type == Type::Text ? Json(7) : Json("12"); };
+  // None for a key under which the damage is a value that the game writes.
+  using Damage = std::function<std::optional<Json>(const SavedValueRule&)>;
+  const auto constant = [](Json value) { return [value](const SavedValueRule&) { return std::optional(value); }; };
+  const auto otherScalar = [](const SavedValueRule& rule) {
+    return std::optional(rule.type == Type::Whole ? Json("12") : Json(7));
+  };
   const auto below = [](const SavedValueRule& rule) {
-    return rule.type == Type::Text ? Json(nullptr) : Json(std::int64_t{rule.least} - 1);
+    return std::optional(rule.type == Type::Whole ? Json(std::int64_t{rule.least} - 1) : Json(nullptr));
   };
   const auto above = [](const SavedValueRule& rule) {
-    return rule.type == Type::Text ? Json(-1.5) : Json(std::int64_t{rule.most} + 1);
+    return std::optional(rule.type == Type::Whole ? Json(std::int64_t{rule.most} + 1) : Json(-1.5));
+  };
+  // A text of which a time's or a codec's reader makes nothing, nor a number's; any other text is the player's own.
+  const auto unreadText = [](std::string text) {
+    return [text](const SavedValueRule& rule) -> std::optional<Json> {
+      return rule.type == Type::Text ? std::nullopt : std::optional(Json(text));
+    };
   };
   const struct {
     const char* what;
@@ -198,6 +230,8 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
       {"below the range", below, false},
       {"above the range", above, false},
       {"far out", constant(1e300), false},
+      {"a text that is none of these", unreadText("zz"), true},
+      {"a text that reads as nothing", unreadText("-"), true},
   };
   const auto file = folder.Path() / "preferences.json";
   for (int number = 1; const auto& [what, damage, plain] : damages) {
@@ -205,7 +239,12 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
       if (!inTheStore && !plain) continue;
       SCOPED_TRACE(fmt::format("{}, {}", what, inTheStore ? "in the store" : "as a plain entry"));
       Json damaged = Json::object();
-      for (const std::string& key : keys) damaged[key] = damage(SavedValueRuleFor(key).value());
+      std::set<std::string> undamaged;
+      for (const std::string& key : keys) {
+        const auto value = damage(SavedValueRuleFor(key).value());
+        damaged[key] = value.value_or(sound[key]);
+        if (!value) undamaged.insert(key);
+      }
       const std::string asWritten = (inTheStore ? Json{{Prefs::SavedValueKey, damaged.dump()}} : damaged).dump();
       std::ofstream(file) << asWritten;
       log.clear();
@@ -216,11 +255,16 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
       const Json written = Json::parse(Json::parse(ReadFile(file).value())[Prefs::SavedValueKey].get<std::string>());
       for (const std::string& key : keys) {
         SCOPED_TRACE(key);
+        const std::string where = inTheStore ? fmt::format("{}.{}", Prefs::SavedValueKey, key) : key;
+        if (undamaged.contains(key)) {
+          EXPECT_EQ(Prefs::GetString(key), sound[key].get<std::string>());
+          EXPECT_FALSE(Logged(fmt::format("at {}, so", where)));
+          continue;
+        }
         const auto found = written.find(key);
         ASSERT_NE(found, written.end());
         // Each write sets the time anew.
         if (key != Prefs::TimeLastSavedKey) EXPECT_EQ(*found, sound[key]);
-        const std::string where = inTheStore ? fmt::format("{}.{}", Prefs::SavedValueKey, key) : key;
         EXPECT_TRUE(Logged(fmt::format("at {}, so it has been set aside as {}", where, copy.string())));
       }
       // The mended save is sound: the next start finds nothing to keep aside.
@@ -230,6 +274,44 @@ TEST_F(SavedValuesTest, EveryKeyTakesTheLastGoodValueInPlaceOfOneThatTheGameNeve
       std::filesystem::remove(file);
       std::filesystem::copy_file(folder.Path() / "preferences.last-good.json", file);
     }
+  }
+}
+
+// The device keys that are read beside the store, before it or as the player typed them, are damage of another type
+// too: each takes the last good copy's entry.
+TEST_F(SavedValuesTest, APlainKeyOfAnotherTypeTakesTheLastGoodEntry) {
+  using Json = nlohmann::json;
+  device->SetInt("CurrentLanguage", 6);
+  device->SetInt("MiniFTUE_Shown_Menu/Hint", 1);
+  device->SetString("PlayFabLoginEmail", "player@example.org");
+  Prefs::Save();
+  Reopen();
+  const struct {
+    const char* key;
+    Json damage;
+    std::function<bool()> tookTheLastGood;
+  } cases[]{
+      {"CurrentLanguage", "zz", [] { return PlayerPrefsValueHandler::ReadInt("CurrentLanguage", -1) == 6; }},
+      {"MiniFTUE_Shown_Menu/Hint", 3,
+       [] { return PlayerPrefsValueHandler::ReadBool("MiniFTUE_Shown_Menu/Hint", false); }},
+      {"PlayFabLoginEmail", 7, [] { return Prefs::GetString("PlayFabLoginEmail") == "player@example.org"; }},
+  };
+  const auto file = folder.Path() / "preferences.json";
+  const std::string sound = ReadFile(file).value();
+  for (int number = 1; const auto& [key, damage, tookTheLastGood] : cases) {
+    SCOPED_TRACE(key);
+    Json damaged = Json::parse(sound);
+    damaged[key] = damage;
+    std::ofstream(file) << damaged.dump();
+    log.clear();
+    Reopen();
+    EXPECT_TRUE(tookTheLastGood());
+    const auto copy = folder.Path() / fmt::format("preferences.damaged-{}.json", number++);
+    EXPECT_TRUE(Logged(fmt::format("at {}, so it has been set aside as {}", key, copy.string())));
+    EXPECT_EQ(ReadFile(copy), damaged.dump());
+    device->WaitForWrites();
+    std::filesystem::copy_file(folder.Path() / "preferences.last-good.json", file,
+                               std::filesystem::copy_options::overwrite_existing);
   }
 }
 

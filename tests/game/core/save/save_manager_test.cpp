@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -14,8 +15,10 @@
 #include "game/core/save/player_prefs_value_handler.h"
 #include "game/core/save/save_bounds.h"
 #include "game/core/save/saved_value_rules.h"
+#include "game/progression/challenges/challenges_container.h"
 #include "game/progression/missions/mission.h"
 #include "game/progression/rewards/rewards_manager.h"
+#include "game/progression/store/store_info.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "platform/store_cap.h"
@@ -386,6 +389,54 @@ TEST_F(SaveManagerTest, ATextOfAnotherTypeTakesTheLastGoodValue) {
   }
 }
 
+// A timer or a codec's text of which its reader makes nothing is damage too: a veteran keeps the last good copy's, one
+// key at a time, and the save is kept aside as it was read.
+TEST_F(SaveManagerTest, ATimerOrCodecTextThatReadsAsNothingTakesTheLastGoodValue) {
+  using Type = SavedValueRule::Type;
+  const std::map<Type, std::string> soundText{
+      {Type::Time, "2030-01-16 12:00:00"},
+      {Type::Army, "2:0:3_2:1:5"},
+      {Type::Formation, "2:0:3:0,0:1,1"},
+      {Type::Missions, "KillAnimals:Easy:3:False-OpenChests:Medium:0:False-BattleVictories:Hard:1:False"},
+      {Type::Kinds, "2-3"},
+      {Type::Queue, "1"},
+  };
+  test::SavedValues texts;
+  for (const SavedStrings id : EnumValues<SavedStrings>()) {
+    const Type type = SavedValueRuleFor(EnumName(id)).value().type;
+    if (type != Type::Text) texts.emplace(EnumName(id), soundText.at(type));
+  }
+  Boot(test::Veteran(9, texts));
+  Restart();
+  const std::string sound = ReadFile(profile.Path() / "preferences.last-good.json").value();
+  const auto soundValues = nlohmann::json::parse(nlohmann::json::parse(sound)["SavedValues"].get<std::string>());
+  for (int number = 1; const auto& [key, value] : texts) {
+    for (const char* damage : {"zz", "-"}) {
+      SCOPED_TRACE(fmt::format("{}: {}", key, damage));
+      auto saved = soundValues;
+      saved[key] = damage;
+      const std::string damaged = nlohmann::json{{"SavedValues", saved.dump()}}.dump();
+      Kill();
+      WriteFile("preferences.json", damaged);
+      WriteFile("preferences.last-good.json", sound);
+      log.clear();
+      Boot();
+      const auto copy = profile.Path() / fmt::format("preferences.damaged-{}.json", number++);
+      EXPECT_EQ(ReadFile(copy), damaged);
+      const std::string held = ExtendedPlayerPrefs::GetString(key), good = soundValues[key].get<std::string>();
+      if (key == EnumName(SavedStrings::PreviousIdleTimer)) {
+        // The idle count goes on from the sound time by the minute that the start took.
+        const auto moved = ParseDateTime(held).value() - ParseDateTime(good).value();
+        EXPECT_TRUE(moved >= std::chrono::minutes(0) && moved <= std::chrono::minutes(1)) << held;
+      } else {
+        EXPECT_EQ(held, good);
+      }
+      EXPECT_TRUE(Logged(fmt::format("at SavedValues.{}, so it has been set aside as {}", key, copy.string())));
+      EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), 2);
+    }
+  }
+}
+
 // The rules cover every key that the game puts in the store, or a value that it never writes there would go unmended:
 // the scripts that open every screen, chest, challenge and purchase write them all.
 TEST_F(SaveManagerTest, EveryKeyThatPlaySavesHasARule) {
@@ -409,6 +460,50 @@ TEST_F(SaveManagerTest, EveryKeyThatPlaySavesHasARule) {
     }
   }
   EXPECT_EQ(unruled, std::set<std::string>{});
+}
+
+// The rules cover every key that the code's own lists name: each save table's member, each single purchase's flag in
+// the store's catalogue, each authored challenge's fields as the start stores them, and each kind's highest rank.
+TEST_F(SaveManagerTest, EveryKeyThatTheCodeNamesHasARuleOfItsType) {
+  using Type = SavedValueRule::Type;
+  const auto rule = [](std::string_view key) { return SavedValueRuleFor(key).value_or(SavedValueRule{.least = 2}); };
+  for (const SavedInts id : EnumValues<SavedInts>()) {
+    const SavedValueRule found = rule(EnumName(id));
+    EXPECT_TRUE(found.type == Type::Whole && found.least <= 0 && found.most >= 0) << EnumName(id);
+  }
+  for (const SavedStrings id : EnumValues<SavedStrings>()) {
+    EXPECT_NE(rule(EnumName(id)).type, Type::Whole) << EnumName(id);
+  }
+  Boot(test::Veteran(400));
+  int packs = 0;
+  for (const PremiumPack& pack : MasterManager::StoreInfo().premiumPacks) {
+    if (!pack.singlePurchase) continue;
+    ++packs;
+    const SavedValueRule flag = rule(pack.playerPrefsID);
+    EXPECT_TRUE(flag.type == Type::Whole && flag.least == 0 && flag.most == 1) << pack.playerPrefsID;
+  }
+  EXPECT_GT(packs, 0);
+  // Each challenge writes all its fields once it is tried, fronted and moved on.
+  for (ChallengeInfo& challenge : MasterManager::ChallengesContainer().challengeInfos) {
+    challenge.UseEnergy();
+    challenge.Front();
+    challenge.MoveToNextLevel();
+  }
+  const auto stored = nlohmann::json::parse(ExtendedPlayerPrefs::SerialisePlayerPrefs());
+  for (const ChallengeInfo& challenge : MasterManager::ChallengesContainer().challengeInfos) {
+    const std::string prefix = fmt::format("{}_", EnumName(challenge.challenge));
+    int fields = 0;
+    for (const auto& [key, value] : stored.items()) {
+      if (!key.starts_with(prefix)) continue;
+      ++fields;
+      EXPECT_TRUE(SavedValueRuleFor(key)) << key;
+    }
+    EXPECT_GE(fields, 5) << prefix;
+  }
+  for (const AnimalUnit& kind : MasterManager::AnimalsContainer().AllAnimals()) {
+    const std::string key = fmt::format("LargestAnimalRankAchieved_{}", kind.id);
+    EXPECT_EQ(rule(key).least, 1) << key;
+  }
 }
 
 // Over every typed value that the running game holds: an entry of a type or range that it never writes for its type
