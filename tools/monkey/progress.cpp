@@ -275,6 +275,12 @@ Progress Progress::Unrenewed() const {
   return progress;
 }
 
+Progress Progress::HeldIn(const Progress& save) const {
+  Progress progress = *this;
+  std::erase_if(progress.values, [&](const auto& value) { return !save.values.contains(value.first); });
+  return progress;
+}
+
 bool Progress::Holds(const Progress& other) const {
   Progress mine = *this, theirs = other;
   mine.values.clear();

@@ -37,6 +37,8 @@ struct Progress {
   bool Holds(const Progress& other) const;
   // Without the values in kRenewedAtStart.
   Progress Unrenewed() const;
+  // Without the values that `save` lacks: a start fills in what its save never held, such as a first roll or answer.
+  Progress HeldIn(const Progress& save) const;
 
   // One line, which FromText reads back.
   std::string Text() const;

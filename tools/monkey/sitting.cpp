@@ -69,10 +69,9 @@ void Sitting::CheckDelivery(const Progress& before, const Progress& now) {
     if (framesAwaiting_ > kFramesToDeliver) {
       problem_ = fmt::format("{}: the purchases {} were never delivered", kStartDiffers, fmt::join(awaiting_, ", "));
     }
-  } else if (!Adds(before.Unrenewed(), now.Unrenewed(), goods_)) {
-    problem_ =
-        fmt::format("{}: {}", kStartDiffers,
-                    Unpaid(before, now, goods_).value_or(Progress::Differences(before.Unrenewed(), now.Unrenewed())));
+  } else if (const Progress held = now.Unrenewed().HeldIn(before); !Adds(before.Unrenewed(), held, goods_)) {
+    problem_ = fmt::format("{}: {}", kStartDiffers,
+                           Unpaid(before, now, goods_).value_or(Progress::Differences(before.Unrenewed(), held)));
   } else if (!first && awaiting_.empty()) {
     journal_.Started(kStartWithPurchase);
   }
