@@ -2,8 +2,10 @@
 #include "game/scenes/record_check.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -170,6 +172,30 @@ TEST(RecordCheck, AFileThatCannotBeReadIsNamed) {
   std::filesystem::create_symlink("loop.svg", root.Path() / "sprites/loop.svg");
   EXPECT_THAT([] { CheckRecords(); }, testing::ThrowsMessage<AssetError>(
                                           testing::StartsWith("assets/sprites/loop.svg: this file cannot be read: ")));
+  EndRun();
+}
+
+// Anything else that stands among the files stops the start, saying what it is, rather than being passed over: what
+// it stands for would go missing without a word. A link to a file is read as the file.
+TEST(RecordCheck, WhatIsNeitherAFileNorAFolderIsNamed) {
+  const std::pair<std::function<void(const std::filesystem::path&)>, std::string> strays[] = {
+      {[](const auto& at) { std::filesystem::create_symlink("nowhere.svg", at); }, "a link that leads nowhere"},
+      {[](const auto& at) { std::filesystem::create_directory_symlink(".", at); }, "a link to a folder"},
+      {[](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "not a file but a named pipe"},
+  };
+  for (const auto& [make, said] : strays) {
+    SCOPED_TRACE(said);
+    TempFolder root;
+    WriteAssets(root, kFiles);
+    make(root.Path() / "sprites/stray.svg");
+    EXPECT_THAT([] { CheckRecords(); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/sprites/stray.svg: " + said + ";")));
+    EndRun();
+  }
+  TempFolder root;
+  WriteAssets(root, kFiles);
+  std::filesystem::create_symlink("disc.svg", root.Path() / "sprites/same.svg");
+  EXPECT_NO_THROW(CheckRecords());
   EndRun();
 }
 
