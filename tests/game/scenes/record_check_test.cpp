@@ -1,4 +1,5 @@
-// The start-up check finds a bad record wherever it lies, over a few files of the test's own.
+// The start-up check finds a bad record wherever it lies, over a few files of the test's own, and a missing picture
+// wherever a shipped record names it.
 #include "game/scenes/record_check.h"
 
 #include <gmock/gmock.h>
