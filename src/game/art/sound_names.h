@@ -201,11 +201,13 @@ class SoundCategory {
   }
 
   constexpr std::string_view Name() const { return name_; }
-  constexpr bool operator==(const SoundCategory&) const = default;
 
  private:
   std::string_view name_;
 };
+
+// The music's, which has a switch of its own in the settings.
+inline constexpr SoundCategory kMusicCategory = "MUSIC";
 
 // The engine's audio, playing only SoundNames and acting only on SoundCategories; game code reaches the engine's
 // through this alone.

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr float kSnapshotSeconds = 0.5f;
-constexpr SoundCategory kMusicCategory = "MUSIC";
 
 bool LoadSwitch(SavedInts id) { return MasterManager::SaveManager().GetInt(id, 1) == 1; }
 

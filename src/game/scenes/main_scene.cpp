@@ -70,7 +70,7 @@ void BuildMainScene() {
   auto& master = CreateObject("MasterManager").Add<MasterManager>();
   // Sound off silences all but the music, which has a switch of its own.
   for (const std::string_view category : kSoundCategories) {
-    if (category != SoundCategory("MUSIC").Name()) master.sfxOff.gains[std::string(category)] = 0;
+    if (category != kMusicCategory.Name()) master.sfxOff.gains[std::string(category)] = 0;
   }
   AddManagers(master);
   BuildBattleManagers(master);
