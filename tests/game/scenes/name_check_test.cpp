@@ -94,7 +94,7 @@ TEST_F(NameCheck, TheShippedAssetsPassAndEachNameFromThemIsUsed) {
             used.tracks.end());
 }
 
-TEST_F(NameCheck, EachPictureOrSoundThatGoesMissingIsRefused) {
+TEST_F(NameCheck, EachPictureSpriteSoundOrCategoryThatGoesMissingIsRefused) {
   // The code's lists themselves, so that a name that the gathering left out is still found missing.
   const struct {
     std::span<const std::string_view> names;
