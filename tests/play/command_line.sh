@@ -146,6 +146,16 @@ sed -i 's/"Ambience_Bedroom"/"Ambience_Bedrom"/' environments/areas.json|assets/
 sed -i 's/"Perk_Ninja"/"Perk_Ninaj"/' units/toys/Ninja.json|assets/units/toys/Ninja.json: /animalSound: no file of assets/sounds defines "Perk_Ninaj"; the nearest known: "Perk_Ninja"
 sed -i 's/"jaw.pitch"/"jaww.pitch"/' clips/moves/Bite.json|assets/clips/moves/Bite.json: /tracks/jaww.pitch: no bone "jaww" in the rigs that play this clip (quadruped, walker, wheeled); the nearest known: "jaw"
 sed -i '0,/"tail.pitch"/s//"tial.pitch"/' clips/flyer.json|assets/clips/flyer.json: /layers/0/states/Attack/tracks/tial.pitch: no bone "tial" in the rigs that play this clip (flyer); the nearest known: "tail"
+rm sprites/shadow.svg|assets/sprites/shadow.svg: the code draws this sprite, but there is no such file; the nearest known:
+rm sprites/tile.svg|assets/sprites/tile.svg: the code draws this sprite, but there is no such file; the nearest known:
+sed -i 's/"category": "Perks"/"category": "Perk"/' sounds/perks.json|assets/sounds/perks.json: /category: "Perk" is no sound category that the game knows; the nearest known: "Perks"
+rm effects/IdleChestGlow.json|assets/effects/IdleChestGlow.json: no such effect; the nearest known:
+sed -i 's/^StunTimes\t.*/StunTimes\t0.75,1.5,2.5,/' tables/Variables.tsv|assets/tables/Variables.tsv: line 6: StunTimes has an empty part, number 4 of 4: a comma too many, or a number left out
+mkfifo art/perks/fifo.svg|assets/art/perks/fifo.svg: not a file but a named pipe; the assets hold only files and folders
+ln -s nowhere.svg art/perks/dangling.svg|assets/art/perks/dangling.svg: a link that leads nowhere;
+ln -s . art/perks/self|assets/art/perks/self: a link to a folder;
+ln -s /etc art/perks/etc|assets/art/perks/etc: a link to a folder;
+ln -s Troll.svg art/perks/Troll2.svg||
 ROWS
 [[ -d changed ]] && chmod -R u+rwX changed
 

@@ -62,7 +62,9 @@ class LoadedSounds {
       if (path == kInstrumentsFile || !path.ends_with(".json")) continue;
       Assets::ReadInto(path, [&](const Data& file) {
         for (const auto& [id, data] : file["sounds"].Members()) {
-          data.Check(library.emplace(id, ReadRecipe(file, data)).second, "another file has this id too");
+          SoundRecipe recipe = ReadRecipe(file, data);
+          recipe.categoryWhere = fmt::format("assets/{}: {}", path, CategoryKey(file, data, id));
+          data.Check(library.emplace(id, std::move(recipe)).second, "another file has this id too");
         }
       });
     }
@@ -76,6 +78,15 @@ class LoadedSounds {
     for (auto& [id, _] : sounds.Members()) ids.push_back(std::move(id));
     const std::vector<std::string_view> known(ids.begin(), ids.end());
     own["like"].FailNotAmong(like, known, "no sound of this file has that id");
+  }
+
+  // The last of the places that ReadRecipe takes the category from to give it.
+  static std::string CategoryKey(const Data& file, const Data& own, std::string_view id) {
+    if (own.Has("category")) return fmt::format("/sounds/{}/category", id);
+    if (own.Has("like") && file["sounds"][own.Get<std::string>("like")].Has("category")) {
+      return fmt::format("/sounds/{}/category", own.Get<std::string>("like"));
+    }
+    return "/category";
   }
 
   // A sound takes what it leaves out from the one that it is "like", and then from its file.

@@ -38,6 +38,8 @@ struct Note {
 
 struct SoundRecipe {
   std::string category;
+  // The file and the key that gave the category, for a game to refuse one that it does not know.
+  std::string categoryWhere;
   std::vector<Note> notes;
   // Seconds, with the last note's release; for a loop, one lap.
   float length = 0;

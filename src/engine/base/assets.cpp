@@ -50,8 +50,35 @@ std::string Relative(const fs::path& path) {
   return relative == "." ? "" : relative.generic_string();
 }
 
-// A folder at a time, so that one that cannot be read is named. Links to folders are not followed, as they could lead
-// round in a loop.
+// What an entry that is neither a file nor a folder is, or nothing for one that went away while it was listed.
+std::string StrayKind(const fs::directory_entry& entry) {
+  std::error_code error;
+  switch (fs::symlink_status(entry.path(), error).type()) {
+    case fs::file_type::not_found:
+      return {};
+    case fs::file_type::symlink:
+      switch (fs::status(entry.path(), error).type()) {
+        case fs::file_type::not_found:
+          return "a link that leads nowhere";
+        case fs::file_type::directory:
+          return "a link to a folder";
+        default:
+          return "a link to what is not a file";
+      }
+    case fs::file_type::fifo:
+      return make_error_code(NotAFileError::Pipe).message();
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return make_error_code(NotAFileError::Device).message();
+    case fs::file_type::socket:
+      return make_error_code(NotAFileError::Socket).message();
+    default:
+      return make_error_code(NotAFileError::Other).message();
+  }
+}
+
+// A folder at a time, so that one that cannot be read is named. Links to folders are refused rather than followed, as
+// they could lead round in a loop or out of the assets.
 void WalkFolder(const fs::path& folder, Listing& listing) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -68,6 +95,12 @@ void WalkFolder(const fs::path& folder, Listing& listing) {
     } else if (status && status != std::errc::no_such_file_or_directory) {
       // Such as a link that leads round to itself.
       throw AssetError(fmt::format("assets/{}: this file cannot be read: {}", Relative(path), status.message()));
+    } else if (const std::string stray = StrayKind(*entry); !stray.empty()) {
+      // Left there by mistake: passed over, what it was meant to hold would go missing without a word.
+      throw AssetError(
+          fmt::format("assets/{}: {}; the assets hold only files and folders, so take it away or put a "
+                      "file in its place",
+                      Relative(path), stray));
     }
   }
   if (error)
@@ -122,9 +155,7 @@ bool Assets::Exists(std::string_view path) {
 
 std::vector<std::string> Assets::List(std::string_view folder) { return Walk(folder).files; }
 
-void Assets::RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,
-                         std::string_view reason) {
-  if (Exists(fmt::format("{}{}{}", folder, name, type))) return;
+std::vector<std::string> Assets::NamesIn(std::string_view folder, std::string_view type) {
   std::vector<std::string> names;
   std::error_code error;
   // A misspelt folder has no files to suggest, and is no reason to fail on anything but the reference.
@@ -133,6 +164,13 @@ void Assets::RequireFile(const Data& data, std::string_view name, std::string_vi
       if (path.ends_with(type)) names.push_back(path.substr(folder.size(), path.size() - folder.size() - type.size()));
     }
   }
+  return names;
+}
+
+void Assets::RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,
+                         std::string_view reason) {
+  if (Exists(fmt::format("{}{}{}", folder, name, type))) return;
+  const std::vector<std::string> names = NamesIn(folder, type);
   data.FailNotAmong(name, std::vector<std::string_view>(names.begin(), names.end()), reason);
 }
 

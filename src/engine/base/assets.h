@@ -48,6 +48,9 @@ class Assets {
   // names a folder or file that cannot be read.
   static std::vector<std::string> List(std::string_view folder);
 
+  // The names that the files of that type below `folder`, which ends in '/', go by: their paths below it, without the
+  // type. None for a folder that is not there.
+  static std::vector<std::string> NamesIn(std::string_view folder, std::string_view type);
   // Fails on `data`, where a record names the file `folder` + `name` + `type`, unless there is one: with `reason` and
   // the nearest names that the folder's files of that type go by, so a misspelt reference stops the start where it is.
   static void RequireFile(const Data& data, std::string_view name, std::string_view folder, std::string_view type,

@@ -2,6 +2,7 @@
 #include "engine/render/decal.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_names.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ void BlobShadow::Submit(DrawList& list) {
   const auto square = [centre](float half) {
     return SpriteBatch::CornersAround(centre, kRight * half, kForward * half);
   };
-  list.decals.Add("shadow", square(reach * 1.25f), kShadowColour.WithAlpha(opacity), kShadowOrder);
-  list.decals.Add("base", square(reach), ringColour, kShadowOrder + 0.5f);
+  list.decals.Add(EngineSprite("shadow"), square(reach * 1.25f), kShadowColour.WithAlpha(opacity), kShadowOrder);
+  list.decals.Add(EngineSprite("base"), square(reach), ringColour, kShadowOrder + 0.5f);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_names.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class Decal : public Drawable {
   // Higher orders lie on top. Shadows are at 10.
   int order = 0;
 
-  explicit Decal(std::string spriteName = "tile", Vec2 decalSize = {1, 1})
+  explicit Decal(std::string spriteName = std::string(EngineSprite("tile")), Vec2 decalSize = {1, 1})
       : sprite(std::move(spriteName)), size(decalSize) {}
 
   void Submit(DrawList& list) override;

@@ -2,6 +2,7 @@
 #include "engine/render/line_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_names.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ void LineRenderer::Submit(DrawList& list) {
   };
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec3 from = pointAt(i), to = pointAt(i + 1);
-    list.sprites.Add("square", {to - asideAt(i + 1), to + asideAt(i + 1), from + asideAt(i), from - asideAt(i)},
-                     material.tint, -list.view.DepthOf((from + to) / 2.f), additive);
+    list.sprites.Add(EngineSprite("square"),
+                     {to - asideAt(i + 1), to + asideAt(i + 1), from + asideAt(i), from - asideAt(i)}, material.tint,
+                     -list.view.DepthOf((from + to) / 2.f), additive);
   }
 }
 

@@ -2,22 +2,33 @@
 #include "engine/render/particle_effect.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "engine/render/sprite_batch.h"
 
 namespace engine {
 namespace {
 
-std::string EffectPath(std::string_view name) { return fmt::format("effects/{}.json", name); }
+constexpr std::string_view kEffectsFolder = "effects/", kEffectType = ".json";
+
+std::string EffectPath(std::string_view name) { return fmt::format("{}{}{}", kEffectsFolder, name, kEffectType); }
 
 }  // namespace
 
 const ParticleEffect& ParticleEffect::Load(std::string_view name) {
-  return Assets::Load<ParticleEffect>(EffectPath(name));
+  const std::string path = EffectPath(name);
+  // The code names effects too, and one that is missing is refused as a misspelt reference would be.
+  if (!Assets::Kept<ParticleEffect>().contains(path) && !Assets::Exists(path)) {
+    const std::vector<std::string> names = Assets::NamesIn(kEffectsFolder, kEffectType);
+    throw AssetError(
+        fmt::format("assets/{}: {}", path,
+                    NotAmong("no such effect", std::vector<std::string_view>(names.begin(), names.end()), name)));
+  }
+  return Assets::Load<ParticleEffect>(path);
 }
 bool ParticleEffect::Exists(std::string_view name) { return Assets::Exists(EffectPath(name)); }
 
 void ParticleEffect::Require(const Data& data, std::string_view name) {
-  Assets::RequireFile(data, name, "effects/", ".json", "no such effect");
+  Assets::RequireFile(data, name, kEffectsFolder, kEffectType, "no such effect");
 }
 
 float ParticleEffect::Tail() const {

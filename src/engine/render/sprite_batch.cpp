@@ -2,6 +2,7 @@
 #include "engine/render/sprite_batch.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "engine/render/baked_model.h"
 #include "engine/render/gl.h"
 
@@ -76,7 +77,9 @@ void SpriteBatch::Add(std::string_view sprite, const Corners& corners, Colour co
   if (colour.a <= 0) return;
   const auto& cells = RunState<SpriteNames>().cells;
   const auto found = cells.find(sprite);
-  if (found == cells.end()) throw AssetError(fmt::format("sprites/{}.svg: no such sprite", sprite));
+  if (found == cells.end()) {
+    throw AssetError(fmt::format("assets/sprites/{}.svg: {}", sprite, NotAmong("no such sprite", Sprites(), sprite)));
+  }
   quads_.push_back({found->second, corners, {Vec3(colour.AsVec4()) * colour.a, additive ? 0 : colour.a}, order});
 }
 

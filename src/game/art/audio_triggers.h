@@ -22,14 +22,14 @@ class AudioPause : public Component {
  public:
   static constexpr float kFadeSeconds = 0.1f;
 
-  void PauseCategory(std::string_view audioToPause) { Audio::PauseCategory(audioToPause, kFadeSeconds); }
+  void PauseCategory(SoundCategory audioToPause) { Audio::PauseCategory(audioToPause, kFadeSeconds); }
 };
 
 class AudioUnpause : public Component {
  public:
   static constexpr float kFadeSeconds = 0.3f;
 
-  void UnpauseCategory(std::string_view audioToPause) { Audio::ResumeCategory(audioToPause, kFadeSeconds); }
+  void UnpauseCategory(SoundCategory audioToPause) { Audio::ResumeCategory(audioToPause, kFadeSeconds); }
 };
 
 class AudioSnapshotTrigger : public Component {

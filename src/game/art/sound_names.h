@@ -185,12 +185,55 @@ class SoundName {
   std::string_view id_;
 };
 
-// The engine's audio, playing only SoundNames; game code reaches the engine's through this alone.
+// The categories that the sound files sort their sounds into, and that the settings and the mix act on. The start
+// refuses a sound file whose category is none of them, which no setting would reach.
+inline constexpr std::array kSoundCategories =
+    std::to_array<std::string_view>({"Ambience", "MUSIC", "Perks", "SFX", "UI", "Upgrades"});
+
+// Never defined: a constant evaluation that reaches it fails the build.
+void CategoryIsNotInSoundCategories();
+
+// A category that the code names: a literal must be one of kSoundCategories, or the build fails.
+class SoundCategory {
+ public:
+  consteval SoundCategory(const char* name) : name_(name) {
+    if (std::ranges::find(kSoundCategories, name_) == kSoundCategories.end()) CategoryIsNotInSoundCategories();
+  }
+
+  constexpr std::string_view Name() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
+
+// The music's, which has a switch of its own in the settings.
+inline constexpr SoundCategory kMusicCategory = "MUSIC";
+
+// The engine's audio, playing only SoundNames and acting only on SoundCategories; game code reaches the engine's
+// through this alone.
 class Audio : public engine::Audio {
  public:
   static void Play(SoundName id) { engine::Audio::Play(id.Id()); }
   static void Stop(SoundName id, float fadeSeconds = 0) { engine::Audio::Stop(id.Id(), fadeSeconds); }
   static bool IsPlaying(SoundName id) { return engine::Audio::IsPlaying(id.Id()); }
+
+  static float CategoryVolume(SoundCategory category) { return engine::Audio::CategoryVolume(category.Name()); }
+  static void SetCategoryVolume(SoundCategory category, float volume) {
+    engine::Audio::SetCategoryVolume(category.Name(), volume);
+  }
+  static void SetCategoryMuted(SoundCategory category, bool muted) {
+    engine::Audio::SetCategoryMuted(category.Name(), muted);
+  }
+  static void StopCategory(SoundCategory category, float fadeSeconds = 0) {
+    engine::Audio::StopCategory(category.Name(), fadeSeconds);
+  }
+  static void PauseCategory(SoundCategory category, float fadeSeconds = 0) {
+    engine::Audio::PauseCategory(category.Name(), fadeSeconds);
+  }
+  static void ResumeCategory(SoundCategory category, float fadeSeconds = 0) {
+    engine::Audio::ResumeCategory(category.Name(), fadeSeconds);
+  }
+  static float EffectiveGain(SoundCategory category) { return engine::Audio::EffectiveGain(category.Name()); }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/core/master_manager.h"
 
 #include "engine/render/camera.h"
+#include "game/art/sound_names.h"
 #include "game/battle/army/army_manager.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/battle/figures/animal_pool.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr float kSnapshotSeconds = 0.5f;
-constexpr std::string_view kMusicCategory = "MUSIC";
 
 bool LoadSwitch(SavedInts id) { return MasterManager::SaveManager().GetInt(id, 1) == 1; }
 

@@ -27,6 +27,12 @@ Table Read(const TsvTable& table) {
     const Variables::Name name = *ParseEnum<Variables::Name>(row.Key());
     auto& numbers = read.variables[name];
     const auto parts = Split(row.cells[1], ',');
+    // Counted, an empty part between commas would blame the count when the fault is a stray comma.
+    if (const auto empty = std::ranges::find_if(parts, [](const std::string& part) { return Trim(part).empty(); });
+        parts.size() > 1 && empty != parts.end()) {
+      table.Fail(row.line, fmt::format("{} has an empty part, number {} of {}: a comma too many, or a number left out",
+                                       row.Key(), empty - parts.begin() + 1, parts.size()));
+    }
     // A reader indexes the list by what it counts, so a short one would stop the game only once play reached it.
     if (const int count = Variables::Count(name); std::ssize(parts) != count) {
       table.Fail(row.line,

@@ -18,6 +18,7 @@
 #include "game/core/global.h"
 #include "game/core/master_manager.h"
 #include "game/screens/set_up/ui_animal_tile.h"
+#include "game/ui/kit/picture_names.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,7 @@ void AddSlab(SceneObject& object, int layer, float side) {
 
 SceneObject& AddTileLook(SceneObject& tile, std::string name, Colour colour) {
   SceneObject& look = tile.AddChild(std::move(name));
-  look.Add<Decal>("tile", Vec2(kTileSide)).material.tint = colour;
+  look.Add<Decal>(SpriteName("tile"), Vec2(kTileSide)).material.tint = colour;
   return look;
 }
 

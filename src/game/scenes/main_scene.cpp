@@ -1,5 +1,6 @@
 // The main scene: the master manager with every manager that it starts, the two areas and the interface.
 #include "engine/render/camera.h"
+#include "game/art/sound_names.h"
 #include "game/battle/catalogue/animals_container.h"
 #include "game/core/ftue_manager.h"
 #include "game/core/master_manager.h"
@@ -67,7 +68,10 @@ void BuildShareCamera() {
 
 void BuildMainScene() {
   auto& master = CreateObject("MasterManager").Add<MasterManager>();
-  for (const char* category : {"SFX", "Ambience", "Perks", "UI", "Upgrades"}) master.sfxOff.gains[category] = 0;
+  // Sound off silences all but the music, which has a switch of its own.
+  for (const std::string_view category : kSoundCategories) {
+    if (category != kMusicCategory.Name()) master.sfxOff.gains[std::string(category)] = 0;
+  }
   AddManagers(master);
   BuildBattleManagers(master);
   master.areaManager = BuildAreas();

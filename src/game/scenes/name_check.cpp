@@ -7,6 +7,8 @@
 #include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/render/model.h"
+#include "engine/render/sprite_batch.h"
+#include "engine/render/sprite_names.h"
 #include "game/art/sound_names.h"
 #include "game/battle/catalogue/animal_unit.h"
 #include "game/battle/projectiles/projectile_pool.h"
@@ -81,6 +83,19 @@ std::vector<TrackUse> ClipTracks() {
   return uses;
 }
 
+// A look for each picture in use; the folder is listed only to find the nearest to one that is missing.
+std::set<std::string, std::less<>> PicturesDefined(const std::vector<NameUse>& pictures) {
+  std::set<std::string, std::less<>> names;
+  for (const NameUse& picture : pictures) {
+    if (!Assets::Exists(Image::SpriteFile(picture.name))) {
+      std::ranges::move(Assets::NamesIn(kArtFolder, kArtType), std::inserter(names, names.end()));
+      break;
+    }
+    names.insert(picture.name);
+  }
+  return names;
+}
+
 [[noreturn]] void Refuse(std::string_view where, std::string_view reason, std::vector<std::string_view> known,
                          std::string_view name) {
   throw AssetError(fmt::format("{}: {}", where, NotAmong(reason, known, name)));
@@ -106,6 +121,17 @@ UsedNames NamesInUse() {
     used.pictures.push_back({std::string(picture), fmt::format("assets/{}", Image::SpriteFile(picture)),
                              "the code shows this picture, but there is no such file"});
   }
+  for (const auto& sprites :
+       {std::span<const std::string_view>(kEngineSprites), std::span<const std::string_view>(kCodeSprites)}) {
+    for (const std::string_view sprite : sprites) {
+      used.sprites.push_back({std::string(sprite), fmt::format("assets/sprites/{}.svg", sprite),
+                              "the code draws this sprite, but there is no such file"});
+    }
+  }
+  for (const auto& [id, recipe] : Sounds()) {
+    used.categories.push_back({recipe.category, recipe.categoryWhere,
+                               fmt::format("\"{}\" is no sound category that the game knows", recipe.category)});
+  }
   for (const std::string_view sound : kCodeSounds) {
     used.sounds.push_back({std::string(sound), "assets/sounds",
                            fmt::format("the code plays \"{}\", but no file here defines it", sound)});
@@ -117,20 +143,10 @@ UsedNames NamesInUse() {
 
 DefinedNames NamesDefined(const UsedNames& used) {
   DefinedNames defined;
-  // A look for each picture in use; the folder is listed only to find the nearest to one that is missing.
-  for (const NameUse& picture : used.pictures) {
-    if (Assets::Exists(Image::SpriteFile(picture.name))) {
-      defined.pictures.insert(picture.name);
-      continue;
-    }
-    for (const std::string& path : Assets::List(kArtFolder)) {
-      if (path.ends_with(kArtType)) {
-        defined.pictures.insert(path.substr(kArtFolder.size(), path.size() - kArtFolder.size() - kArtType.size()));
-      }
-    }
-    break;
-  }
+  defined.pictures = PicturesDefined(used.pictures);
+  for (const std::string_view sprite : SpriteBatch::Sprites()) defined.sprites.emplace(sprite);
   for (const auto& [id, recipe] : Sounds()) defined.sounds.insert(id);
+  for (const std::string_view category : kSoundCategories) defined.categories.emplace(category);
   for (const TrackUse& track : used.tracks) {
     for (const std::string& rig : track.rigs) {
       if (defined.rigBones.contains(rig)) continue;
@@ -143,7 +159,9 @@ DefinedNames NamesDefined(const UsedNames& used) {
 
 void CheckNames(const UsedNames& used, const DefinedNames& defined) {
   CheckAmong(used.pictures, defined.pictures);
+  CheckAmong(used.sprites, defined.sprites);
   CheckAmong(used.sounds, defined.sounds);
+  CheckAmong(used.categories, defined.categories);
   for (const TrackUse& track : used.tracks) {
     // Rigs that share bones share clips, so a bone need only be in one of them.
     const auto has = [&](const std::string& rig) {

@@ -147,12 +147,21 @@ constexpr RecordKind kKinds[] = {
     {"units/weights.json", Load<WeightHandler>},
 };
 
-}  // namespace
-
-void CheckRecords() {
+std::vector<RecordKind> Kinds() {
   std::vector<RecordKind> kinds(PlatformFiles().begin(), PlatformFiles().end());
   kinds.insert(kinds.end(), std::begin(kKinds), std::end(kKinds));
-  Assets::CheckRecords(kinds);
+  return kinds;
+}
+
+}  // namespace
+
+void CheckRecords() { Assets::CheckRecords(Kinds()); }
+
+void CheckRecord(std::string_view path) {
+  const std::vector<RecordKind> kinds = Kinds();
+  const auto kind = std::ranges::find_if(kinds, [&](const RecordKind& each) { return each.Takes(path); });
+  if (kind == kinds.end()) throw AssetError(fmt::format("assets/{}: no reader takes this file", path));
+  kind->read(path);
 }
 
 }  // namespace game

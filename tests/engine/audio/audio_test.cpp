@@ -1,6 +1,12 @@
-// Voices, category gains, and what the mix of the real sounds measures.
+// Voices, category gains, where a sound says its category is given, and what the mix of the real sounds measures.
 #include "engine/audio/mixer.h"
+
+#include <fstream>
+
 #include "engine/audio/sound_recipe.h"
+#include "engine/base/assets.h"
+#include "engine/base/run_state.h"
+#include "engine/base/temp_folder.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -36,6 +42,27 @@ struct Sound : test::WorldTest {
     return loudness;
   }
 };
+
+// A game refuses a category that it does not know where it is given: by the sound, by the one it is like, or by its
+// file.
+TEST(SoundRecipes, EachSaysWhereItsCategoryIsGiven) {
+  TempFolder root;
+  std::filesystem::create_directories(root.Path() / "sounds");
+  std::ofstream(root.Path() / "sounds/instruments.json") << R"({"tin": {}})";
+  std::ofstream(root.Path() / "sounds/a.json") << R"({"category": "UI", "sounds": {
+    "Plain": {"parts": [{"play": "tin", "notes": "C4"}]},
+    "Own": {"category": "SFX", "parts": [{"play": "tin", "notes": "C4"}]},
+    "Like": {"like": "Own"}, "LikePlain": {"like": "Plain"}}})";
+  Assets::SetRootForRun(root.Path());
+  const std::pair<std::string_view, std::string_view> said[] = {
+      {"Plain", "assets/sounds/a.json: /category"},
+      {"Own", "assets/sounds/a.json: /sounds/Own/category"},
+      {"Like", "assets/sounds/a.json: /sounds/Own/category"},
+      {"LikePlain", "assets/sounds/a.json: /category"},
+  };
+  for (const auto& [id, where] : said) EXPECT_EQ(Sounds().find(id)->second.categoryWhere, where) << id;
+  EndRun();
+}
 
 TEST_F(Sound, OneTrackPlaysAtATimeAndEffectsEndByThemselves) {
   for (const char* id : {"MUSIC_MainMenu", "MUSIC_Battle", "MUSIC_CardEpic", "NoSuchSound"}) Audio::Play(id);

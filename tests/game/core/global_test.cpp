@@ -62,6 +62,11 @@ TEST_F(GlobalTest, ReadsTheTuningTableAndRefusesBadLines) {
       // A reader indexes each list as far as its count, so a row of another length is refused at once.
       {ReplaceAll(good, variance, "-0.1\tAttackSpeedVariance"), "line 8: AttackSpeedVariance needs 2 numbers, not 1"},
       {ReplaceAll(good, "0\tStunTimes", "0,4\tStunTimes"), "line 7: StunTimes needs 3 numbers, not 4"},
+      // A stray comma is named as such, whatever the count comes to.
+      {ReplaceAll(good, "0\tStunTimes", "0,\tStunTimes"),
+       "line 7: StunTimes has an empty part, number 4 of 4: a comma too many, or a number left out"},
+      {ReplaceAll(good, "-2.5, 1e1,0\tStunTimes", "-2.5,,0\tStunTimes"),
+       "line 7: StunTimes has an empty part, number 2 of 3"},
       {ReplaceAll(good, "3.9\tWaitTimeForBasicChest", "1,1\tWaitTimeForBasicChest"),
        "line 3: WaitTimeForBasicChest needs 1 number, not 2"},
       {ReplaceAll(good, "3.9,3.9\tCoinRewardMultiplier", "3.9\tCoinRewardMultiplier"),

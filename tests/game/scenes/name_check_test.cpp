@@ -1,10 +1,14 @@
-// Every picture, sound and bone that the code or a shipped record names stops the start once the assets lack it.
+// Every picture, sprite, sound, sound category and bone that the code or a shipped record names stops the start once
+// the assets lack it.
 #include "game/scenes/name_check.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/sound_recipe.h"
 #include "engine/base/assets.h"
 #include "engine/base/data.h"
+#include "engine/base/strings.h"
+#include "engine/render/sprite_names.h"
 #include "game/art/sound_names.h"
 #include "game/ui/kit/picture_names.h"
 #include "support/game_test.h"
@@ -45,6 +49,22 @@ TEST_F(NameCheck, TheShippedAssetsPassAndEachNameFromThemIsUsed) {
     EXPECT_TRUE(Uses(used.pictures, picture, fmt::format("assets/art/{}.svg", picture))) << picture;
   }
   for (const std::string_view sound : kCodeSounds) EXPECT_TRUE(Uses(used.sounds, sound, "assets/sounds")) << sound;
+  for (const auto& sprites :
+       {std::span(kEngineSprites.begin(), kEngineSprites.end()), std::span(kCodeSprites.begin(), kCodeSprites.end())}) {
+    for (const std::string_view sprite : sprites) {
+      EXPECT_TRUE(Uses(used.sprites, sprite, fmt::format("assets/sprites/{}.svg", sprite))) << sprite;
+    }
+  }
+  // Each sound's category, where its file gives it: read here by following the key that the refusal would name.
+  for (const auto& [id, recipe] : Sounds()) {
+    EXPECT_TRUE(Uses(used.categories, recipe.category, recipe.categoryWhere)) << id;
+    const std::string_view where = recipe.categoryWhere, prefix = "assets/";
+    const auto colon = where.find(": /");
+    ASSERT_TRUE(where.starts_with(prefix) && colon != where.npos) << where;
+    Data at = Assets::ReadData(where.substr(prefix.size(), colon - prefix.size()));
+    for (const std::string& key : Split(where.substr(colon + 3), '/')) at = at[key];
+    EXPECT_EQ(at.As<std::string>(), recipe.category) << where;
+  }
   // Read here from the files, apart from the records that the game made of them.
   for (const std::string& path : Assets::List("units/toys")) {
     const Data unit = Assets::ReadData(path);
@@ -74,12 +94,26 @@ TEST_F(NameCheck, TheShippedAssetsPassAndEachNameFromThemIsUsed) {
             used.tracks.end());
 }
 
-TEST_F(NameCheck, EachPictureOrSoundThatGoesMissingIsRefused) {
-  for (const NameUse& use : used.pictures) {
-    SCOPED_TRACE(use.name);
-    DefinedNames lacking = defined;
-    lacking.pictures.erase(use.name);
-    ExpectRefused(lacking, fmt::format("assets/art/{}.svg: ", use.name));
+TEST_F(NameCheck, EachPictureSpriteSoundOrCategoryThatGoesMissingIsRefused) {
+  // The code's lists themselves, so that a name that the gathering left out is still found missing.
+  const struct {
+    std::span<const std::string_view> names;
+    std::set<std::string, std::less<>> DefinedNames::*defined;
+    std::string_view said;
+  } lists[] = {
+      {kCodePictures, &DefinedNames::pictures, "assets/art/{}.svg: the code shows this picture"},
+      {kEngineSprites, &DefinedNames::sprites, "assets/sprites/{}.svg: the code draws this sprite"},
+      {kCodeSprites, &DefinedNames::sprites, "assets/sprites/{}.svg: the code draws this sprite"},
+      {kCodeSounds, &DefinedNames::sounds, "assets/sounds: the code plays \"{}\""},
+      {kSoundCategories, &DefinedNames::categories, "\"{}\" is no sound category that the game knows"},
+  };
+  for (const auto& list : lists) {
+    for (const std::string_view name : list.names) {
+      SCOPED_TRACE(name);
+      DefinedNames lacking = defined;
+      ASSERT_EQ((lacking.*list.defined).erase(std::string(name)), 1u);
+      ExpectRefused(lacking, fmt::format(fmt::runtime(list.said), name));
+    }
   }
   for (const NameUse& use : used.sounds) {
     SCOPED_TRACE(use.name);

@@ -1,18 +1,24 @@
-// The start-up check finds a bad record wherever it lies, over a few files of the test's own.
+// The start-up check finds a bad record wherever it lies, over a few files of the test's own, and a missing picture
+// wherever a shipped record names it.
 #include "game/scenes/record_check.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/base/assets.h"
+#include "engine/base/data.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/strings.h"
 #include "engine/base/temp_folder.h"
 #include "game/prelude.h"
+#include "support/world_test.h"
 
 namespace game {
 namespace {
@@ -170,6 +176,115 @@ TEST(RecordCheck, AFileThatCannotBeReadIsNamed) {
   std::filesystem::create_symlink("loop.svg", root.Path() / "sprites/loop.svg");
   EXPECT_THAT([] { CheckRecords(); }, testing::ThrowsMessage<AssetError>(
                                           testing::StartsWith("assets/sprites/loop.svg: this file cannot be read: ")));
+  EndRun();
+}
+
+// Anything else that stands among the files stops the start, saying what it is, rather than being passed over: what
+// it stands for would go missing without a word. A link to a file is read as the file.
+TEST(RecordCheck, WhatIsNeitherAFileNorAFolderIsNamed) {
+  const std::pair<std::function<void(const std::filesystem::path&)>, std::string> strays[] = {
+      {[](const auto& at) { std::filesystem::create_symlink("nowhere.svg", at); }, "a link that leads nowhere"},
+      {[](const auto& at) { std::filesystem::create_directory_symlink(".", at); }, "a link to a folder"},
+      {[](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "not a file but a named pipe"},
+  };
+  for (const auto& [make, said] : strays) {
+    SCOPED_TRACE(said);
+    TempFolder root;
+    WriteAssets(root, kFiles);
+    make(root.Path() / "sprites/stray.svg");
+    EXPECT_THAT([] { CheckRecords(); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/sprites/stray.svg: " + said + ";")));
+    EndRun();
+  }
+  TempFolder root;
+  WriteAssets(root, kFiles);
+  std::filesystem::create_symlink("disc.svg", root.Path() / "sprites/same.svg");
+  EXPECT_NO_THROW(CheckRecords());
+  EndRun();
+}
+
+// Where the shipped records name a file of `folder`, a string that is the name of one: the file, and the keys.
+using NamedFiles = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+
+void FindNames(const Data& data, const std::string& pointer, std::string_view folder, const std::string& file,
+               NamedFiles& found) {
+  if (data.IsObject()) {
+    for (const auto& [key, member] : data.Members()) FindNames(member, pointer + "/" + key, folder, file, found);
+  } else if (data.IsList()) {
+    const auto items = data.Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      FindNames(items[i], fmt::format("{}/{}", pointer, i), folder, file, found);
+  } else if (data.IsText()) {
+    const auto name = data.As<std::string>();
+    if (!name.empty() && Assets::Exists(fmt::format("{}{}.svg", folder, name))) found[name][file].insert(pointer);
+  }
+}
+
+// Every picture that a shipped record names, art's or an effect's sprite, is taken away in turn from a copy of the
+// assets made of links to them, and the file that names it is read again: its reader must refuse it at the key. The
+// names come from the records' own text, so that a key whose reader does not look is found too.
+// Some readers build what they read, in a world of their own.
+class RecordPictures : public test::WorldTest {};
+
+TEST_F(RecordPictures, EachThatGoesMissingIsRefusedWhereARecordNamesIt) {
+  const std::filesystem::path shipped = Assets::Root();
+  const struct {
+    std::string_view folder, filesPrefix, said;
+  } kinds[] = {
+      {"art/", "", "no such picture"},
+      {"sprites/", "effects/", "no such sprite in assets/sprites"},
+  };
+  TempFolder copy;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    const std::string top = entry.path().filename().string();
+    if (top == "art" || top == "sprites") continue;
+    std::filesystem::create_symlink(entry.path(), copy.Path() / top);
+  }
+  for (const auto& kind : kinds) {
+    for (const std::string& path : Assets::List(kind.folder)) {
+      std::filesystem::create_directories((copy.Path() / path).parent_path());
+      std::filesystem::create_symlink(shipped / path, copy.Path() / path);
+    }
+  }
+  for (const auto& kind : kinds) {
+    EndRun();
+    NamedFiles found;
+    for (const std::string& path : Assets::List("")) {
+      if (path.ends_with(".json") && path.starts_with(kind.filesPrefix)) {
+        FindNames(Assets::ReadData(path), "", kind.folder, path, found);
+      }
+    }
+    SCOPED_TRACE(kind.folder);
+    EXPECT_GT(found.size(), kind.filesPrefix.empty() ? 30u : 5u);
+    for (const auto& [name, files] : found) {
+      const std::filesystem::path picture = copy.Path() / fmt::format("{}{}.svg", kind.folder, name);
+      std::filesystem::rename(picture, copy.Path() / "away.svg");
+      for (const auto& [file, pointers] : files) {
+        SCOPED_TRACE(fmt::format("{} in {}", name, file));
+        EndRun();
+        Assets::SetRootForRun(copy.Path());
+        try {
+          // The units' defaults are read as a part of each unit, whose reader checks those that apply to it.
+          for (const std::string& read :
+               file == "units/defaults.json" ? Assets::List("units/toys/") : std::vector{file}) {
+            CheckRecord(read);
+          }
+          ADD_FAILURE() << "not refused";
+        } catch (const AssetError& error) {
+          const std::string_view said = error.what();
+          const std::string prefix = "assets/" + file + ": ";
+          const auto at = said.substr(std::min(said.size(), prefix.size()));
+          EXPECT_TRUE(said.starts_with(prefix) &&
+                      std::ranges::any_of(pointers,
+                                          [&](const std::string& pointer) {
+                                            return at.starts_with(fmt::format("{}: {}", pointer, kind.said));
+                                          }))
+              << said;
+        }
+      }
+      std::filesystem::rename(copy.Path() / "away.svg", picture);
+    }
+  }
   EndRun();
 }
 

@@ -64,7 +64,7 @@ Animator& AddChest(SceneObject& root, const Data& place) {
   chest.Add<Collider>(BoxShape{bounds.extents * 2.f}, bounds.center);
   chest.Add<BlobShadow>(bounds.extents.x * 1.35f);
 
-  auto& glow = chest.Add<ParticleSystem>("IdleChestGlow");
+  auto& glow = chest.Add<ParticleSystem>(kIdleChestGlow);
   glow.playOnEnable = false;
   animator.On("Glow", [glow = Ref(glow)] { glow->Play(); });
   animator.On("Dim", [glow = Ref(glow)] { glow->Stop(); });

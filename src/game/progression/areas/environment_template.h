@@ -15,5 +15,7 @@ Template PropTemplate(std::string_view name);
 
 // The menu's idle chest: its clips, below assets/, and its model.
 inline constexpr std::string_view kIdleChestClips = "environments/idle_chest.json", kIdleChestModel = "props/IdleChest";
+// Below assets/effects, without ".json".
+inline constexpr std::string_view kIdleChestGlow = "IdleChestGlow";
 
 }  // namespace game

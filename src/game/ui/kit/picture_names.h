@@ -53,3 +53,28 @@ class PictureName {
 };
 
 }  // namespace game
+
+namespace game {
+
+// The sprites below assets/sprites, without ".svg", that the game draws on the ground; the engine's own are in
+// kEngineSprites.
+inline constexpr std::array kCodeSprites = std::to_array<std::string_view>({"tile"});
+
+// Never defined: a constant evaluation that reaches it fails the build.
+void SpriteIsNotInCodeSprites();
+
+// A sprite that the game names: a literal must be one of kCodeSprites, or the build fails.
+class SpriteName {
+ public:
+  consteval SpriteName(const char* name) : name_(name) {
+    if (std::ranges::find(kCodeSprites, name_) == kCodeSprites.end()) SpriteIsNotInCodeSprites();
+  }
+
+  constexpr std::string_view Name() const { return name_; }
+  operator std::string() const { return std::string(name_); }
+
+ private:
+  std::string_view name_;
+};
+
+}  // namespace game
