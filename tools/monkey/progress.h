@@ -52,11 +52,12 @@ struct Progress {
 inline constexpr std::string_view kMovesOnItsOwn[] = {"LastTimeSaved"};
 inline constexpr char kMayBeAbsent = '~';
 // Values that a start renews once their time has come, however long ago that was: the day's missions and their count
-// unseen, the idle stores, and each challenge's tries and level (an entry that begins with '_' ends a key); and every
-// wait, a value that reads as a date, which a start also moves when the clock was set back. A start is held to the
-// rest; play, kills and quits to all.
+// unseen, the idle stores, the store's free-coin ads, and each challenge's tries and level (an entry that begins with
+// '_' ends a key); and every wait, a value that reads as a date, which a start also moves when the clock was set back.
+// A start is held to the rest; play, kills and quits to all.
 inline constexpr std::string_view kRenewedAtStart[] = {"DailyMissions",      "UnviewedMissions", "CurrentCoinCoffiers",
-                                                       "CurrentGemCoffiers", "_timesAttempted",  "_currentIndex"};
+                                                       "CurrentGemCoffiers", "StoreAdsWatched",  "_timesAttempted",
+                                                       "_currentIndex"};
 
 // The running game's; none until it has loaded.
 std::optional<Progress> ProgressInGame();
